@@ -1,0 +1,313 @@
+#include "app/Driver.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "core/assembly/Game.h"
+#include "core/records/TableInfo.h"
+#include "engine/gfx/FontLibrary.h"
+#include "engine/gfx/Offscreen.h"
+#include "engine/platform/FileIO.h"
+#include "engine/ui/Control.h"
+
+namespace game {
+
+using nlohmann::json;
+
+namespace {
+json fail(const std::string& why) { return {{"ok", false}, {"error", why}}; }
+json ok() { return {{"ok", true}}; }
+
+bool number(const json& c, const char* key, double& out) {
+    auto it = c.find(key);
+    if (it == c.end() || !it->is_number()) return false;
+    out = it->get<double>();
+    return std::isfinite(out);
+}
+bool text(const json& c, const char* key, std::string& out) {
+    auto it = c.find(key);
+    if (it == c.end() || !it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
+
+// Only the fourteen save tables, so a script cannot name another file.
+bool is_table_name(const std::string& name) {
+    for (const auto& info : table_infos())
+        if (info.file_name == name + ".json") return true;
+    return false;
+}
+
+engine::Vec2 centre_of(engine::Node& n) {
+    if (auto* c = dynamic_cast<engine::Control*>(&n)) return c->global_rect().center();
+    return n.global_position();
+}
+
+json subtree(engine::Node& n, int depth) {
+    json j;
+    j["name"] = n.name();
+    j["type"] = n.type_name();
+    j["visible"] = n.is_visible_in_tree();
+    std::string shown;
+    if (n.shown_text(shown)) j["text"] = shown;
+    json children = json::array();
+    if (depth > 0)
+        for (auto& c : n.children())
+            if (!c->is_queued_for_deletion()) children.push_back(subtree(*c, depth - 1));
+    j["children"] = children;
+    return j;
+}
+}  // namespace
+
+Driver::Driver(Game& game) : m_game(game) {
+    m_game.hub().registry.set_observer([this](const std::string& name, const json& args) {
+        record({{"kind", "event"}, {"name", name}, {"args", args}});
+        if (name == "toast" && !args.empty()) record({{"kind", "toast"}, {"text", args[0]}});
+    });
+    m_game.sound().add_listener([this](const std::string& kind, const std::string& name) {
+        record({{"kind", kind}, {"name", name}});
+    });
+    m_log_listener = m_game.log().add_listener([this](const std::string& line) { record({{"kind", "log"}, {"text", line}}); });
+    m_game.sdk().ad_requested.connect([this](std::string tag) { record({{"kind", "ad_request"}, {"tag", tag}}); });
+}
+
+Driver::~Driver() {
+    m_game.hub().registry.set_observer({});
+    m_game.log().remove_listener(m_log_listener);
+}
+
+void Driver::record(json entry) {
+    // A script that never reads the log must not grow memory without bound.
+    if (m_entries.size() >= 100000) m_entries.erase(m_entries.begin());
+    m_entries.push_back(std::move(entry));
+}
+
+void Driver::run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        bool quit = false;
+        json answer;
+        json command = json::parse(line, nullptr, false);
+        if (command.is_discarded() || !command.is_object()) answer = fail("not a JSON object");
+        else answer = execute(command, quit);
+        out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+        out.flush();
+        if (quit) break;
+    }
+}
+
+json Driver::execute(const json& c, bool& quit) {
+    std::string cmd;
+    if (!text(c, "cmd", cmd)) return fail("missing cmd");
+    try {
+        if (cmd == "advance") return advance(c);
+        if (cmd == "press") return press(c);
+        if (cmd == "press_at") {
+            double x, y;
+            if (!number(c, "x", x) || !number(c, "y", y)) return fail("press_at needs x and y");
+            return press_at(x, y);
+        }
+        if (cmd == "hover") return hover(c, true);
+        if (cmd == "unhover") return hover(c, false);
+        if (cmd == "get") return get(c);
+        if (cmd == "tree") return tree(c);
+        if (cmd == "table") return table(c);
+        if (cmd == "set_table") return set_table(c);
+        if (cmd == "notice") return notice(c);
+        if (cmd == "clock") return clock(c);
+        if (cmd == "random") return random(c);
+        if (cmd == "sdk") return sdk(c);
+        if (cmd == "log") return log();
+        if (cmd == "emit") return emit(c);
+        if (cmd == "call") return call(c);
+        if (cmd == "hub") return hub();
+        if (cmd == "screenshot") return screenshot(c);
+        if (cmd == "quit") { quit = true; return ok(); }
+    } catch (const std::exception& e) {
+        return fail(std::string("failed: ") + e.what());
+    }
+    return fail("unknown command " + cmd);
+}
+
+json Driver::advance(const json& c) {
+    double seconds;
+    if (!number(c, "seconds", seconds) || seconds < 0) return fail("advance needs seconds >= 0");
+    const long long frames = std::llround(seconds * 60.0);
+    for (long long i = 0; i < frames; ++i) m_game.frame(1.0 / 60.0);
+    return {{"ok", true}, {"frames", frames}};
+}
+
+json Driver::press(const json& c) {
+    std::string path;
+    if (!text(c, "path", path)) return fail("press needs a path");
+    engine::Node* n = m_game.tree().root().find_path(path);
+    if (!n) return fail("no node at " + path);
+    if (!n->is_visible_in_tree()) return fail(path + " is not visible");
+    engine::Vec2 p = centre_of(*n);
+    return press_at(p.x, p.y);
+}
+
+json Driver::press_at(double x, double y) {
+    m_game.pointer({engine::PointerEvent::Kind::Move, x, y, true});
+    m_game.pointer({engine::PointerEvent::Kind::Down, x, y, true});
+    m_game.pointer({engine::PointerEvent::Kind::Up, x, y, true});
+    m_game.frame(1.0 / 60.0);
+    return ok();
+}
+
+json Driver::hover(const json& c, bool enter) {
+    std::string path;
+    if (!text(c, "path", path)) return fail("hover needs a path");
+    engine::Node* n = m_game.tree().root().find_path(path);
+    if (!n) return fail("no node at " + path);
+    if (enter) {
+        engine::Vec2 p = centre_of(*n);
+        m_game.pointer({engine::PointerEvent::Kind::Move, p.x, p.y, true});
+    } else {
+        m_game.pointer({engine::PointerEvent::Kind::Move, -10000, -10000, true});
+    }
+    return ok();
+}
+
+json Driver::get(const json& c) {
+    std::string path;
+    if (!text(c, "path", path)) return fail("get needs a path");
+    engine::Node* n = m_game.tree().root().find_path(path);
+    if (!n) return fail("no node at " + path);
+    json node;
+    n->describe(node);
+    return {{"ok", true}, {"node", node}};
+}
+
+json Driver::tree(const json& c) {
+    std::string path;
+    engine::Node* n = &m_game.tree().root();
+    if (text(c, "path", path) && !path.empty()) n = m_game.tree().root().find_path(path);
+    if (!n) return fail("no node at " + path);
+    double depth = 1;
+    number(c, "depth", depth);
+    return {{"ok", true}, {"tree", subtree(*n, static_cast<int>(depth))}};
+}
+
+json Driver::table(const json& c) {
+    std::string name;
+    if (!text(c, "name", name)) return fail("table needs a name");
+    if (!is_table_name(name)) return fail("no table named " + name);
+    std::string path = m_game.hub().path_of(name + ".json");
+    std::string content;
+    if (!engine::read_file(path, content)) return fail("no table " + name);
+    json doc = json::parse(content, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("data")) return fail("table " + name + " does not parse");
+    return {{"ok", true}, {"data", doc["data"]}};
+}
+
+json Driver::set_table(const json& c) {
+    std::string name;
+    if (!text(c, "name", name)) return fail("set_table needs a name");
+    if (!is_table_name(name)) return fail("no table named " + name);
+    auto it = c.find("data");
+    if (it == c.end() || !it->is_array()) return fail("set_table needs a data array");
+    if (!m_game.hub().store().save_json_file(m_game.hub().path_of(name + ".json"), json{{"data", *it}}))
+        return fail("could not write " + name);
+    return ok();
+}
+
+json Driver::notice(const json& c) {
+    std::string kind;
+    if (!text(c, "kind", kind)) return fail("notice needs a kind");
+    engine::AppNotice n;
+    if (kind == "back") n = engine::AppNotice::Back;
+    else if (kind == "close") n = engine::AppNotice::Close;
+    else if (kind == "pause") n = engine::AppNotice::Pause;
+    else if (kind == "resume") n = engine::AppNotice::Resume;
+    else return fail("unknown notice " + kind);
+    m_game.notice(n);
+    return ok();
+}
+
+json Driver::clock(const json& c) {
+    double t;
+    if (!number(c, "unix", t)) return fail("clock needs unix");
+    auto* fake = m_game.fake_clock();
+    if (!fake) return fail("the clock is real; start with --clock");
+    fake->set(t);
+    return ok();
+}
+
+json Driver::random(const json& c) {
+    auto it = c.find("queue");
+    if (it == c.end() || !it->is_array()) return fail("random needs a queue array");
+    for (auto& v : *it) {
+        if (!v.is_number()) return fail("random queue holds numbers only");
+        m_game.random().queue(v.get<double>());
+    }
+    return ok();
+}
+
+json Driver::sdk(const json& c) {
+    double code;
+    if (number(c, "login", code)) m_game.sdk().login_result.emit(static_cast<int>(code), "{}");
+    else if (number(c, "age_check", code)) m_game.sdk().age_check_result.emit(static_cast<int>(code));
+    else if (number(c, "ad", code)) m_game.sdk().ad_result.emit(static_cast<int>(code));
+    else return fail("sdk needs login, age_check or ad with a code");
+    return ok();
+}
+
+json Driver::log() {
+    json entries = std::move(m_entries);
+    m_entries = json::array();
+    return {{"ok", true}, {"entries", entries}};
+}
+
+json Driver::emit(const json& c) {
+    std::string name;
+    if (!text(c, "event", name)) return fail("emit needs an event");
+    json args = c.contains("args") ? c["args"] : json::array();
+    ArgContext ctx{&m_game.tree().root(), &m_game.log()};
+    std::string error;
+    if (!m_game.hub().registry.emit(name, args, ctx, error)) return fail(error);
+    return ok();
+}
+
+json Driver::call(const json& c) {
+    std::string op;
+    if (!text(c, "op", op)) return fail("call needs an op");
+    json args = c.contains("args") ? c["args"] : json::array();
+    auto num = [&](std::size_t i) {
+        if (i >= args.size() || !args[i].is_number()) throw std::runtime_error("argument " + std::to_string(i + 1) + " must be a number");
+        return args[i].get<double>();
+    };
+    Mining& hub = m_game.hub();
+    json result;
+    if (op == "is_update_currency") result = hub.is_update_currency(int(num(0)), int(num(1)), num(2));
+    else if (op == "currency_unit_mapping") result = hub.currency_unit_mapping(num(0));
+    else if (op == "_ore_color") {
+        if (args.size() < 2 || !args[1].is_string()) return fail("_ore_color takes an id and a text");
+        result = hub._ore_color(int(num(0)), args[1].get<std::string>());
+    } else if (op == "_currency_type") result = hub._currency_type(int(num(0)));
+    else if (op == "_role_type") result = hub._role_type(int(num(0)));
+    else return fail("unknown op " + op);
+    return {{"ok", true}, {"result", result}};
+}
+
+json Driver::hub() {
+    Mining& h = m_game.hub();
+    return {{"ok", true}, {"hub", {{"ad_reward", h.ad_reward}, {"is_handle_mouse_action", h.is_handle_mouse_action}}}};
+}
+
+json Driver::screenshot(const json& c) {
+    std::string file;
+    if (!text(c, "file", file)) return fail("screenshot needs a file");
+    if (!m_fonts) m_fonts = std::make_unique<engine::FontLibrary>(m_game.log());
+    if (!m_offscreen) m_offscreen = std::make_unique<engine::Offscreen>(*m_fonts, m_game.log());
+    if (!m_offscreen->ok()) return fail("no offscreen renderer: " + m_offscreen->error());
+    m_offscreen->begin_frame();
+    m_game.draw(*m_offscreen->renderer());
+    std::string error;
+    if (!m_offscreen->save_png(file, error)) return fail(error);
+    return ok();
+}
+
+}  // namespace game

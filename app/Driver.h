@@ -1,0 +1,52 @@
+#pragma once
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine { class FontLibrary; class Offscreen; }
+
+namespace game {
+
+class Game;
+
+// Plays the game from a script of JSON Lines: one command in, one JSON answer out.
+class Driver {
+public:
+    explicit Driver(Game& game);
+    ~Driver();
+
+    // Runs every line of `in`; returns at end of input or on quit.
+    void run(std::istream& in, std::ostream& out);
+    // One command; `quit` is set by the quit command.
+    nlohmann::json execute(const nlohmann::json& command, bool& quit);
+
+private:
+    nlohmann::json advance(const nlohmann::json& c);
+    nlohmann::json press(const nlohmann::json& c);
+    nlohmann::json press_at(double x, double y);
+    nlohmann::json hover(const nlohmann::json& c, bool enter);
+    nlohmann::json get(const nlohmann::json& c);
+    nlohmann::json tree(const nlohmann::json& c);
+    nlohmann::json table(const nlohmann::json& c);
+    nlohmann::json set_table(const nlohmann::json& c);
+    nlohmann::json notice(const nlohmann::json& c);
+    nlohmann::json clock(const nlohmann::json& c);
+    nlohmann::json random(const nlohmann::json& c);
+    nlohmann::json sdk(const nlohmann::json& c);
+    nlohmann::json log();
+    nlohmann::json emit(const nlohmann::json& c);
+    nlohmann::json call(const nlohmann::json& c);
+    nlohmann::json hub();
+    nlohmann::json screenshot(const nlohmann::json& c);
+    void record(nlohmann::json entry);
+
+    Game& m_game;
+    nlohmann::json m_entries = nlohmann::json::array();
+    std::unique_ptr<engine::FontLibrary> m_fonts;
+    std::unique_ptr<engine::Offscreen> m_offscreen;
+    int m_log_listener = 0;
+};
+
+}  // namespace game

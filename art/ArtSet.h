@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "art/ArtCounts.h"
+#include "engine/gfx/Atlas.h"
+
+namespace game {
+
+// Every picture of the game, drawn by code. The icon atlases carry the strip names the
+// screens look up; `effects` holds the short animations, `ui` panel and button skins, and
+// `backgrounds` full-screen pictures at half the 750 x 1334 design size ("main" is the
+// star field of the main screen, "galaxy" the turning field of the exploration screen,
+// "battle" the invasion field, the rest one per planet `background_texture`).
+struct ArtSet {
+    engine::Atlas photo_frames{"photo_frames"};
+    engine::Atlas battle_frames{"battle_frames"};
+    engine::Atlas gift_resource{"gift_resource"};
+    engine::Atlas effects{"effects"};
+    engine::Atlas ui{"ui"};
+    std::map<std::string, engine::ImagePtr> backgrounds;
+};
+
+// Same counts and seed, same pixels.
+ArtSet build_art(const ArtCounts& counts, std::uint64_t seed);
+
+}  // namespace game

@@ -1,0 +1,195 @@
+#include "art/BattleArt.h"
+
+#include <cmath>
+
+#include "art/Canvas.h"
+#include "art/ImageOps.h"
+#include "art/Palette.h"
+#include "art/Shade.h"
+#include "art/Shapes.h"
+#include "art/UnitBox.h"
+
+namespace game {
+
+using engine::Color;
+using engine::Image;
+using engine::Vec2;
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+constexpr int actor_size = 96;
+
+Image card_back(int quality, int w, int h) {
+    Image img(w, h);
+    Canvas cv(img);
+    const Color q = palette::quality_body(quality);
+    const engine::Rect r{2, 2, w - 4.0, h - 4.0};
+    cv.fill_round_rect(r, w * 0.14, palette::outline);
+    cv.fill_round_rect({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, w * 0.12, Paint::vertical(r, shade(q, 0.1), shade(q, -0.6)));
+    cv.fill_round_rect({r.x + 8, r.y + 8, r.w - 16, r.h - 16}, w * 0.09, Paint::radial({w / 2.0, h * 0.4}, h * 0.7, shade(q, -0.45), Color::hex(0x0b1233)));
+    cv.glow({w / 2.0, h * 0.45}, w * 0.45, fade(q, 0.35), 1.8);
+    return img;
+}
+
+Image card_mask(int quality, int w, int h) {
+    // A frame laid over the portrait: bright edge, corner studs and a bottom sheen.
+    Image img(w, h);
+    Canvas cv(img);
+    const Color q = palette::quality_body(quality);
+    const engine::Rect r{4, 4, w - 8.0, h - 8.0};
+    cv.stroke_round_rect(r, w * 0.12, 5, Paint::vertical(r, shade(q, 0.6), shade(q, -0.2)));
+    cv.stroke_round_rect({r.x + 4, r.y + 4, r.w - 8, r.h - 8}, w * 0.09, 1.5, fade(shade(q, 0.7), 0.6));
+    for (double u : {0.0, 1.0})
+        for (double v : {0.0, 1.0}) {
+            const Vec2 c{r.x + 10 + u * (r.w - 20), r.y + 10 + v * (r.h - 20)};
+            cv.fill_polygon(regular_polygon(c, 7, 4), palette::outline);
+            cv.fill_polygon(regular_polygon(c, 5, 4), shade(q, 0.5));
+        }
+    cv.fill_round_rect({r.x + 8, r.y + r.h * 0.78, r.w - 16, r.h * 0.14}, 8, Paint::vertical({0, r.y + r.h * 0.78, 1, r.h * 0.14}, fade(q, 0.0), fade(q, 0.45)));
+    for (int i = 1; i <= quality; ++i) {
+        const double x = w / 2.0 + (i - (quality + 1) / 2.0) * 14;
+        cv.fill_polygon(star_points({x, h - 14.0}, 7, 3, 5), palette::outline);
+        cv.fill_polygon(star_points({x, h - 14.0}, 5.5, 2.3, 5), Color::hex(0xffe27a));
+    }
+    return img;
+}
+
+Image select_frame(int quality, int size) {
+    Image img(size, size);
+    Canvas cv(img);
+    const Color q = palette::quality_body(quality);
+    const Vec2 c{size / 2.0, size / 2.0};
+    cv.fill_circle(c, size * 0.48, palette::outline);
+    cv.fill_circle(c, size * 0.45, Paint::vertical({0, 0, 1, double(size)}, shade(q, 0.45), shade(q, -0.5)));
+    cv.fill_circle(c, size * 0.39, Paint::radial(c, size * 0.45, shade(q, -0.5), Color::hex(0x0b1233)));
+    cv.glow(c, size * 0.36, fade(q, 0.3), 1.5);
+    shine(cv, {size * 0.36, size * 0.2}, size * 0.14, size * 0.05, 0.4, -0.5);
+    return img;
+}
+
+Image type_icon(int type, int size) {
+    Image img(size, size);
+    Canvas cv(img);
+    const UnitBox b{0, 0, double(size)};
+    const Color back = type == 0 ? Color::hex(0xd2463c) : Color::hex(0x2f7fdc);
+    cv.fill_circle(b(0.5, 0.5), b.len(0.48), palette::outline);
+    cv.fill_circle(b(0.5, 0.5), b.len(0.43), Paint::vertical(b.rect(0, 0, 1, 1), shade(back, 0.35), shade(back, -0.4)));
+    if (type == 0) {
+        // Crossed claws.
+        for (int s = -1; s <= 1; s += 2) {
+            cv.tapered_line(b(0.5 - s * 0.24, 0.76), b(0.5 + s * 0.2, 0.22), b.len(0.16), b.len(0.03), palette::outline);
+            cv.tapered_line(b(0.5 - s * 0.24, 0.76), b(0.5 + s * 0.2, 0.22), b.len(0.1), b.len(0.01), Color::hex(0xf2f5ff));
+        }
+    } else {
+        cv.stroke_circle(b(0.5, 0.5), b.len(0.22), b.len(0.1), palette::outline);
+        cv.stroke_circle(b(0.5, 0.5), b.len(0.22), b.len(0.06), Color::hex(0xf2f5ff));
+        for (int i = 0; i < 4; ++i) {
+            const double a = i * pi / 2;
+            cv.line(b(0.5 + std::cos(a) * 0.1, 0.5 + std::sin(a) * 0.1), b(0.5 + std::cos(a) * 0.36, 0.5 + std::sin(a) * 0.36), b.len(0.06), Color::hex(0xf2f5ff));
+        }
+        cv.fill_circle(b(0.5, 0.5), b.len(0.06), Color::hex(0xffe27a));
+    }
+    return img;
+}
+
+Image lock_tag(bool can_unlock, int size) {
+    Image img(size, size);
+    Canvas cv(img);
+    const Vec2 c{size / 2.0, size * 0.55};
+    if (can_unlock) cv.glow(c, size * 0.5, Color(140, 255, 120, 200), 1.6);
+    padlock(cv, c, size * 0.8, can_unlock ? Color::hex(0xffc93c) : Color::hex(0x8a93a8), can_unlock);
+    return img;
+}
+
+std::vector<engine::ImagePtr> strip_of(const InsectLook& look, int frames, bool flip, int mode) {
+    std::vector<engine::ImagePtr> out;
+    for (int i = 0; i < frames; ++i) {
+        InsectPose pose;
+        const double t = double(i) / frames;
+        if (mode == 0) pose.phase = t;
+        else if (mode == 1) { pose.strike = double(i) / (frames - 1); pose.phase = 0.1; }
+        else if (mode == 2) pose.dead = std::min(1.0, (i + 1.0) / (frames - 1));
+        else pose.phase = 0.25 * std::sin(t * 2 * pi) * 0.1;
+        Image img = paint_insect(look, pose, actor_size);
+        out.push_back(share(flip ? flipped_vertically(img) : std::move(img)));
+    }
+    return out;
+}
+
+void add_actor(engine::Atlas& atlas, const ActorArt& a, const InsectLook& look, bool flip) {
+    if (!a.walk.empty()) atlas.add_strip(a.walk, strip_of(look, walk_frames, flip, 0));
+    if (!a.hit.empty()) atlas.add_strip(a.hit, strip_of(look, hit_frames, flip, 1));
+    if (!a.death.empty()) atlas.add_strip(a.death, strip_of(look, death_frames, flip, 2));
+    if (!a.idle.empty()) atlas.add_strip(a.idle, strip_of(look, idle_frames, flip, 3));
+}
+
+}  // namespace
+
+InsectLook unit_look(const ActorArt& unit, int index) {
+    const Color shells[] = {Color::hex(0x7fa08a), Color::hex(0x58c24a), Color::hex(0x36b8c8), Color::hex(0xa45ae0), Color::hex(0xf0a030)};
+    const int q = std::clamp(unit.quality, 1, 5);
+    InsectLook l;
+    l.shell = hue_shift(shells[q - 1], (index % 3 - 1) * 12.0);
+    l.belly = shade(l.shell, -0.55);
+    l.glow = unit.type == 1 ? Color::hex(0x8ff8ff) : Color::hex(0xd8ff7a);
+    l.mandibles = unit.type == 0 ? 0.6 + 0.1 * q : 0.15;
+    l.sac = unit.type == 1 ? 0.8 + 0.05 * q : 0.0;
+    l.wings = (index % 3 == 2 || q >= 4) ? 1.0 : 0.0;
+    l.bulk = unit.type == 0 ? 1.1 + 0.04 * q : 0.95;
+    l.legs = 1.0 + 0.05 * (index % 2);
+    return l;
+}
+
+InsectLook enemy_look(const ActorArt& enemy, int index) {
+    const Color shells[] = {Color::hex(0x8a2a2a), Color::hex(0xb0382a), Color::hex(0x5a1a30), Color::hex(0x3a2a3a), Color::hex(0xc04a18)};
+    InsectLook l;
+    l.shell = shells[(index + enemy.quality) % 5];
+    l.belly = Color::hex(0x1a0e12);
+    l.glow = enemy.type == 1 ? Color::hex(0xffe05a) : Color::hex(0xff5a3a);
+    l.mandibles = enemy.type == 0 ? 0.9 : 0.3;
+    l.sac = enemy.type == 1 ? 0.9 : 0.0;
+    l.spikes = 0.6 + 0.1 * (index % 4);
+    l.bulk = 1.05 + 0.05 * (index % 3);
+    l.legs = 1.1;
+    return l;
+}
+
+void add_battle_strips(engine::Atlas& atlas, const ArtCounts& counts) {
+    for (int q = 1; q <= 5; ++q) {
+        atlas.add_frame("role_quality", share(card_back(q, 128, 128)));
+        atlas.add_frame("role_mask", share(card_mask(q, 128, 128)));
+        atlas.add_frame("select_role_quality", share(select_frame(q, 112)));
+    }
+    for (int t = 0; t < 2; ++t) atlas.add_frame("role_type", share(type_icon(t, 44)));
+    atlas.add_frame("lock_tag", share(lock_tag(true, 56)));
+    atlas.add_frame("lock_tag", share(lock_tag(false, 56)));
+    for (std::size_t i = 0; i < counts.units.size(); ++i)
+        add_actor(atlas, counts.units[i], unit_look(counts.units[i], int(i)), false);
+    for (std::size_t i = 0; i < counts.enemies.size(); ++i)
+        add_actor(atlas, counts.enemies[i], enemy_look(counts.enemies[i], int(i)), true);
+}
+
+void add_gift_strips(engine::Atlas& atlas, int count) {
+    for (int q = 0; q < std::max(1, count); ++q) {
+        const int w = 140, h = 176;
+        Image img(w, h);
+        Canvas cv(img);
+        const Color c = q == 0 ? Color::hex(0x7b849c) : palette::quality_body(std::min(q, 6));
+        const engine::Rect r{3, 3, w - 6.0, h - 6.0};
+        cv.fill_round_rect(r, 18, palette::outline);
+        cv.fill_round_rect({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, 16, Paint::vertical(r, shade(c, 0.35), shade(c, -0.55)));
+        cv.fill_round_rect({r.x + 9, r.y + 9, r.w - 18, r.h - 18}, 12, Paint::radial({w / 2.0, h * 0.42}, h * 0.6, shade(c, -0.35), Color::hex(0x0b1233)));
+        // Light rays behind the prize.
+        for (int i = 0; i < 12; ++i) {
+            const double a0 = i * pi / 6, a1 = a0 + pi / 14;
+            cv.fill_sector({w / 2.0, h * 0.42}, w * 0.42, a0, a1, fade(shade(c, 0.4), 0.18 + 0.04 * q));
+        }
+        cv.glow({w / 2.0, h * 0.42}, w * 0.4, fade(shade(c, 0.3), 0.5), 1.8);
+        cv.fill_round_rect({r.x + 9, r.y + r.h - 44, r.w - 18, 32}, 10, Color(5, 8, 24, 150));
+        shine(cv, {w * 0.32, h * 0.1}, w * 0.2, 6, 0.3, -0.1);
+        atlas.add_frame("gift_quality", share(std::move(img)));
+    }
+}
+
+}  // namespace game

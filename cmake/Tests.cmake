@@ -1,0 +1,37 @@
+include(GoogleTest)
+# One test program per folder of tests/ (tests/engine/scene -> test_engine_scene), linked
+# against everything, so a broken folder does not stop the others from building.
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+set(test_dirs "")
+foreach(src ${test_sources})
+  get_filename_component(d ${src} DIRECTORY)
+  if(NOT d MATCHES "/tests/support$")
+    list(APPEND test_dirs ${d})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES test_dirs)
+file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
+add_library(test_support STATIC ${support_sources} ${CMAKE_CURRENT_BINARY_DIR}/empty/test_support.cpp)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/empty/test_support.cpp "")
+target_include_directories(test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+target_link_libraries(test_support PUBLIC game_assembly GTest::gtest)
+target_compile_definitions(test_support PUBLIC
+  STARHIVE_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+  STARHIVE_BINARY="$<TARGET_FILE:starhive>")
+foreach(d ${test_dirs})
+  file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR}/tests ${d})
+  string(REPLACE "/" "_" tname "test_${rel}")
+  file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
+  add_executable(${tname} ${srcs})
+  target_link_libraries(${tname} PRIVATE test_support GTest::gtest_main)
+  target_compile_options(${tname} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  add_dependencies(${tname} starhive starhive_resources)
+  gtest_discover_tests(${tname} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" DISCOVERY_TIMEOUT 60)
+endforeach()
+
+file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
+if(bench_sources)
+  add_executable(starhive_bench ${bench_sources})
+  target_link_libraries(starhive_bench PRIVATE test_support benchmark::benchmark_main)
+endif()

@@ -1,0 +1,39 @@
+#include "core/Currency.h"
+
+#include <array>
+
+namespace game {
+
+double* currency_field(PlayerRecord& p, int id) {
+    switch (id) {
+        case 1: return &p.star_coin;
+        case 2: return &p.gas;
+        case 3: return &p.star_dust;
+        case 4: return &p.explore_point;
+        case 5: return &p.gene1_frag;
+        case 6: return &p.gene2_frag;
+        case 7: return &p.gene3_frag;
+        case 8: return &p.gene4_frag;
+        case 9: return &p.gene5_frag;
+        case 10: return &p.low_box;
+        case 11: return &p.mid_box;
+        case 12: return &p.high_box;
+        case 13: return &p.box_score;
+        default: return nullptr;
+    }
+}
+
+double currency_balance(const PlayerRecord& p, int id) {
+    double* f = currency_field(const_cast<PlayerRecord&>(p), id);
+    return f ? *f : 0;
+}
+
+std::string currency_name(int id) {
+    static const std::array<const char*, 13> names = {
+        "星币", "瓦斯", "星尘", "探索点", "初级基因碎片", "中级基因碎片", "高级基因碎片",
+        "无双基因碎片", "至尊基因碎片", "01号资源箱", "02号资源箱", "03号资源箱", "积分"};
+    if (id < 1 || id > 13) return {};
+    return names[static_cast<std::size_t>(id - 1)];
+}
+
+}  // namespace game

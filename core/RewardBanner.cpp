@@ -1,0 +1,59 @@
+#include "core/RewardBanner.h"
+
+#include <nlohmann/json.hpp>
+
+#include "art/ArtSet.h"
+#include "core/Mining.h"
+#include "core/SoundManager.h"
+#include "engine/scene/Tween.h"
+
+namespace game {
+
+namespace {
+constexpr double hidden_x = 760;
+}
+
+RewardBanner::RewardBanner(Mining& hub) : engine::Control("RewardBanner", {330, 104}), m_hub(hub) {
+    canvas_layer = 29;
+    position = {hidden_x, 230};
+    auto* box = add<engine::Panel>("BannerBox", size, engine::Color(10, 20, 48, 230));
+    box->radius = 52;
+    box->edge = engine::Color(255, 206, 90, 190);
+    m_icon = add<engine::TextureRect>("Icon");
+    m_icon->set_rect({18, 12, 80, 80});
+    m_amount = add<engine::Label>("Amount", "", 40);
+    m_amount->set_rect({110, 0, 200, 104});
+    m_amount->style.color = engine::Color(255, 214, 102);
+    m_amount->style.bold = true;
+    hub.events.send_reward_msg.connect(life(), [this](int id, double num) { show_reward(id, num); });
+}
+
+void RewardBanner::show_reward(int currency_id, double currency_num) {
+    m_hub.sound().play_sfx("GetItem");
+    m_frame = currency_id - 1;
+    m_icon->texture = m_hub.photo_resource.frame("currency_icon", m_frame);
+    m_amount->text = m_hub.currency_unit_mapping(currency_num);
+    // The latest message owns the banner's timing.
+    stop_tasks();
+    start(run());
+}
+
+engine::Task RewardBanner::run() {
+    kill_tweens();
+    auto* in = create_tween();
+    in->property(this, engine::Tween::Property::Position, engine::Vec2{shown_x, position.y}, slide_seconds,
+                 engine::Ease::QuadOut);
+    co_await engine::next(in->finished);
+    co_await wait(stay_seconds);
+    auto* out = create_tween();
+    out->property(this, engine::Tween::Property::Position, engine::Vec2{hidden_x, position.y}, slide_seconds,
+                  engine::Ease::QuadIn);
+}
+
+void RewardBanner::describe(nlohmann::json& out) const {
+    engine::Control::describe(out);
+    out["text"] = m_amount->text;
+    out["frame"] = m_frame;
+}
+
+}  // namespace game

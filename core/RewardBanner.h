@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextureRect.h"
+
+namespace game {
+
+class Mining;
+
+// Slides in from the right with a currency icon and an amount, stays 2.5 s after it arrives,
+// slides out. A newer message replaces icon and amount at once.
+class RewardBanner : public engine::Control {
+public:
+    static constexpr double slide_seconds = 0.2;
+    static constexpr double stay_seconds = 2.5;
+    static constexpr double shown_x = 400;
+
+    explicit RewardBanner(Mining& hub);
+    const char* type_name() const override { return "RewardBanner"; }
+    void show_reward(int currency_id, double currency_num);
+    int icon_frame() const { return m_frame; }
+    const std::string& amount_text() const { return m_amount->text; }
+    void describe(nlohmann::json& out) const override;
+
+private:
+    engine::Task run();
+
+    Mining& m_hub;
+    engine::TextureRect* m_icon;
+    engine::Label* m_amount;
+    int m_frame = -1;
+};
+
+}  // namespace game

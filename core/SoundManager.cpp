@@ -1,0 +1,146 @@
+#include "core/SoundManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+SoundManager::SoundManager(engine::AudioBackend& audio, engine::Log& log, const SoundSet& sounds)
+    : m_audio(audio), m_log(log) {
+    add_players(sounds.effects, m_sfx);
+    add_players(sounds.music, m_bgm);
+}
+
+SoundManager::SoundManager(engine::AudioBackend& audio, engine::Log& log)
+    : SoundManager(audio, log, make_game_sounds()) {}
+
+SoundManager::~SoundManager() {
+    for (auto* group : {&m_sfx, &m_bgm})
+        for (auto& [name, player] : *group) m_audio.stop(player.voice);
+    for (engine::VoiceId v : m_mining_voices) m_audio.stop(v);
+}
+
+void SoundManager::add_players(const std::vector<SoundEntry>& entries, std::map<std::string, Player>& group) {
+    for (const SoundEntry& e : entries) {
+        if (!m_audio.register_sound(e.name, e.sound)) m_log.line("SoundManager: could not load sound '" + e.name + "'");
+        group[e.name] = Player{e.loop, engine::kNoVoice};
+    }
+}
+
+void SoundManager::start(const std::string& name, Player& player, int bus, double offset) {
+    m_audio.stop(player.voice);
+    player.voice = m_audio.play(name, bus, offset, player.loop);
+}
+
+void SoundManager::play_sfx(const std::string& name) {
+    auto it = m_sfx.find(name);
+    if (it == m_sfx.end()) {
+        m_log.line("SoundManager: no effect named '" + name + "'");
+        return;
+    }
+    if (name == kMiningSfx) {
+        play_mining();
+    } else {
+        start(name, it->second, kEffectsBus, kSfxStartOffset);
+    }
+    tell("sfx", name);
+}
+
+void SoundManager::play_mining() {
+    drop_finished_mining();
+    while (m_mining_voices.size() >= kMaxMiningVoices) {
+        m_audio.stop(m_mining_voices.front());
+        m_mining_voices.pop_front();
+    }
+    const engine::VoiceId voice = m_audio.play(kMiningSfx, kEffectsBus, 0.0, false);
+    if (voice != engine::kNoVoice) m_mining_voices.push_back(voice);
+}
+
+void SoundManager::drop_finished_mining() {
+    std::erase_if(m_mining_voices, [this](engine::VoiceId v) { return !m_audio.is_playing(v); });
+}
+
+void SoundManager::stop_sfx(const std::string& name) {
+    auto it = m_sfx.find(name);
+    if (it == m_sfx.end()) {
+        m_log.line("SoundManager: no effect named '" + name + "' to stop");
+        return;
+    }
+    if (name == kMiningSfx) {
+        for (engine::VoiceId v : m_mining_voices) m_audio.stop(v);
+        m_mining_voices.clear();
+    } else {
+        m_audio.stop(it->second.voice);
+        it->second.voice = engine::kNoVoice;
+    }
+    tell("sfx_stop", name);
+}
+
+void SoundManager::play_bgm(const std::string& name) {
+    auto it = m_bgm.find(name);
+    if (it == m_bgm.end()) {
+        m_log.line("SoundManager: no music named '" + name + "'");
+        return;
+    }
+    start(name, it->second, kMusicBus, 0.0);
+    tell("bgm", name);
+}
+
+void SoundManager::stop_bgm(const std::string& name) {
+    auto it = m_bgm.find(name);
+    if (it == m_bgm.end()) {
+        m_log.line("SoundManager: no music named '" + name + "' to stop");
+        return;
+    }
+    m_audio.stop(it->second.voice);
+    it->second.voice = engine::kNoVoice;
+    tell("bgm_stop", name);
+}
+
+void SoundManager::set_bus_volume_db(int bus, double db) {
+    if (bus < 0 || bus >= engine::AudioBackend::kBusCount || std::isnan(db)) {
+        m_log.line("SoundManager: ignored volume " + std::to_string(db) + " dB for bus " + std::to_string(bus));
+        return;
+    }
+    m_audio.set_bus_volume_db(bus, db);
+}
+
+double SoundManager::bus_volume_db(int bus) const { return m_audio.bus_volume_db(bus); }
+
+void SoundManager::update(double dt) { drop_finished_mining(); }
+
+bool SoundManager::has_player(const std::string& name) const { return m_sfx.count(name) > 0 || m_bgm.count(name) > 0; }
+
+bool SoundManager::is_sfx_playing(const std::string& name) const {
+    if (name == kMiningSfx)
+        return std::any_of(m_mining_voices.begin(), m_mining_voices.end(),
+                           [this](engine::VoiceId v) { return m_audio.is_playing(v); });
+    auto it = m_sfx.find(name);
+    return it != m_sfx.end() && m_audio.is_playing(it->second.voice);
+}
+
+bool SoundManager::is_bgm_playing(const std::string& name) const {
+    auto it = m_bgm.find(name);
+    return it != m_bgm.end() && m_audio.is_playing(it->second.voice);
+}
+
+std::size_t SoundManager::mining_voice_count() const {
+    return static_cast<std::size_t>(std::count_if(m_mining_voices.begin(), m_mining_voices.end(),
+                                                  [this](engine::VoiceId v) { return m_audio.is_playing(v); }));
+}
+
+int SoundManager::add_listener(Listener listener) {
+    m_listeners.push_back({m_next_listener, std::move(listener)});
+    return m_next_listener++;
+}
+
+void SoundManager::remove_listener(int id) {
+    std::erase_if(m_listeners, [id](const ListenerEntry& e) { return e.id == id; });
+}
+
+void SoundManager::tell(const char* kind, const std::string& name) {
+    auto listeners = m_listeners;  // a listener may add or remove listeners
+    for (auto& e : listeners) e.fn(kind, name);
+}
+
+}  // namespace game

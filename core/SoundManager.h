@@ -1,0 +1,88 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "art/sound/SoundSet.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/platform/Log.h"
+
+namespace game {
+
+// Plays the game's music and effects by name. One player per name, in two groups: music
+// on bus 1 and effects on bus 2, both under the master bus 0. "Mining" is the exception:
+// each request starts a fresh voice, so ore clinks overlap, up to a bound.
+class SoundManager {
+public:
+    using Listener = std::function<void(const std::string& kind, const std::string& name)>;
+
+    static constexpr int kMasterBus = engine::AudioBackend::kMasterBus;
+    static constexpr int kMusicBus = 1;
+    static constexpr int kEffectsBus = 2;
+    // Effects other than "Mining" start this far in, skipping their silent lead-in.
+    static constexpr double kSfxStartOffset = 0.4;
+    // More clinks than this at once add nothing but noise; the oldest gives way.
+    static constexpr std::size_t kMaxMiningVoices = 8;
+    static constexpr const char* kMiningSfx = "Mining";
+
+    // Registers every sound of `sounds` with the backend, under its own name; the set is
+    // not kept, so one set can serve many games (tests).
+    SoundManager(engine::AudioBackend& audio, engine::Log& log, const SoundSet& sounds);
+    // Synthesises the game's sounds first (make_game_sounds).
+    SoundManager(engine::AudioBackend& audio, engine::Log& log);
+    ~SoundManager();
+    SoundManager(const SoundManager&) = delete;
+    SoundManager& operator=(const SoundManager&) = delete;
+
+    // Restarts the effect 0.4 s in (a "Mining" request adds a voice instead).
+    void play_sfx(const std::string& name);
+    // Stops the effect; for "Mining", every mining voice.
+    void stop_sfx(const std::string& name);
+    // Starts the track from its beginning, looping; a playing track starts over.
+    void play_bgm(const std::string& name);
+    void stop_bgm(const std::string& name);
+
+    void set_bus_volume_db(int bus, double db);
+    double bus_volume_db(int bus) const;
+
+    // Lets finished mining voices go. The backend's own update is its owner's to call.
+    void update(double dt);
+
+    bool has_player(const std::string& name) const;
+    bool is_sfx_playing(const std::string& name) const;
+    bool is_bgm_playing(const std::string& name) const;
+    std::size_t mining_voice_count() const;
+
+    // Told of every start and stop: kind is "sfx", "sfx_stop", "bgm" or "bgm_stop".
+    int add_listener(Listener listener);
+    void remove_listener(int id);
+
+private:
+    struct Player {
+        bool loop = false;
+        engine::VoiceId voice = engine::kNoVoice;
+    };
+
+    void add_players(const std::vector<SoundEntry>& entries, std::map<std::string, Player>& group);
+    void start(const std::string& name, Player& player, int bus, double offset);
+    void play_mining();
+    void drop_finished_mining();
+    void tell(const char* kind, const std::string& name);
+
+    engine::AudioBackend& m_audio;
+    engine::Log& m_log;
+    std::map<std::string, Player> m_sfx;
+    std::map<std::string, Player> m_bgm;
+    std::deque<engine::VoiceId> m_mining_voices;  // oldest first
+    struct ListenerEntry {
+        int id;
+        Listener fn;
+    };
+    std::vector<ListenerEntry> m_listeners;
+    int m_next_listener = 1;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "core/UiStyle.h"
+
+#include "art/ArtSet.h"
+
+namespace game {
+
+namespace {
+void skin(engine::Button& b, const ArtSet& art, const char* strip, engine::Color fill, engine::Color pressed,
+          engine::Color text) {
+    b.skin.fill = fill;
+    b.skin.fill_pressed = pressed;
+    b.skin.text = text;
+    b.text_style.color = text;
+    b.skin.texture = art.ui.frame(strip, 0);
+    b.skin.texture_pressed = art.ui.frame(strip, 1);
+    b.skin.texture_disabled = art.ui.frame("button_grey", 0);
+}
+}  // namespace
+
+void style_accent_button(engine::Button& b, const ArtSet& art) {
+    skin(b, art, "button_cyan", engine::Color(32, 150, 196), engine::Color(22, 110, 150), engine::Color(255, 255, 255));
+}
+
+void style_gold_button(engine::Button& b, const ArtSet& art) {
+    skin(b, art, "button_gold", engine::Color(232, 170, 48), engine::Color(190, 130, 30), engine::Color(70, 36, 0));
+}
+
+void style_plain_button(engine::Button& b, const ArtSet& art) {
+    skin(b, art, "button_blue", engine::Color(50, 70, 120), engine::Color(36, 52, 96), engine::Color(230, 240, 255));
+}
+
+void style_panel(engine::Panel& p) {
+    p.fill = palette::panel;
+    p.edge = palette::edge;
+    p.radius = 24;
+}
+
+}  // namespace game

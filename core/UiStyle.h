@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/ui/Button.h"
+#include "engine/ui/Control.h"
+
+namespace game {
+
+struct ArtSet;
+
+// The game's skins, in one place: cyan accent buttons, gold buttons for spending, grey for
+// secondary actions, and the translucent rounded panel.
+void style_accent_button(engine::Button& b, const ArtSet& art);
+void style_gold_button(engine::Button& b, const ArtSet& art);
+void style_plain_button(engine::Button& b, const ArtSet& art);
+void style_panel(engine::Panel& p);
+
+namespace palette {
+constexpr engine::Color accent = engine::Color::hex(0x5fcde4);
+constexpr engine::Color gold = engine::Color::hex(0xffd166);
+constexpr engine::Color text = engine::Color::hex(0xeaf4ff);
+constexpr engine::Color muted = engine::Color::hex(0x9fb3d1);
+constexpr engine::Color panel = engine::Color(14, 26, 58, 215);
+constexpr engine::Color edge = engine::Color(120, 190, 255, 110);
+constexpr engine::Color backdrop = engine::Color(0, 0, 0, 150);
+}  // namespace palette
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#include "core/assembly/ArtFromTables.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/SaveStore.h"
+#include "core/records/Tables.h"
+
+namespace game {
+
+namespace {
+template <class R>
+std::vector<R> read_default(SaveStore& store, const std::string& resource_dir) {
+    return store.read<R>(default_path_for(resource_dir + "/file", R::table_file));
+}
+
+template <class R, class F>
+int max_plus_one(const std::vector<R>& records, F field) {
+    int m = -1;
+    for (auto& r : records) m = std::max(m, field(r));
+    return m + 1;
+}
+}  // namespace
+
+ArtCounts art_counts_from_tables(const std::string& resource_dir, const std::string&, engine::Log& log) {
+    ArtCounts counts;
+    SaveStore store(log);
+    auto planets = read_default<Planet>(store, resource_dir);
+    if (!planets.empty()) {
+        counts.planet_textures = max_plus_one(planets, [](const Planet& p) { return p.planet_texture; });
+        counts.planet_grades.assign(static_cast<std::size_t>(counts.planet_textures), 1);
+        std::set<std::string> backgrounds;
+        for (auto& p : planets) {
+            if (p.planet_texture >= 0) counts.planet_grades[static_cast<std::size_t>(p.planet_texture)] = p.planet_lv;
+            if (!p.background_texture.empty()) backgrounds.insert(p.background_texture);
+        }
+        counts.background_textures.assign(backgrounds.begin(), backgrounds.end());
+    }
+    auto ores = read_default<Ore>(store, resource_dir);
+    if (!ores.empty()) {
+        counts.ore_textures = max_plus_one(ores, [](const Ore& o) { return o.ore_texture; });
+        counts.ore_qualities.assign(static_cast<std::size_t>(counts.ore_textures), 1);
+        for (auto& o : ores)
+            if (o.ore_texture >= 0) counts.ore_qualities[static_cast<std::size_t>(o.ore_texture)] = o.ore_quality;
+    }
+    auto mines = read_default<MineKind>(store, resource_dir);
+    if (!mines.empty()) {
+        counts.mine_textures = max_plus_one(mines, [](const MineKind& m) { return m.mine_texture; });
+        counts.mine_qualities.assign(static_cast<std::size_t>(counts.mine_textures), 1);
+        for (std::size_t i = 0; i < mines.size() && i < ores.size(); ++i)
+            if (mines[i].mine_texture >= 0)
+                counts.mine_qualities[static_cast<std::size_t>(mines[i].mine_texture)] = ores[i].ore_quality;
+    }
+    auto events = read_default<Adventure>(store, resource_dir);
+    if (!events.empty()) counts.event_icons = max_plus_one(events, [](const Adventure& a) { return a.adventure_icon; });
+    auto buffs = read_default<Intensify>(store, resource_dir);
+    if (!buffs.empty()) counts.buff_icons = max_plus_one(buffs, [](const Intensify& b) { return b.intensify_icon; });
+    auto roles = read_default<Role>(store, resource_dir);
+    if (!roles.empty()) {
+        counts.units.clear();
+        for (auto& r : roles) counts.units.push_back({r.walk_anima, r.hit_anima, r.death_anima, "", r.role_type, r.role_quality});
+    }
+    auto enemies = read_default<Enemy>(store, resource_dir);
+    if (!enemies.empty()) {
+        counts.enemies.clear();
+        for (auto& e : enemies)
+            counts.enemies.push_back({e.walk_anima, e.hit_anima, e.death_anima, e.idle_anima, e.enemy_type, 1});
+    }
+    return counts;
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "core/assembly/Game.h"
+
+#include <chrono>
+
+#include "core/LoginScreen.h"
+#include "core/assembly/ArtFromTables.h"
+#include "core/assembly/MainScene.h"
+#include "core/assembly/StartupCheck.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/platform/FileIO.h"
+#include "engine/platform/Platform.h"
+#include "engine/sdk/DesktopSdk.h"
+#include "engine/sdk/ScriptedSdk.h"
+
+namespace game {
+
+std::string find_resource_dir() {
+    std::string dir = engine::program_dir();
+    for (int up = 0; up < 4; ++up) {
+        if (engine::file_exists(dir + "file/planet.json")) return dir.empty() ? "." : dir.substr(0, dir.size() - 1);
+        dir += "../";
+    }
+    return ".";
+}
+
+Game::Game(GameOptions options) : m_options(std::move(options)) {
+    m_log.set_echo_to_stderr(m_options.echo_log);
+    if (m_options.clock_start) m_clock = std::make_unique<engine::FakeClock>(*m_options.clock_start);
+    else m_clock = std::make_unique<engine::SystemClock>();
+    m_random.seed(m_options.seed ? *m_options.seed
+                                 : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (m_options.real_audio) m_audio = engine::SdlMixerAudio::open(m_log);
+    if (!m_audio) m_audio = std::make_unique<engine::NullAudio>();
+    if (m_options.shared_sounds) m_sound = std::make_unique<SoundManager>(*m_audio, m_log, *m_options.shared_sounds);
+    else m_sound = std::make_unique<SoundManager>(*m_audio, m_log);
+    if (m_options.scripted_sdk) m_sdk = std::make_unique<engine::ScriptedSdk>();
+    else m_sdk = std::make_unique<engine::DesktopSdk>();
+    if (m_options.data_dir.empty()) m_options.data_dir = engine::user_data_dir("starhive", "starhive");
+    if (m_options.resource_dir.empty()) m_options.resource_dir = find_resource_dir();
+    if (m_options.os_name.empty()) m_options.os_name = engine::system_name();
+    if (m_options.shared_art) m_art_in_use = m_options.shared_art;
+    else m_art = make_game_art(m_options.resource_dir, m_log);
+    HubServices services{m_log, *m_clock, m_random, *m_sound, *m_sdk, *m_art_in_use,
+                         m_options.data_dir, m_options.resource_dir, m_options.os_name, engine::device_id()};
+    m_hub = std::make_unique<Mining>(services);
+    m_tree = std::make_unique<engine::SceneTree>(m_clock.get());
+}
+
+Game::~Game() {
+    // Screens hold references into the hub and the sound service: they go first.
+    m_tree.reset();
+}
+
+ArtSet make_game_art(const std::string& resource_dir, engine::Log& log) {
+    return build_art(art_counts_from_tables(resource_dir, "", log), 20261230);
+}
+
+void Game::boot() {
+    Mining& hub = *m_hub;
+    m_tree->root().add<LoginScreen>(
+        hub, [&hub] { return make_main_scene(hub); }, [&hub] { log_save_table_findings(hub); });
+}
+
+void Game::frame(double dt) {
+    m_sdk->update(dt);
+    m_tree->frame(dt);
+    m_audio->update(dt);
+    m_sound->update(dt);
+}
+
+void Game::notice(engine::AppNotice n) { m_hub->app_notice.emit(n); }
+
+void Game::draw(engine::Renderer& r) {
+    r.clear(engine::Color(4, 8, 24));
+    m_tree->draw(r);
+}
+
+engine::Node* Game::main_scene() { return m_tree->root().find_child("MainScene"); }
+
+}  // namespace game

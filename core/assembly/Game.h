@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "art/ArtSet.h"
+#include "core/Mining.h"
+#include "core/SoundManager.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/SceneTree.h"
+#include "engine/sdk/StoreSdk.h"
+
+namespace engine { class Renderer; }
+
+namespace game {
+
+struct GameOptions {
+    std::string data_dir;               // empty: the platform's per-user folder
+    std::string resource_dir;           // empty: the folder holding file/ beside the binary
+    std::optional<double> clock_start;  // set: a fake clock that moves only with frames
+    std::optional<std::uint64_t> seed;  // unset: seeded from the clock
+    std::string os_name;                // empty: what the system names itself
+    bool scripted_sdk = false;          // true: the SDK answers only what a script delivers
+    bool real_audio = false;            // true: SDL_mixer output, else the null backend
+    bool echo_log = true;               // log lines also to standard error
+    // Pictures and sounds made earlier, shared instead of made anew (tests make many games).
+    const ArtSet* shared_art = nullptr;
+    const SoundSet* shared_sounds = nullptr;
+};
+
+// One running game: its clock, chance, log, sound, SDK, art, hub and scene tree. Tests,
+// the driver and the window all run this same object.
+class Game {
+public:
+    explicit Game(GameOptions options);
+    ~Game();
+
+    // Shows the login screen, as a player's start does.
+    void boot();
+    // One frame of `dt` seconds.
+    void frame(double dt);
+    void pointer(const engine::PointerEvent& e) { m_tree->push_pointer(e); }
+    void notice(engine::AppNotice n);
+    void draw(engine::Renderer& r);
+
+    engine::SceneTree& tree() { return *m_tree; }
+    Mining& hub() { return *m_hub; }
+    SoundManager& sound() { return *m_sound; }
+    engine::Log& log() { return m_log; }
+    engine::Random& random() { return m_random; }
+    engine::Clock& clock() { return *m_clock; }
+    engine::FakeClock* fake_clock() { return dynamic_cast<engine::FakeClock*>(m_clock.get()); }
+    engine::StoreSdk& sdk() { return *m_sdk; }
+    engine::AudioBackend& audio() { return *m_audio; }
+    const ArtSet& art() const { return *m_art_in_use; }
+    const GameOptions& options() const { return m_options; }
+    // The main scene once admitted, else null.
+    engine::Node* main_scene();
+
+private:
+    GameOptions m_options;
+    engine::Log m_log;
+    std::unique_ptr<engine::Clock> m_clock;
+    engine::Random m_random;
+    std::unique_ptr<engine::AudioBackend> m_audio;
+    std::unique_ptr<SoundManager> m_sound;
+    std::unique_ptr<engine::StoreSdk> m_sdk;
+    ArtSet m_art;
+    const ArtSet* m_art_in_use = &m_art;
+    std::unique_ptr<Mining> m_hub;
+    std::unique_ptr<engine::SceneTree> m_tree;
+};
+
+// The game's pictures, with as many frames as the shipped tables ask for.
+ArtSet make_game_art(const std::string& resource_dir, engine::Log& log);
+
+// The resource folder holding file/: beside the binary, or its parent folders'.
+std::string find_resource_dir();
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "core/assembly/MainScene.h"
+
+#include "core/ClickSound.h"
+#include "core/Mining.h"
+#include "core/RewardBanner.h"
+#include "core/SoundManager.h"
+#include "core/Toast.h"
+#include "mining/MainMenu.h"
+#include "mining/PlanetView.h"
+
+namespace game {
+
+namespace {
+
+// A panel of a subsystem that is not built yet: present, named and hidden.
+std::unique_ptr<engine::Node> hidden_panel(const char* name) {
+    auto panel = std::make_unique<engine::Control>(name, engine::Vec2{750, 1334});
+    panel->visible = false;
+    panel->canvas_layer = 10;
+    return panel;
+}
+
+void add_fixed_panels(engine::Node& scene, Mining& hub) {
+    scene.add_child(hidden_panel("BuffScreen"));
+    scene.add_child(hidden_panel("Achieve"));
+    scene.add_child(hidden_panel("NewGuide"));
+    scene.add<Toast>(hub);
+    scene.add<RewardBanner>(hub);
+    scene.add_child(hidden_panel("ExploreTimer"));
+    scene.add_child(hidden_panel("OfflineIncomeDialog"));
+    scene.add_child(hidden_panel("Shop"));
+    scene.add_child(hidden_panel("MusicSettings"));
+}
+
+void add_planet_views(engine::Node& scene, Mining& hub) {
+    const auto planets = hub.read<Planet>(hub.planet_file);
+    const int held = hub.player().unlock_planet_num;
+    for (int order = held; order >= 1; --order) {
+        for (const Planet& p : planets) {
+            if (p.unlock_order != order || p.is_unlock != 2) continue;
+            scene.add<PlanetView>(hub);
+            hub.events.get_planet_index.emit(p);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
+    auto scene = std::make_unique<engine::Control>("MainScene", engine::Vec2{750, 1334});
+    add_fixed_panels(*scene, hub);
+    add_planet_views(*scene, hub);
+    scene->add<MainMenu>(hub);
+    hub.events.close_explore.emit();
+    press_button_sfx(hub.sound(), *scene);
+    hub.sound().play_bgm("MiningBgm");
+    hub.sound().stop_bgm("ExploreBgm");
+    hub.sound().stop_bgm("BattleBgm");
+    return scene;
+}
+
+std::vector<engine::Node*> planet_views(engine::Node& main_scene) {
+    std::vector<engine::Node*> out;
+    for (auto& c : main_scene.children())
+        if (dynamic_cast<PlanetView*>(c.get())) out.push_back(c.get());
+    return out;
+}
+
+}  // namespace game

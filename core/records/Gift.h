@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/records/RecordReader.h"
+
+namespace game {
+
+// gift.json: one prize line of a box kind.
+struct Gift {
+    static constexpr const char* table_file = "gift.json";
+
+    int box_id = 0;  // box currency 10, 11 or 12
+    int gift_id = 0;  // currency id of the prize
+    double gift_num = 0;
+    int gift_quality = 0;  // frame of "gift_quality"
+    int rate_num = 0;  // cumulative threshold in percent
+    // Keys the record was read with that the game does not know, written back unchanged.
+    nlohmann::json extra = nlohmann::json::object();
+};
+
+template <>
+Gift read_record<Gift>(const nlohmann::json& in, RecordReader& reader);
+nlohmann::json to_json(const Gift& record);
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/records/RecordReader.h"
+
+namespace game {
+
+// load_mine.json: one built mine slot.
+struct LoadMine {
+    static constexpr const char* table_file = "load_mine.json";
+
+    int planet_id = 0;
+    int mine_order_id = 0;  // slot order 0..5
+    int level = 1;  // 1..20
+    // Keys the record was read with that the game does not know, written back unchanged.
+    nlohmann::json extra = nlohmann::json::object();
+};
+
+template <>
+LoadMine read_record<LoadMine>(const nlohmann::json& in, RecordReader& reader);
+nlohmann::json to_json(const LoadMine& record);
+
+}  // namespace game

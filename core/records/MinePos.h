@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/records/RecordReader.h"
+
+namespace game {
+
+// mine_pos.json: position of the mine slot with this record's slot order.
+struct MinePos {
+    static constexpr const char* table_file = "mine_pos.json";
+
+    double pos_x = 0;
+    double pos_y = 0;
+    // Keys the record was read with that the game does not know, written back unchanged.
+    nlohmann::json extra = nlohmann::json::object();
+};
+
+template <>
+MinePos read_record<MinePos>(const nlohmann::json& in, RecordReader& reader);
+nlohmann::json to_json(const MinePos& record);
+
+}  // namespace game

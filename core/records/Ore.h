@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/records/RecordReader.h"
+
+namespace game {
+
+// ore.json: one ore; ore id n is record n - 1.
+struct Ore {
+    static constexpr const char* table_file = "ore.json";
+
+    int ore_id = 0;
+    std::string ore_name;
+    int ore_texture = 0;
+    int ore_quality = 1;  // 1..5
+    double ore_base_value = 0;  // star coins per ore from a level-1 mine without buffs
+    int is_unlock = 0;
+    int is_click_reward = 0;
+    // Keys the record was read with that the game does not know, written back unchanged.
+    nlohmann::json extra = nlohmann::json::object();
+};
+
+template <>
+Ore read_record<Ore>(const nlohmann::json& in, RecordReader& reader);
+nlohmann::json to_json(const Ore& record);
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/records/RecordReader.h"
+
+namespace game {
+
+// player_data.json: the single record of the player table: every balance and counter.
+struct PlayerRecord {
+    static constexpr const char* table_file = "player_data.json";
+
+    double star_coin = 0;
+    double gas = 0;
+    double star_dust = 0;
+    double explore_point = 0;
+    double gene1_frag = 0;
+    double gene2_frag = 0;
+    double gene3_frag = 0;
+    double gene4_frag = 0;
+    double gene5_frag = 0;
+    double low_box = 0;
+    double mid_box = 0;
+    double high_box = 0;
+    double box_score = 0;
+    int box_score_level = 1;  // 1..5
+    int cur_extract_pool = 1;  // planet blocks open to discovery
+    int dis_end_times = 0;
+    double exit_time = 0;  // Unix seconds; 0 or less: never left
+    double explore_left_time = 0;
+    int explore_point_limit = 10;
+    std::optional<std::string> game_version;  // absent in records saved by earlier versions
+    double login_time = 0;  // Unix seconds
+    double music1_value = 0;  // decibels, -60 is off
+    double music2_value = 0;
+    int replace_planet_num = 0;
+    double s_output_sum = 0;  // star coins per second when last left
+    int sum_adv_counts = 0;
+    int unlock_planet_limit = 3;
+    int unlock_planet_num = 1;
+    // Keys the record was read with that the game does not know, written back unchanged.
+    nlohmann::json extra = nlohmann::json::object();
+};
+
+template <>
+PlayerRecord read_record<PlayerRecord>(const nlohmann::json& in, RecordReader& reader);
+nlohmann::json to_json(const PlayerRecord& record);
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/records/RecordReader.h"
+
+namespace game {
+
+// unlocking_mine.json: one build in progress; both ids are -999 once it has finished.
+struct UnlockingMine {
+    static constexpr const char* table_file = "unlocking_mine.json";
+
+    int planet_id = 0;
+    int mine_order_id = 0;
+    double left_time = 0;  // seconds left when last saved
+    // Keys the record was read with that the game does not know, written back unchanged.
+    nlohmann::json extra = nlohmann::json::object();
+};
+
+template <>
+UnlockingMine read_record<UnlockingMine>(const nlohmann::json& in, RecordReader& reader);
+nlohmann::json to_json(const UnlockingMine& record);
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "engine/audio/Sound.h"
+
+namespace engine {
+
+// A handle to one playing sound. Ids are never reused, so a stale one simply reports that
+// it is not playing.
+using VoiceId = long long;
+inline constexpr VoiceId kNoVoice = -1;
+
+// Where sounds are played. Sounds are registered once under an id and then started as
+// voices on a bus. Bus 0 is the master and scales every other bus; buses 1 and 2 carry
+// what their user routes to them.
+class AudioBackend {
+public:
+    static constexpr int kBusCount = 3;
+    static constexpr int kMasterBus = 0;
+
+    virtual ~AudioBackend() = default;
+
+    // Registering an id again replaces its sound (voices already playing may be cut).
+    virtual bool register_sound(const std::string& id, const Sound& sound) = 0;
+    virtual bool has_sound(const std::string& id) const = 0;
+    // Starts `id` at `offset_seconds` into its sound on `bus`. A looping voice repeats the
+    // part after the offset. Returns kNoVoice for an unknown id, a bad bus or no free voice.
+    virtual VoiceId play(const std::string& id, int bus, double offset_seconds, bool loop) = 0;
+    virtual void stop(VoiceId voice) = 0;
+    virtual bool is_playing(VoiceId voice) const = 0;
+    // -60 dB or less is silent. Unknown buses are ignored.
+    virtual void set_bus_volume_db(int bus, double db) = 0;
+    virtual double bus_volume_db(int bus) const = 0;
+    // Called once per frame with the time passed; only backends without a real device
+    // need it to know which voices have ended.
+    virtual void update(double dt) {}
+};
+
+}  // namespace engine

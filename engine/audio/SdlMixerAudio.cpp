@@ -1,0 +1,191 @@
+#include "engine/audio/SdlMixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/Decibel.h"
+#include "engine/audio/WavFile.h"
+
+namespace engine {
+namespace {
+
+// Mixer channels per bus: master-only, then buses 1 and 2. Bus 2 is the busiest (short
+// effects that overlap), bus 1 rarely holds more than a track or two.
+constexpr std::array<int, AudioBackend::kBusCount> kBusChannels = {4, 8, 24};
+
+int first_channel(int bus) {
+    int first = 0;
+    for (int b = 0; b < bus; ++b) first += kBusChannels[b];
+    return first;
+}
+
+int channel_count() { return first_channel(AudioBackend::kBusCount); }
+
+bool open_device() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(Log& log) {
+    bool dummy = false;
+    if (!open_device()) {
+        log.line(std::string("audio: no sound device (") + SDL_GetError() + "), using the dummy driver");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!open_device()) {
+            log.line(std::string("audio: the dummy driver failed too (") + SDL_GetError() + "), sound is off");
+            return nullptr;
+        }
+        dummy = true;
+    }
+    return std::unique_ptr<SdlMixerAudio>(new SdlMixerAudio(log, dummy));
+}
+
+SdlMixerAudio::SdlMixerAudio(Log& log, bool dummy) : m_log(log), m_dummy(dummy) {
+    Uint16 format = AUDIO_S16SYS;
+    int channels = 2;
+    if (Mix_QuerySpec(&m_frequency, &format, &channels) != 0) {
+        m_frame_bytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    }
+    const int count = channel_count();
+    Mix_AllocateChannels(count);
+    m_channel_voice.assign(static_cast<std::size_t>(count), kNoVoice);
+    for (int bus = 0; bus < kBusCount; ++bus) {
+        Mix_GroupChannels(first_channel(bus), first_channel(bus) + kBusChannels[bus] - 1, bus);
+        m_bus_db[bus] = 0.0;
+        apply_bus_volume(bus);
+    }
+    // No channel-finished callback: it would run on the audio thread, where no Mix_*
+    // call is allowed. Voices are polled with Mix_Playing instead.
+}
+
+SdlMixerAudio::~SdlMixerAudio() {
+    Mix_HaltChannel(-1);
+    for (auto& [id, clip] : m_clips) free_clip(clip);
+    m_clips.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMixerAudio::register_sound(const std::string& id, const Sound& sound) {
+    if (id.empty() || sound.empty()) {
+        m_log.line("audio: refused to register empty sound '" + id + "'");
+        return false;
+    }
+    const std::vector<std::uint8_t> wav = encode_wav(sound);
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+        m_log.line("audio: cannot load sound '" + id + "': " + Mix_GetError());
+        return false;
+    }
+    auto it = m_clips.find(id);
+    if (it != m_clips.end()) {
+        halt_clip(it->second);
+        free_clip(it->second);
+    }
+    m_clips[id] = Clip{chunk, {}};
+    return true;
+}
+
+bool SdlMixerAudio::has_sound(const std::string& id) const { return m_clips.count(id) > 0; }
+
+Mix_Chunk* SdlMixerAudio::chunk_from(Clip& clip, double offset_seconds) {
+    if (!std::isfinite(offset_seconds) || offset_seconds <= 0.0) return clip.chunk;
+    const long long frames = std::llround(offset_seconds * m_frequency);
+    auto it = clip.from_offset.find(frames);
+    if (it != clip.from_offset.end()) return it->second.get();
+    const Uint32 skip = static_cast<Uint32>(std::min<long long>(frames * m_frame_bytes, clip.chunk->alen));
+    // A view into the loaded samples; allocated = 0 so SDL_mixer never frees its buffer.
+    auto view = std::make_unique<Mix_Chunk>();
+    view->allocated = 0;
+    view->abuf = clip.chunk->abuf + skip;
+    view->alen = clip.chunk->alen - skip;
+    view->volume = clip.chunk->volume;
+    Mix_Chunk* raw = view.get();
+    clip.from_offset.emplace(frames, std::move(view));
+    return raw;
+}
+
+VoiceId SdlMixerAudio::play(const std::string& id, int bus, double offset_seconds, bool loop) {
+    auto it = m_clips.find(id);
+    if (it == m_clips.end() || bus < 0 || bus >= kBusCount) return kNoVoice;
+    Mix_Chunk* chunk = chunk_from(it->second, offset_seconds);
+    if (chunk->alen == 0) return kNoVoice;
+    int channel = Mix_GroupAvailable(bus);
+    if (channel < 0) channel = Mix_GroupOldest(bus);
+    if (channel < 0) return kNoVoice;
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        m_log.line("audio: cannot play '" + id + "': " + Mix_GetError());
+        return kNoVoice;
+    }
+    const VoiceId voice = m_next_serial++ * static_cast<VoiceId>(m_channel_voice.size()) + channel;
+    m_channel_voice[static_cast<std::size_t>(channel)] = voice;
+    return voice;
+}
+
+int SdlMixerAudio::channel_of(VoiceId voice) const {
+    if (voice < 0) return -1;
+    const auto channel = static_cast<std::size_t>(voice % static_cast<VoiceId>(m_channel_voice.size()));
+    return m_channel_voice[channel] == voice ? static_cast<int>(channel) : -1;
+}
+
+void SdlMixerAudio::stop(VoiceId voice) {
+    const int channel = channel_of(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    m_channel_voice[static_cast<std::size_t>(channel)] = kNoVoice;
+}
+
+bool SdlMixerAudio::is_playing(VoiceId voice) const {
+    const int channel = channel_of(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlMixerAudio::set_bus_volume_db(int bus, double db) {
+    if (bus < 0 || bus >= kBusCount || std::isnan(db)) return;
+    m_bus_db[bus] = db;
+    if (bus == kMasterBus) {
+        for (int b = 0; b < kBusCount; ++b) apply_bus_volume(b);
+    } else {
+        apply_bus_volume(bus);
+    }
+}
+
+double SdlMixerAudio::bus_volume_db(int bus) const {
+    if (bus < 0 || bus >= kBusCount) return kSilentDb;
+    return m_bus_db[bus];
+}
+
+void SdlMixerAudio::apply_bus_volume(int bus) {
+    double gain = db_to_gain(m_bus_db[kMasterBus]);
+    if (bus != kMasterBus) gain *= db_to_gain(m_bus_db[bus]);
+    const int volume = mixer_volume(gain);
+    for (int c = first_channel(bus); c < first_channel(bus) + kBusChannels[bus]; ++c) Mix_Volume(c, volume);
+}
+
+void SdlMixerAudio::halt_clip(const Clip& clip) {
+    for (int c = 0; c < static_cast<int>(m_channel_voice.size()); ++c) {
+        Mix_Chunk* playing = Mix_GetChunk(c);
+        if (!playing) continue;
+        bool ours = playing == clip.chunk;
+        for (const auto& [frames, view] : clip.from_offset) ours = ours || playing == view.get();
+        if (ours) Mix_HaltChannel(c);
+    }
+}
+
+void SdlMixerAudio::free_clip(Clip& clip) {
+    clip.from_offset.clear();
+    if (clip.chunk) Mix_FreeChunk(clip.chunk);
+    clip.chunk = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/platform/Log.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// Real output through SDL_mixer. Each bus owns a group of mixer channels; a bus volume is
+// applied as the volume of every channel in its group, scaled by the master bus.
+class SdlMixerAudio final : public AudioBackend {
+public:
+    // Opens the sound device, or the dummy driver when there is none. Returns null, after
+    // logging why, when neither opens: the caller then plays through NullAudio.
+    static std::unique_ptr<SdlMixerAudio> open(Log& log);
+    ~SdlMixerAudio() override;
+    SdlMixerAudio(const SdlMixerAudio&) = delete;
+    SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
+
+    bool register_sound(const std::string& id, const Sound& sound) override;
+    bool has_sound(const std::string& id) const override;
+    VoiceId play(const std::string& id, int bus, double offset_seconds, bool loop) override;
+    void stop(VoiceId voice) override;
+    bool is_playing(VoiceId voice) const override;
+    void set_bus_volume_db(int bus, double db) override;
+    double bus_volume_db(int bus) const override;
+
+    bool on_dummy_driver() const { return m_dummy; }
+
+private:
+    // A registered sound and the start-offset views into it made so far.
+    struct Clip {
+        Mix_Chunk* chunk = nullptr;
+        std::map<long long, std::unique_ptr<Mix_Chunk>> from_offset;  // keyed by frames skipped
+    };
+
+    SdlMixerAudio(Log& log, bool dummy);
+    Mix_Chunk* chunk_from(Clip& clip, double offset_seconds);
+    void halt_clip(const Clip& clip);
+    void free_clip(Clip& clip);
+    void apply_bus_volume(int bus);
+    int channel_of(VoiceId voice) const;
+
+    Log& m_log;
+    bool m_dummy;
+    int m_frequency = 44100;
+    int m_frame_bytes = 4;
+    std::unordered_map<std::string, Clip> m_clips;
+    std::array<double, kBusCount> m_bus_db{};
+    // The voice last started on each channel; a voice is live while its channel still
+    // carries it and plays.
+    std::vector<VoiceId> m_channel_voice;
+    long long m_next_serial = 1;
+};
+
+}  // namespace engine

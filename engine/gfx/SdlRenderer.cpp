@@ -1,0 +1,336 @@
+#include "engine/gfx/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Rect whole_pixels(const Rect& r) {
+    int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_FRect frect(const Rect& r) {
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log)
+    : m_renderer(renderer), m_fonts(fonts), m_log(log), m_text(renderer, fonts, log), m_shapes(renderer) {
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    refresh_viewport();
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::refresh_viewport() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        w = static_cast<int>(Viewport::design_width);
+        h = static_cast<int>(Viewport::design_height);
+    }
+    if (w != m_viewport.pixel_width() || h != m_viewport.pixel_height() || m_clips.empty()) {
+        m_viewport.resize(w, h);
+        m_clips.assign(1, whole_pixels(m_viewport.content_pixels()));
+        apply_clip();
+    }
+}
+
+void SdlRenderer::begin_frame() {
+    ++m_frame;
+    m_clips.clear();
+    refresh_viewport();
+    m_opacity = 1;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    if (m_frame > unused_frames_kept) {
+        m_images.evict_unused_since(m_frame - unused_frames_kept);
+        m_text.evict_unused_since(m_frame - unused_frames_kept);
+        m_shapes.evict_unused_since(m_frame - unused_frames_kept);
+    }
+}
+
+SdlRenderer::CacheStats SdlRenderer::cache_stats() const {
+    return {m_images.count(), m_images.bytes(), m_text.count(), m_text.bytes(), m_shapes.count(), m_shapes.bytes()};
+}
+
+int SdlRenderer::text_pixel_size(double size) const {
+    return std::clamp(static_cast<int>(std::lround(size * m_viewport.scale())), FontLibrary::min_pixel_size,
+                      FontLibrary::max_pixel_size);
+}
+
+SDL_Color SdlRenderer::faded(Color c) const {
+    return {c.r, c.g, c.b, static_cast<Uint8>(std::lround(c.a * m_opacity))};
+}
+
+void SdlRenderer::apply_clip() {
+    if (!m_clips.empty()) SDL_RenderSetClipRect(m_renderer, &m_clips.back());
+}
+
+bool SdlRenderer::clipped_out(const Rect& px) const {
+    if (m_clips.empty()) return false;
+    const SDL_Rect& c = m_clips.back();
+    // One pixel of slack for the anti-aliased fringe.
+    return c.w <= 0 || c.h <= 0 || px.x + px.w < c.x - 1 || px.y + px.h < c.y - 1 || px.x > c.x + c.w + 1 ||
+           px.y > c.y + c.h + 1;
+}
+
+void SdlRenderer::draw_mesh() {
+    if (m_mesh.empty()) return;
+    const auto& v = m_mesh.vertices();
+    const auto& i = m_mesh.indices();
+    SDL_RenderGeometry(m_renderer, nullptr, v.data(), static_cast<int>(v.size()), i.data(),
+                       static_cast<int>(i.size()));
+}
+
+void SdlRenderer::clear(Color c) {
+    // Bars outside the design area take the background colour too.
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(m_renderer);
+    apply_clip();
+}
+
+void SdlRenderer::fill_pixels(const SDL_Rect& r, SDL_Color c) {
+    if (r.w <= 0 || r.h <= 0 || c.a == 0) return;
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(m_renderer, &r);
+}
+
+void SdlRenderer::draw_disc(const ShapeTextures::Disc& d, const SDL_Rect* src, const SDL_Rect& dst, SDL_Color c) {
+    SDL_SetTextureColorMod(d.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(d.texture, c.a);
+    SDL_RenderCopy(m_renderer, d.texture, src, &dst);
+}
+
+// The four quarters of a disc texture of size 2 * radius in the corners of `box`.
+void SdlRenderer::corners(const ShapeTextures::Disc& d, const SDL_Rect& box, int radius, SDL_Color c) {
+    const int r = radius;
+    const int right = box.x + box.w - r, bottom = box.y + box.h - r;
+    const SDL_Rect quarters[4][2] = {
+        {{0, 0, r, r}, {box.x, box.y, r, r}},
+        {{r, 0, r, r}, {right, box.y, r, r}},
+        {{r, r, r, r}, {right, bottom, r, r}},
+        {{0, r, r, r}, {box.x, bottom, r, r}},
+    };
+    for (const auto& q : quarters) draw_disc(d, &q[0], q[1], c);
+}
+
+// The straight parts of an inside stroke; the last, partly covered row or column of a
+// fractional width is drawn fainter.
+void SdlRenderer::stroke_bands(const SDL_Rect& b, int r, double width, SDL_Color c) {
+    const int t = static_cast<int>(width);
+    SDL_Color soft = c;
+    soft.a = static_cast<Uint8>(std::lround(c.a * (width - t)));
+    const int x1 = b.x + b.w, y1 = b.y + b.h;
+    if (r == 0) {
+        // Square corners: top and bottom run the full width, the sides fit between them.
+        fill_pixels({b.x, b.y, b.w, t}, c);
+        fill_pixels({b.x, y1 - t, b.w, t}, c);
+        fill_pixels({b.x, b.y + t, t, b.h - 2 * t}, c);
+        fill_pixels({x1 - t, b.y + t, t, b.h - 2 * t}, c);
+        fill_pixels({b.x + t, b.y + t, b.w - 2 * t, 1}, soft);
+        fill_pixels({b.x + t, y1 - t - 1, b.w - 2 * t, 1}, soft);
+        fill_pixels({b.x + t, b.y + t + 1, 1, b.h - 2 * t - 2}, soft);
+        fill_pixels({x1 - t - 1, b.y + t + 1, 1, b.h - 2 * t - 2}, soft);
+        return;
+    }
+    const int span_w = b.w - 2 * r, span_h = b.h - 2 * r;
+    fill_pixels({b.x + r, b.y, span_w, t}, c);
+    fill_pixels({b.x + r, b.y + t, span_w, 1}, soft);
+    fill_pixels({b.x + r, y1 - t, span_w, t}, c);
+    fill_pixels({b.x + r, y1 - t - 1, span_w, 1}, soft);
+    fill_pixels({b.x, b.y + r, t, span_h}, c);
+    fill_pixels({b.x + t, b.y + r, 1, span_h}, soft);
+    fill_pixels({x1 - t, b.y + r, t, span_h}, c);
+    fill_pixels({x1 - t - 1, b.y + r, 1, span_h}, soft);
+}
+
+void SdlRenderer::fill_rect(const Rect& r, Color c, double radius) {
+    if (r.w <= 0 || r.h <= 0 || c.a == 0 || m_opacity <= 0) return;
+    Rect px = m_viewport.to_pixels(r);
+    if (clipped_out(px)) return;
+    SDL_Color col = faded(c);
+    SDL_Rect box = whole_pixels(px);
+    int rr = std::min(static_cast<int>(std::lround(m_viewport.to_pixels(std::max(0.0, radius)))),
+                      std::min(box.w, box.h) / 2);
+    ShapeTextures::Disc d = rr > 0 ? m_shapes.disc(rr, 0, m_frame) : ShapeTextures::Disc{};
+    if (!d.texture) {
+        fill_pixels(box, col);
+        return;
+    }
+    corners(d, box, rr, col);
+    fill_pixels({box.x + rr, box.y, box.w - 2 * rr, box.h}, col);
+    fill_pixels({box.x, box.y + rr, rr, box.h - 2 * rr}, col);
+    fill_pixels({box.x + box.w - rr, box.y + rr, rr, box.h - 2 * rr}, col);
+}
+
+void SdlRenderer::stroke_rect(const Rect& r, Color c, double width, double radius) {
+    if (r.w <= 0 || r.h <= 0 || width <= 0 || c.a == 0 || m_opacity <= 0) return;
+    Rect px = m_viewport.to_pixels(r);
+    if (clipped_out(px)) return;
+    SDL_Color col = faded(c);
+    SDL_Rect box = whole_pixels(px);
+    double w = m_viewport.to_pixels(width);
+    if (w < 1) {  // a hairline thinner than a pixel reads as a fainter pixel
+        col.a = static_cast<Uint8>(std::lround(col.a * w));
+        w = 1;
+    }
+    int rr = std::min(static_cast<int>(std::lround(m_viewport.to_pixels(std::max(0.0, radius)))),
+                      std::min(box.w, box.h) / 2);
+    if (2 * w >= std::min(box.w, box.h)) {
+        fill_rect(r, c, radius);  // nothing left inside: the stroke is the whole shape
+        return;
+    }
+    if (rr > 0 && rr < std::ceil(w)) {
+        // Thick stroke round a tight corner: the bands would overlap the quarters.
+        double half = w / 2;
+        Rect mid{box.x + half, box.y + half, box.w - w, box.h - w};
+        m_mesh.stroke_rounded_rect(mid, std::max(0.0, rr - half), w, col);
+        draw_mesh();
+        return;
+    }
+    if (rr > 0) {
+        ShapeTextures::Disc ring = m_shapes.disc(rr, w, m_frame);
+        if (ring.texture) corners(ring, box, rr, col);
+    }
+    stroke_bands(box, rr, w, col);
+}
+
+void SdlRenderer::fill_circle(Vec2 center, double radius, Color c) { circle(center, radius, c, 0); }
+
+void SdlRenderer::stroke_circle(Vec2 center, double radius, Color c, double width) {
+    if (width > 0) circle(center, radius, c, width);
+}
+
+void SdlRenderer::circle(Vec2 center, double radius, Color c, double width) {
+    if (radius <= 0 || c.a == 0 || m_opacity <= 0) return;
+    Vec2 p = m_viewport.to_pixels(center);
+    double r = m_viewport.to_pixels(radius), w = m_viewport.to_pixels(width);
+    if (clipped_out({p.x - r, p.y - r, 2 * r, 2 * r})) return;
+    SDL_Color col = faded(c);
+    if (width > 0 && w < 1) {
+        col.a = static_cast<Uint8>(std::lround(col.a * w));
+        w = 1;
+    }
+    if (w >= r) w = 0;  // the ring has no hole left
+    if (r > ShapeTextures::max_radius) {
+        if (w > 0)
+            m_mesh.stroke_circle(p, r - w / 2, w, col);
+        else
+            m_mesh.fill_circle(p, r, col);
+        draw_mesh();
+        return;
+    }
+    ShapeTextures::Disc d = m_shapes.disc(r, w, m_frame);
+    if (!d.texture) return;
+    // The texture's centre lands on the nearest pixel corner.
+    SDL_Rect dst{static_cast<int>(std::lround(p.x)) - d.size / 2, static_cast<int>(std::lround(p.y)) - d.size / 2,
+                 d.size, d.size};
+    draw_disc(d, nullptr, dst, col);
+}
+
+void SdlRenderer::line(Vec2 a, Vec2 b, Color c, double width) {
+    if (width <= 0 || c.a == 0 || m_opacity <= 0) return;
+    Vec2 pa = m_viewport.to_pixels(a), pb = m_viewport.to_pixels(b);
+    double w = m_viewport.to_pixels(width);
+    Rect bounds{std::min(pa.x, pb.x) - w, std::min(pa.y, pb.y) - w, std::abs(pa.x - pb.x) + 2 * w,
+                std::abs(pa.y - pb.y) + 2 * w};
+    if (clipped_out(bounds)) return;
+    m_mesh.thick_line(pa, pb, w, faded(c));
+    draw_mesh();
+}
+
+SDL_Texture* SdlRenderer::texture_for(const Image& image) {
+    if (const auto* e = m_images.find(image.id(), m_frame)) return e->texture;
+    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       image.width(), image.height());
+    if (!t || SDL_UpdateTexture(t, nullptr, image.pixels().data(), image.width() * 4) != 0) {
+        if (!m_upload_failure_logged) {
+            m_log.line("gfx: cannot upload a " + std::to_string(image.width()) + "x" +
+                       std::to_string(image.height()) + " image: " + SDL_GetError());
+            m_upload_failure_logged = true;
+        }
+        if (t) SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return m_images.insert(image.id(), t, image.width(), image.height(), m_frame)->texture;
+}
+
+void SdlRenderer::image(const Image& img, const Rect& dst, double degrees, Color tint, bool flip_x) {
+    if (img.empty() || dst.w <= 0 || dst.h <= 0 || tint.a == 0 || m_opacity <= 0) return;
+    if (static_cast<std::size_t>(img.width()) * img.height() != img.pixels().size()) return;
+    Rect px = m_viewport.to_pixels(dst);
+    // A rotated picture reaches at most half its diagonal from its centre.
+    double reach = degrees == 0 ? 0 : std::hypot(px.w, px.h) / 2;
+    Rect bounds = reach == 0 ? px : Rect{px.center().x - reach, px.center().y - reach, 2 * reach, 2 * reach};
+    if (clipped_out(bounds)) return;
+    SDL_Texture* t = texture_for(img);
+    if (!t) return;
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, faded(tint).a);
+    SDL_FRect f = frect(px);
+    if (degrees == 0 && !flip_x)
+        SDL_RenderCopyF(m_renderer, t, nullptr, &f);
+    else
+        SDL_RenderCopyExF(m_renderer, t, nullptr, &f, degrees, nullptr, flip_x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::text(const std::string& utf8, Vec2 pos, const TextStyle& style) {
+    if (utf8.empty() || style.size <= 0 || style.color.a == 0 || m_opacity <= 0) return;
+    const int size = text_pixel_size(style.size);
+    auto line = m_text.line(utf8, size, style.bold, style.color, style.outline, m_frame);
+    if (!line.texture) return;
+    Vec2 p = m_viewport.to_pixels(pos);
+    const double text_width = line.width - 2 * line.margin;
+    if (style.align == TextAlign::Center) p.x -= text_width / 2;
+    if (style.align == TextAlign::Right) p.x -= text_width;
+    // Whole pixels: glyphs drawn 1:1 on the grid stay sharp.
+    SDL_Rect dst{static_cast<int>(std::lround(p.x)) - line.margin, static_cast<int>(std::lround(p.y)) - line.margin,
+                 line.width, line.height};
+    if (clipped_out({double(dst.x), double(dst.y), double(dst.w), double(dst.h)})) return;
+    if (line.tint)
+        SDL_SetTextureColorMod(line.texture, style.color.r, style.color.g, style.color.b);
+    else
+        SDL_SetTextureColorMod(line.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(line.texture, line.tint ? faded(style.color).a : faded(Color()).a);
+    SDL_RenderCopy(m_renderer, line.texture, nullptr, &dst);
+}
+
+Vec2 SdlRenderer::measure_text(const std::string& utf8, double size, bool bold) {
+    if (size <= 0) return {};
+    Vec2 px = m_fonts.measure(utf8, text_pixel_size(size), bold);
+    return px / m_viewport.scale();
+}
+
+void SdlRenderer::push_clip(const Rect& r) {
+    SDL_Rect px = whole_pixels(m_viewport.to_pixels(r));
+    m_clips.push_back(m_clips.empty() ? px : intersect(m_clips.back(), px));
+    apply_clip();
+}
+
+void SdlRenderer::pop_clip() {
+    if (m_clips.size() <= 1) {
+        m_log.line("gfx: pop_clip without a matching push_clip");
+        return;
+    }
+    m_clips.pop_back();
+    apply_clip();
+}
+
+void SdlRenderer::set_opacity(double opacity) { m_opacity = std::clamp(opacity, 0.0, 1.0); }
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/gfx/FontLibrary.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/ShapeMesh.h"
+#include "engine/gfx/ShapeTextures.h"
+#include "engine/gfx/TextTextures.h"
+#include "engine/gfx/TextureLru.h"
+#include "engine/gfx/Viewport.h"
+
+namespace engine {
+
+class Log;
+
+// Draws the design space onto any SDL_Renderer (a window or a software surface), scaled
+// to its pixels with letterboxing. Text is rasterised at the target's pixel size, so it
+// stays sharp on any window. Does not own the SDL_Renderer.
+class SdlRenderer final : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Call once before drawing each frame: follows the target's size, resets the clip
+    // stack and opacity, and drops textures that were not drawn for a while.
+    void begin_frame();
+    // Re-reads the target's pixel size (a window was resized).
+    void refresh_viewport();
+    const Viewport& viewport() const { return m_viewport; }
+    SDL_Renderer* sdl_renderer() const { return m_renderer; }
+
+    void clear(Color c) override;
+    // Rectangles land on whole pixels; corners and circles are anti-aliased.
+    void fill_rect(const Rect& r, Color c, double radius = 0) override;
+    // The stroke lies inside the rectangle, so a panel's edge never spills past its fill.
+    void stroke_rect(const Rect& r, Color c, double width = 2, double radius = 0) override;
+    void fill_circle(Vec2 center, double radius, Color c) override;
+    void line(Vec2 a, Vec2 b, Color c, double width = 2) override;
+    void image(const Image& image, const Rect& dst, double degrees = 0,
+               Color tint = Color(255, 255, 255), bool flip_x = false) override;
+    // Horizontal alignment only: `pos.y` is always the top of the line.
+    void text(const std::string& utf8, Vec2 pos, const TextStyle& style) override;
+    Vec2 measure_text(const std::string& utf8, double size, bool bold = false) override;
+    void push_clip(const Rect& r) override;
+    void pop_clip() override;
+    void set_opacity(double opacity) override;
+
+    // A ring: a circle's outline of `width`, inside its radius.
+    void stroke_circle(Vec2 center, double radius, Color c, double width = 2);
+
+    struct CacheStats {
+        std::size_t image_textures = 0, image_bytes = 0;
+        std::size_t text_textures = 0, text_bytes = 0;
+        std::size_t shape_textures = 0, shape_bytes = 0;
+    };
+    CacheStats cache_stats() const;
+
+    // Textures not drawn for this many frames are released.
+    static constexpr std::uint64_t unused_frames_kept = 600;
+    static constexpr std::size_t max_image_textures = 4096;
+    static constexpr std::size_t max_image_bytes = 256u << 20;
+
+    // Pixel size text of `size` design units is rasterised at.
+    int text_pixel_size(double size) const;
+
+private:
+    SDL_Color faded(Color c) const;
+    void draw_mesh();
+    void apply_clip();
+    bool clipped_out(const Rect& px) const;
+    SDL_Texture* texture_for(const Image& image);
+    // A disc, or with width > 0 a ring.
+    void circle(Vec2 center, double radius, Color c, double width);
+    void fill_pixels(const SDL_Rect& r, SDL_Color c);
+    void draw_disc(const ShapeTextures::Disc& d, const SDL_Rect* src, const SDL_Rect& dst, SDL_Color c);
+    void corners(const ShapeTextures::Disc& d, const SDL_Rect& box, int radius, SDL_Color c);
+    void stroke_bands(const SDL_Rect& box, int radius, double width, SDL_Color c);
+
+    SDL_Renderer* m_renderer;
+    FontLibrary& m_fonts;
+    Log& m_log;
+    Viewport m_viewport;
+    ShapeMesh m_mesh;
+    TextTextures m_text;
+    ShapeTextures m_shapes;
+    TextureLru<std::uint64_t> m_images{max_image_textures, max_image_bytes};
+    std::vector<SDL_Rect> m_clips;  // in pixels; the bottom one is the design area
+    double m_opacity = 1;
+    std::uint64_t m_frame = 0;
+    bool m_upload_failure_logged = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "engine/gfx/Window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gfx/FontLibrary.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+Window::Window(FontLibrary& fonts, Log& log) : m_fonts(fonts), m_log(log) {}
+
+Window::~Window() {
+    m_renderer.reset();  // its textures belong to the SDL renderer
+    if (m_sdl_renderer) SDL_DestroyRenderer(m_sdl_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_sdl_started) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::default_size(int& width, int& height) const {
+    width = 450;
+    height = 800;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
+    // Most of the display's height, the game's aspect, never wider than the display.
+    double h = std::clamp(usable.h * 0.88, 400.0, Viewport::design_height);
+    double w = h * Viewport::design_width / Viewport::design_height;
+    if (w > usable.w * 0.95) {
+        w = usable.w * 0.95;
+        h = w * Viewport::design_height / Viewport::design_width;
+    }
+    width = static_cast<int>(std::lround(w));
+    height = static_cast<int>(std::lround(h));
+}
+
+bool Window::open(std::string& error, const WindowOptions& options) {
+    if (is_open()) return true;
+    // Android's back key arrives as SDLK_AC_BACK instead of ending the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    if (!m_sdl_started) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = std::string("cannot open a window, no display available: ") + SDL_GetError();
+            return false;
+        }
+        m_sdl_started = true;
+    }
+    int w = options.width, h = options.height;
+    if (w <= 0 || h <= 0) default_size(w, h);
+    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    if (!options.software) {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        m_sdl_renderer = SDL_CreateRenderer(m_window, -1, flags);
+        if (!m_sdl_renderer)
+            m_log.line(std::string("window: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    }
+    if (!m_sdl_renderer) m_sdl_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_sdl_renderer) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        SDL_DestroyWindow(m_window);
+        m_window = nullptr;
+        return false;
+    }
+    m_renderer = std::make_unique<SdlRenderer>(m_sdl_renderer, m_fonts, m_log);
+    return true;
+}
+
+std::string Window::renderer_name() const {
+    SDL_RendererInfo info;
+    if (!m_sdl_renderer || SDL_GetRendererInfo(m_sdl_renderer, &info) != 0) return "";
+    return info.name ? info.name : "";
+}
+
+Vec2 Window::to_design(Vec2 window_point) const {
+    if (!m_renderer) return window_point;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    const Viewport& v = m_renderer->viewport();
+    // On HiDPI displays the renderer has more pixels than the window has points.
+    double sx = ww > 0 ? double(v.pixel_width()) / ww : 1, sy = wh > 0 ? double(v.pixel_height()) / wh : 1;
+    return v.to_design({window_point.x * sx, window_point.y * sy});
+}
+
+void Window::pointer_from_mouse(const SDL_Event& e, std::vector<PointerEvent>& pointer) const {
+    PointerEvent p;
+    Vec2 at;
+    if (e.type == SDL_MOUSEMOTION) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return;  // already seen as a finger
+        p.kind = PointerEvent::Kind::Move;
+        at = {double(e.motion.x), double(e.motion.y)};
+    } else {
+        if (e.button.which == SDL_TOUCH_MOUSEID) return;
+        p.kind = e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
+        p.primary = e.button.button == SDL_BUTTON_LEFT;
+        at = {double(e.button.x), double(e.button.y)};
+    }
+    Vec2 d = to_design(at);
+    p.x = d.x;
+    p.y = d.y;
+    pointer.push_back(p);
+}
+
+void Window::pointer_from_touch(const SDL_Event& e, std::vector<PointerEvent>& pointer) {
+    const SDL_TouchFingerEvent& f = e.tfinger;
+    if (f.touchId == SDL_MOUSE_TOUCHID) return;  // already seen as the mouse
+    PointerEvent p;
+    if (e.type == SDL_FINGERDOWN) {
+        p.kind = PointerEvent::Kind::Down;
+        if (!m_has_primary_finger) {
+            m_has_primary_finger = true;
+            m_primary_finger = f.fingerId;
+        }
+    } else {
+        p.kind = e.type == SDL_FINGERUP ? PointerEvent::Kind::Up : PointerEvent::Kind::Move;
+    }
+    // Only the first finger down acts as the primary pointer; others cannot press.
+    p.primary = m_has_primary_finger && f.fingerId == m_primary_finger;
+    if (e.type == SDL_FINGERUP && p.primary) m_has_primary_finger = false;
+    const Viewport& v = m_renderer->viewport();
+    Vec2 d = v.to_design({f.x * v.pixel_width(), f.y * v.pixel_height()});
+    p.x = d.x;
+    p.y = d.y;
+    pointer.push_back(p);
+}
+
+void Window::notice_pause(bool paused, std::vector<AppNotice>& notices) {
+    if (paused == m_paused) return;
+    m_paused = paused;
+    // Hidden and shown again within one poll (X11 does this while mapping a window): the
+    // game never saw a pause, so it should not save and pay offline income for it.
+    if (!paused && notices.size() > m_poll_start && notices.back() == AppNotice::Pause) {
+        notices.pop_back();
+        return;
+    }
+    notices.push_back(paused ? AppNotice::Pause : AppNotice::Resume);
+}
+
+void Window::handle(const SDL_Event& e, std::vector<PointerEvent>& pointer, std::vector<AppNotice>& notices,
+                    bool& quit) {
+    switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        notices.push_back(AppNotice::Close);
+        quit = true;
+        break;
+    case SDL_APP_WILLENTERBACKGROUND: notice_pause(true, notices); break;
+    case SDL_APP_DIDENTERFOREGROUND: notice_pause(false, notices); break;
+    case SDL_KEYDOWN:
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+            notices.push_back(AppNotice::Back);
+        break;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: pointer_from_mouse(e, pointer); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: pointer_from_touch(e, pointer); break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: m_renderer->refresh_viewport(); break;
+        case SDL_WINDOWEVENT_MINIMIZED: notice_pause(true, notices); break;
+        case SDL_WINDOWEVENT_RESTORED: notice_pause(false, notices); break;
+        // Mapping a new window hides and shows it; only a window in use can be paused.
+        case SDL_WINDOWEVENT_HIDDEN:
+            if (m_presented) notice_pause(true, notices);
+            break;
+        case SDL_WINDOWEVENT_SHOWN: notice_pause(false, notices); break;
+        default: break;
+        }
+        break;
+    default: break;
+    }
+}
+
+void Window::poll(std::vector<PointerEvent>& pointer, std::vector<AppNotice>& notices, bool& quit) {
+    if (!is_open()) return;
+    m_renderer->refresh_viewport();
+    m_poll_start = notices.size();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e, pointer, notices, quit);
+}
+
+void Window::begin_frame() {
+    if (m_renderer) m_renderer->begin_frame();
+}
+
+void Window::present() {
+    if (!m_sdl_renderer) return;
+    SDL_RenderPresent(m_sdl_renderer);
+    m_presented = true;
+}
+
+Image Window::capture() {
+    if (!m_renderer) return {};
+    const Viewport& v = m_renderer->viewport();
+    Image out(v.pixel_width(), v.pixel_height());
+    if (SDL_RenderReadPixels(m_sdl_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels().data(),
+                             v.pixel_width() * 4) != 0) {
+        m_log.line(std::string("window: cannot read the frame back: ") + SDL_GetError());
+        return {};
+    }
+    return out;
+}
+
+}  // namespace engine

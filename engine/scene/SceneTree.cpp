@@ -1,0 +1,195 @@
+#include "engine/scene/SceneTree.h"
+
+#include <algorithm>
+
+#include "engine/gfx/Renderer.h"
+#include "engine/platform/Clock.h"
+
+namespace engine {
+
+SceneTree::SceneTree(Clock* clock) : m_clock(clock), m_root(std::make_unique<Node>("root")) {
+    m_root->set_tree(this);
+}
+
+SceneTree::~SceneTree() {
+    m_free_queue.clear();
+    m_root.reset();
+}
+
+void SceneTree::frame(double dt) {
+    ++m_frames;
+    m_time += dt;
+    if (m_clock) m_clock->advance(dt);
+    process_node(m_root.get(), dt);
+    m_physics_accumulator += dt;
+    // Tolerance so that 60 frames of 1/60 s make exactly 60 steps.
+    while (m_physics_accumulator + 1e-9 >= physics_step) {
+        m_physics_accumulator -= physics_step;
+        physics_node(m_root.get(), physics_step);
+    }
+    flush_frees();
+}
+
+void SceneTree::process_node(Node* node, double dt) {
+    if (node->is_queued_for_deletion()) return;
+    Life alive = node->life();
+    node->internal_process(dt);
+    if (alive.expired() || node->is_queued_for_deletion()) return;
+    node->process(dt);
+    if (alive.expired()) return;
+    // Children may be added or reordered while we walk; walk by index.
+    for (std::size_t i = 0; i < node->m_children.size(); ++i) process_node(node->m_children[i].get(), dt);
+}
+
+void SceneTree::physics_node(Node* node, double dt) {
+    if (node->is_queued_for_deletion()) return;
+    node->physics_process(dt);
+    for (std::size_t i = 0; i < node->m_children.size(); ++i) physics_node(node->m_children[i].get(), dt);
+}
+
+void SceneTree::queue_free(Node* node) {
+    if (std::find(m_free_queue.begin(), m_free_queue.end(), node) == m_free_queue.end())
+        m_free_queue.push_back(node);
+}
+
+void SceneTree::flush_frees() {
+    while (!m_free_queue.empty()) {
+        Node* n = m_free_queue.front();
+        m_free_queue.erase(m_free_queue.begin());
+        // A node whose ancestor is also queued goes with the ancestor.
+        if (Node* p = n->parent()) {
+            std::unique_ptr<Node> owned = p->remove_child(n);
+            owned.reset();
+        }
+    }
+}
+
+void SceneTree::node_exiting(Node* node) {
+    std::erase(m_free_queue, node);
+    if (m_captured == node) m_captured = nullptr;
+    if (m_hovered == node) m_hovered = nullptr;
+}
+
+Node* SceneTree::hit_node(Node* node, Vec2 global, bool skip_layers) {
+    if (!node->visible || node->is_queued_for_deletion()) return nullptr;
+    if (skip_layers && node->canvas_layer > 0) return nullptr;
+    Rect clip;
+    if (node->clip_rect(clip) && !clip.contains(global)) {
+        return node->hit_test(global) ? node : nullptr;
+    }
+    for (auto it = node->m_children.rbegin(); it != node->m_children.rend(); ++it)
+        if (Node* hit = hit_node(it->get(), global, true)) return hit;
+    return node->hit_test(global) ? node : nullptr;
+}
+
+std::vector<Node*> SceneTree::layered_nodes() {
+    std::vector<Node*> out;
+    std::vector<Node*> stack{m_root.get()};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        // Keep walking below a layered node: a layer nested in a layer is drawn on its own.
+        if (n != m_root.get() && n->canvas_layer > 0) out.push_back(n);
+        for (auto it = n->m_children.rbegin(); it != n->m_children.rend(); ++it) stack.push_back(it->get());
+    }
+    std::stable_sort(out.begin(), out.end(), [](Node* a, Node* b) { return a->canvas_layer < b->canvas_layer; });
+    return out;
+}
+
+Node* SceneTree::node_at(Vec2 global) {
+    auto layers = layered_nodes();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        if (!(*it)->is_visible_in_tree()) continue;
+        if (Node* hit = hit_node(*it, global, false)) return hit;
+    }
+    return hit_node(m_root.get(), global, true);
+}
+
+void SceneTree::set_hover(Node* node) {
+    if (node == m_hovered) return;
+    Node* old = m_hovered;
+    m_hovered = node;
+    if (old) old->on_pointer_exit();
+    if (node && m_hovered == node) node->on_pointer_enter();
+}
+
+void SceneTree::push_pointer(const PointerEvent& e) {
+    Vec2 p{e.x, e.y};
+    m_pointer = p;
+    if (e.primary && e.kind == PointerEvent::Kind::Down) m_pointer_down = true;
+    if (e.primary && e.kind == PointerEvent::Kind::Up) m_pointer_down = false;
+    if (e.kind == PointerEvent::Kind::Down && e.primary) pointer_pressed.emit(p);
+    if (e.kind == PointerEvent::Kind::Up && e.primary) pointer_released.emit(p);
+    flush_stale();
+    switch (e.kind) {
+        case PointerEvent::Kind::Down: {
+            Node* hit = node_at(p);
+            set_hover(hit);
+            for (Node* n = hit; n; n = n->parent()) {
+                if (n->on_pointer(e)) { m_captured = n; break; }
+            }
+            break;
+        }
+        case PointerEvent::Kind::Up: {
+            Node* target = m_captured;
+            m_captured = nullptr;
+            if (target) target->on_pointer(e);
+            break;
+        }
+        case PointerEvent::Kind::Move: {
+            set_hover(node_at(p));
+            if (m_captured) m_captured->on_pointer(e);
+            break;
+        }
+    }
+}
+
+void SceneTree::cancel_pointer_capture() {
+    Node* was = m_captured;
+    m_captured = nullptr;
+    if (was) was->on_pointer_cancel();
+}
+
+void SceneTree::flush_stale() {
+    if (m_captured && (!m_captured->is_visible_in_tree())) m_captured = nullptr;
+    if (m_hovered && !m_hovered->is_visible_in_tree()) {
+        Node* old = m_hovered;
+        m_hovered = nullptr;
+        old->on_pointer_exit();
+    }
+}
+
+void SceneTree::draw(Renderer& r) {
+    draw_node(m_root.get(), r, true);
+    for (Node* n : layered_nodes())
+        if (n->is_visible_in_tree()) draw_node(n, r, false);
+    r.set_opacity(1);
+}
+
+void SceneTree::draw_node(Node* node, Renderer& r, bool skip_layers) {
+    if (!node->visible || node->is_queued_for_deletion()) return;
+    if (skip_layers && node != m_root.get() && node->canvas_layer > 0) return;
+    const double op = node->global_opacity();
+    if (op <= 0.001) return;
+    r.set_opacity(op);
+    node->draw(r);
+    Rect clip;
+    const bool clipped = node->clip_rect(clip);
+    if (clipped) r.push_clip(clip);
+    for (auto& c : node->m_children) draw_node(c.get(), r, true);
+    if (clipped) r.pop_clip();
+}
+
+std::vector<Node*> SceneTree::nodes_in_group(const std::string& group) {
+    std::vector<Node*> out;
+    std::vector<Node*> stack{m_root.get()};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (n->is_in_group(group) && !n->is_queued_for_deletion()) out.push_back(n);
+        for (auto it = n->m_children.rbegin(); it != n->m_children.rend(); ++it) stack.push_back(it->get());
+    }
+    return out;
+}
+
+}  // namespace engine

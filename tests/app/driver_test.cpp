@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+// Runs the real binary headless on a script and returns its answers, one per command.
+struct DriverRun {
+    testing::TempDir dir;
+    std::vector<json> answers;
+    int exit_code = -1;
+
+    std::string data_dir() const { return dir.path() + "/d"; }
+
+    void run(const std::vector<json>& commands, const std::string& extra = "") {
+        const std::string script = dir.path() + "/script.jsonl";
+        std::ofstream out(script);
+        for (auto& c : commands) out << c.dump() << "\n";
+        out.close();
+        const std::string cmd = std::string(STARHIVE_BINARY) + " --headless --script " + script + " --data-dir " +
+                                data_dir() + " --resources " + STARHIVE_SOURCE_DIR + " --clock 1798675200 --seed 3 " +
+                                extra + " 2>" + dir.path() + "/stderr.txt";
+        FILE* p = popen(cmd.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string text;
+        char buf[4096];
+        while (std::size_t n = fread(buf, 1, sizeof buf, p)) text.append(buf, n);
+        exit_code = pclose(p);
+        std::size_t start = 0;
+        while (start < text.size()) {
+            auto end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            answers.push_back(json::parse(text.substr(start, end - start)));
+            start = end + 1;
+        }
+    }
+};
+
+TEST(Driver, PlaysFromLoginToTheMainSceneAndAnswersEveryLine) {
+    DriverRun d;
+    d.run({
+        {{"cmd", "get"}, {"path", "LoginButton"}},
+        {{"cmd", "table"}, {"name", "player_data"}},
+        {{"cmd", "press"}, {"path", "LoginButton"}},
+        {{"cmd", "advance"}, {"seconds", 2.5}},
+        {{"cmd", "get"}, {"path", "MainScene/ButtonUI"}},
+        {{"cmd", "table"}, {"name", "player_data"}},
+        {{"cmd", "call"}, {"op", "currency_unit_mapping"}, {"args", {1.5e3}}},
+        {{"cmd", "call"}, {"op", "_role_type"}, {"args", {1}}},
+        {{"cmd", "press"}, {"path", "NoSuchNode"}},
+        {{"cmd", "bogus"}},
+        {{"cmd", "hub"}},
+        {{"cmd", "quit"}},
+        {{"cmd", "hub"}},
+    });
+    ASSERT_EQ(d.answers.size(), 12u) << "one answer per command, none after quit";
+    EXPECT_EQ(d.exit_code, 0);
+    EXPECT_EQ(d.answers[0]["node"]["name"], "LoginButton");
+    EXPECT_FALSE(d.answers[1]["ok"]) << "no save table before admission";
+    EXPECT_EQ(d.answers[3]["frames"], 150);
+    EXPECT_TRUE(d.answers[4]["ok"]);
+    EXPECT_TRUE(d.answers[5]["data"].is_array());
+    EXPECT_EQ(d.answers[6]["result"], "1.5k");
+    EXPECT_EQ(d.answers[7]["result"], "远程");
+    EXPECT_FALSE(d.answers[8]["ok"]);
+    EXPECT_FALSE(d.answers[9]["ok"]);
+    EXPECT_EQ(d.answers[10]["hub"]["is_handle_mouse_action"], false);
+    EXPECT_TRUE(std::filesystem::exists(d.data_dir() + "planet.json")) << "save-path rule: dir text + file name";
+}
+
+TEST(Driver, LogsEventsSoundsAndToastsAndRaisesEventsByName) {
+    DriverRun d;
+    d.run({
+        {{"cmd", "press"}, {"path", "LoginButton"}},
+        {{"cmd", "advance"}, {"seconds", 2.5}},
+        {{"cmd", "log"}},
+        {{"cmd", "emit"}, {"event", "toast"}, {"args", {"星币不足"}}},
+        {{"cmd", "emit"}, {"event", "toast"}, {"args", {1}}},
+        {{"cmd", "log"}},
+        {{"cmd", "get"}, {"path", "Toast/Label"}},
+    });
+    ASSERT_EQ(d.answers.size(), 7u);
+    bool saw_close_explore = false, saw_bgm = false;
+    for (auto& e : d.answers[2]["entries"]) {
+        if (e["kind"] == "event" && e["name"] == "close_explore") saw_close_explore = true;
+        if (e["kind"] == "bgm" && e["name"] == "MiningBgm") saw_bgm = true;
+    }
+    EXPECT_TRUE(saw_close_explore);
+    EXPECT_TRUE(saw_bgm);
+    EXPECT_TRUE(d.answers[3]["ok"]);
+    EXPECT_FALSE(d.answers[4]["ok"]);
+    bool saw_toast = false, saw_sfx = false;
+    for (auto& e : d.answers[5]["entries"]) {
+        if (e["kind"] == "toast" && e["text"] == "星币不足") saw_toast = true;
+        if (e["kind"] == "sfx" && e["name"] == "Toast") saw_sfx = true;
+    }
+    EXPECT_TRUE(saw_toast);
+    EXPECT_TRUE(saw_sfx);
+    EXPECT_EQ(d.answers[6]["node"]["text"], "星币不足");
+}
+
+TEST(Driver, ScriptedSdkAndFakeClockAndTables) {
+    DriverRun d;
+    d.run({
+        {{"cmd", "press"}, {"path", "LoginButton"}},
+        {{"cmd", "sdk"}, {"nothing", 1}},
+        {{"cmd", "sdk"}, {"login", 200}},
+        {{"cmd", "sdk"}, {"age_check", 500}},
+        {{"cmd", "advance"}, {"seconds", 2.5}},
+        {{"cmd", "clock"}, {"unix", 1798700000.5}},
+        {{"cmd", "set_table"}, {"name", "../etc"}, {"data", json::array()}},
+        {{"cmd", "screenshot"}, {"file", d.dir.path() + "/shot.png"}},
+    }, "--os Android");
+    ASSERT_EQ(d.answers.size(), 8u);
+    EXPECT_FALSE(d.answers[1]["ok"]);
+    EXPECT_TRUE(d.answers[3]["ok"]);
+    EXPECT_TRUE(d.answers[5]["ok"]);
+    EXPECT_FALSE(d.answers[6]["ok"]) << "table names cannot leave the data folder";
+    EXPECT_TRUE(d.answers[7]["ok"]) << d.answers[7].dump();
+    EXPECT_TRUE(std::filesystem::exists(d.dir.path() + "/shot.png"));
+}
+
+TEST(Driver, CommandLineHelpVersionAndErrors) {
+    auto run = [](const std::string& args) {
+        std::string cmd = std::string(STARHIVE_BINARY) + " " + args + " 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        std::string text;
+        char buf[1024];
+        while (std::size_t n = fread(buf, 1, sizeof buf, p)) text.append(buf, n);
+        int code = pclose(p);
+        return std::make_pair(code, text);
+    };
+    auto [help_code, help] = run("--help");
+    EXPECT_EQ(help_code, 0);
+    EXPECT_NE(help.find("--headless"), std::string::npos);
+    auto [version_code, version] = run("--version");
+    EXPECT_EQ(version_code, 0);
+    EXPECT_NE(version.find("starhive"), std::string::npos);
+    auto [bad_code, bad] = run("--nonsense");
+    EXPECT_NE(bad_code, 0);
+    auto [noscript_code, noscript] = run("--headless");
+    EXPECT_NE(noscript_code, 0);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+
+class HubEventsTest : public testing::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        make_game();
+    }
+};
+
+TEST_F(HubEventsTest, RaisedByNameWithTypedArguments) {
+    engine::Node owner;
+    std::vector<std::pair<int, double>> heard;
+    game->hub().events.update_currency.connect(owner.life(), [&](int id, double sum) { heard.push_back({id, sum}); });
+    ArgContext ctx{&game->tree().root(), &game->log()};
+    std::string error;
+    EXPECT_TRUE(game->hub().registry.emit("update_currency", {3, 12.5}, ctx, error)) << error;
+    EXPECT_FALSE(game->hub().registry.emit("update_currency", {3}, ctx, error));
+    EXPECT_FALSE(game->hub().registry.emit("update_currency", {"x", 1}, ctx, error));
+    EXPECT_FALSE(game->hub().registry.emit("no_such_event", {}, ctx, error));
+    EXPECT_EQ(heard, (std::vector<std::pair<int, double>>{{3, 12.5}}));
+}
+
+TEST_F(HubEventsTest, RecordArgumentsArriveAsRecords) {
+    engine::Node owner;
+    int planet_id = 0;
+    std::string name;
+    game->hub().events.get_planet_index.connect(owner.life(), [&](const Planet& p) {
+        planet_id = p.planet_id;
+        name = p.planet_name;
+    });
+    ArgContext ctx{&game->tree().root(), &game->log()};
+    std::string error;
+    nlohmann::json planet = {{"planet_id", 4}, {"planet_name", "灰烬"}};
+    ASSERT_TRUE(game->hub().registry.emit("get_planet_index", {planet}, ctx, error)) << error;
+    EXPECT_EQ(planet_id, 4);
+    EXPECT_EQ(name, "灰烬");
+}
+
+TEST_F(HubEventsTest, EveryEventOfTheGameIsRegistered) {
+    for (const char* name :
+         {"get_planet_index", "get_mine_index", "get_ore_relate", "get_ore_value", "update_currency", "open_explore",
+          "close_explore", "open_battle", "close_battle", "open_gift", "close_gift", "open_achieve", "enter_shop",
+          "close_battle_settings", "alter_mineral_order", "harvest", "on_click_harvest", "show_output_tip",
+          "avg_time_output", "unlock_mine", "queue_mineral", "update_task_list", "add_explore_point",
+          "send_reward_msg", "play_star_dust", "toast", "show_gift_reward_desc", "hide_gift_reward_desc", "drag",
+          "stop_drag", "single_reward_play_end", "check_role_desc", "update_role_state", "start_battle",
+          "end_battle", "after_end_battle", "hit", "battle_dead", "track_body", "spawner_bullet", "worm_born",
+          "born_play_end", "exit_game"})
+        EXPECT_TRUE(game->hub().registry.has(name)) << name;
+}
+
+TEST_F(HubEventsTest, SavePathsAppendTheFileNameToTheDataDirectory) {
+    EXPECT_EQ(game->hub().adv_file, data_dir() + "adv.json");
+    EXPECT_EQ(game->hub().planet_file, data_dir() + "planet.json");
+    EXPECT_EQ(game->hub().planet_file0, resource_dir() + "/file/planet.json");
+}
+
+}  // namespace
+}  // namespace game

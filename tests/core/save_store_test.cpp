@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/SaveStore.h"
+#include "engine/platform/FileIO.h"
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+
+struct StoreTest : ::testing::Test {
+    testing::TempDir dir;
+    engine::Log log;
+    std::vector<std::string> lines;
+    void SetUp() override {
+        log.set_echo_to_stderr(false);
+        log.add_listener([this](const std::string& l) { lines.push_back(l); });
+    }
+    std::string path(const std::string& name) const { return dir.path() + "/" + name; }
+    void write_raw(const std::string& name, const std::string& text) {
+        std::ofstream(path(name)) << text;
+    }
+};
+
+TEST_F(StoreTest, MissingAndNonObjectFilesLogTheirLinesAndGiveNothing) {
+    SaveStore store(log);
+    EXPECT_FALSE(store.load_json_file(path("nothing.json")));
+    write_raw("list.json", "[1, 2]");
+    EXPECT_FALSE(store.load_json_file(path("list.json")));
+    write_raw("broken.json", "{\"data\": [");
+    EXPECT_FALSE(store.load_json_file(path("broken.json")));
+    EXPECT_EQ(lines, (std::vector<std::string>{"文件读取路径输入错误", "文件转换为字典错误", "文件转换为字典错误"}));
+}
+
+TEST_F(StoreTest, SaveThenReadKeepsRecordsExactly) {
+    SaveStore store(log);
+    nlohmann::json doc = {{"data", {{{"a", 2}, {"t", 1798675200.123456}, {"s", "星币"}}}}};
+    ASSERT_TRUE(store.save_json_file(path("t.json"), doc));
+    // A fresh store reads the file itself, not the cache.
+    SaveStore fresh(log);
+    auto back = fresh.load_json_file(path("t.json"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)["data"][0]["a"], 2);
+    EXPECT_EQ((*back)["data"][0]["t"].get<double>(), 1798675200.123456);
+    EXPECT_EQ((*back)["data"][0]["s"], "星币");
+    std::string text;
+    engine::read_file(path("t.json"), text);
+    EXPECT_EQ(text.find('\n'), std::string::npos) << "written compact";
+}
+
+TEST_F(StoreTest, AFailedWriteLeavesTheOldFileAndNoTempFile) {
+    SaveStore store(log);
+    ASSERT_TRUE(store.save_json_file(path("t.json"), {{"data", {1}}}));
+    // A folder in the way of the temp file makes the write fail.
+    std::filesystem::create_directory(path("t.json.tmp"));
+    EXPECT_FALSE(store.save_json_file(path("t.json"), {{"data", {2}}}));
+    std::filesystem::remove(path("t.json.tmp"));
+    SaveStore fresh(log);
+    EXPECT_EQ((*fresh.load_json_file(path("t.json")))["data"][0], 1);
+    EXPECT_FALSE(lines.empty());
+}
+
+TEST_F(StoreTest, TypedChangeWritesTheWholeTable) {
+    SaveStore store(log);
+    ASSERT_TRUE(store.save_json_file(path("player_data.json"), {{"data", {{{"star_coin", 5}, {"gas", 1}}}}}));
+    store.change<PlayerRecord>(path("player_data.json"), [](std::vector<PlayerRecord>& p) {
+        p[0].star_coin += 10;
+        return true;
+    });
+    SaveStore fresh(log);
+    auto back = fresh.read<PlayerRecord>(path("player_data.json"));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].star_coin, 15);
+    EXPECT_EQ(back[0].gas, 1);
+}
+
+}  // namespace
+}  // namespace game

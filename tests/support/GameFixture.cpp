@@ -1,0 +1,112 @@
+#include "support/GameFixture.h"
+
+#include <filesystem>
+#include <random>
+
+#include "engine/ui/Control.h"
+
+namespace game::testing {
+
+TempDir::TempDir() {
+    std::random_device rd;
+    auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        auto p = base / ("starhive-test-" + std::to_string(rd()));
+        if (std::filesystem::create_directory(p)) {
+            m_path = p.string();
+            break;
+        }
+    }
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+std::string GameFixture::resource_dir() const { return STARHIVE_SOURCE_DIR; }
+
+void GameFixture::SetUp() {
+    m_dir = std::make_unique<TempDir>();
+    std::filesystem::create_directories(m_dir->path() + "/save");
+}
+
+void GameFixture::TearDown() {
+    game.reset();
+    m_dir.reset();
+}
+
+void GameFixture::make_game(const std::string& os) {
+    game.reset();
+    GameOptions o;
+    o.data_dir = data_dir();
+    o.resource_dir = resource_dir();
+    o.clock_start = start_time;
+    o.seed = 7;
+    o.os_name = os;
+    o.scripted_sdk = true;
+    o.real_audio = false;
+    o.echo_log = false;
+    // Made once per test program: pictures and sounds are the same for every game.
+    static engine::Log quiet;
+    static const ArtSet art = make_game_art(resource_dir(), quiet);
+    static const SoundSet sounds = make_game_sounds();
+    o.shared_art = &art;
+    o.shared_sounds = &sounds;
+    game = std::make_unique<Game>(o);
+    game->sound().add_listener([this](const std::string& kind, const std::string& name) {
+        if (kind == "sfx") m_sfx.push_back(name);
+    });
+    game->hub().registry.set_observer([this](const std::string& name, const nlohmann::json& args) {
+        m_events.push_back(name);
+        if (name == "toast" && !args.empty() && args[0].is_string()) m_toasts.push_back(args[0].get<std::string>());
+    });
+    game->log().add_listener([this](const std::string& line) { m_log.push_back(line); });
+}
+
+void GameFixture::boot_to_main_scene() {
+    if (!game) make_game();
+    game->boot();
+    ASSERT_TRUE(press("LoginButton"));
+    advance(2.2);
+    ASSERT_NE(game->main_scene(), nullptr);
+}
+
+void GameFixture::advance(double seconds) {
+    const long long frames = std::llround(seconds * 60.0);
+    for (long long i = 0; i < frames; ++i) game->frame(1.0 / 60.0);
+}
+
+engine::Node* GameFixture::find(const std::string& path) { return game->tree().root().find_path(path); }
+
+bool GameFixture::press(const std::string& path) {
+    engine::Node* n = find(path);
+    if (!n || !n->is_visible_in_tree()) return false;
+    engine::Vec2 p = n->global_position();
+    if (auto* c = dynamic_cast<engine::Control*>(n)) p = c->global_rect().center();
+    press_at(p.x, p.y);
+    return true;
+}
+
+void GameFixture::press_at(double x, double y) {
+    game->pointer({engine::PointerEvent::Kind::Move, x, y, true});
+    game->pointer({engine::PointerEvent::Kind::Down, x, y, true});
+    game->pointer({engine::PointerEvent::Kind::Up, x, y, true});
+    game->frame(1.0 / 60.0);
+}
+
+std::vector<std::string> GameFixture::events_named(const std::string& name) const {
+    std::vector<std::string> out;
+    for (auto& e : m_events)
+        if (e == name) out.push_back(e);
+    return out;
+}
+
+void GameFixture::clear_records() {
+    m_sfx.clear();
+    m_events.clear();
+    m_toasts.clear();
+    m_log.clear();
+}
+
+}  // namespace game::testing

@@ -1,0 +1,454 @@
+#!/usr/bin/env python3
+# -*- coding: utf-8 -*-
+"""Writes the fourteen default tables of file/ from one economy model.
+
+    python3 tools/content/generate.py            # writes file/*.json
+    python3 tools/content/generate.py --report   # also prints the early-game figures
+
+The texts live in content_text.py; the numbers are made here so that every curve comes
+from a few named constants.
+"""
+import json
+import math
+import os
+import sys
+
+from content_text import (ENEMIES, EVENTS, GRADE_NAMES, ORES, PLANETS, QUALITY_COLOUR_NAMES,
+                          ROLES, STAGES, STAR_SIGNS)
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+OUT = os.path.join(ROOT, "file")
+
+GRADES = 6
+BLOCK = 6                  # planets per grade block
+KINDS = len(ORES)          # mine kinds, one ore each
+
+# --- the mining curve -------------------------------------------------------------------
+FIRST_RATE = 0.8           # coins per second of mine kind 1 at level 1
+RATE_STEP = 2.1            # each next kind earns this much more at level 1
+INTERVAL_AT_20 = 0.55      # the level-20 interval as a share of the level-1 interval
+UPGRADE_SECONDS = 20       # first upgrade price in seconds of the kind's level-1 output
+UPGRADE_STEP = 1.45        # price rise per level
+UNLOCK_SECONDS = 90        # unlock price in seconds of the kind's level-1 output ...
+UNLOCK_STEP = 1.28         # ... times this per kind rank
+BUILD_SECONDS = 15         # build time = BUILD_SECONDS * (rank + 1) ^ BUILD_POWER
+BUILD_POWER = 1.75
+
+START_COINS = 10
+START_GAS = 10
+START_EXPLORE_LIMIT = 10
+START_PLANET_LIMIT = 3
+
+
+def sig(x, digits=3):
+    """Rounds to a few significant digits, so the tables read like designed numbers."""
+    if x == 0:
+        return 0
+    scale = 10 ** (digits - 1 - int(math.floor(math.log10(abs(x)))))
+    v = round(x * scale) / scale
+    return int(v) if v == int(v) else v
+
+
+def level1_interval(rank):
+    tier, step = divmod(rank, 6)
+    return round(2.5 + 0.4 * step + 0.3 * tier, 2)
+
+
+def level1_rate(rank):
+    return FIRST_RATE * RATE_STEP ** rank
+
+
+def interval(rank, level):
+    return round(level1_interval(rank) * INTERVAL_AT_20 ** ((level - 1) / 19), 2)
+
+
+def ore_value(rank):
+    return sig(level1_rate(rank) * level1_interval(rank))
+
+
+def upgrade_price(rank, level):
+    return sig(level1_rate(rank) * UPGRADE_SECONDS * UPGRADE_STEP ** (level - 1))
+
+
+def unlock_price(rank):
+    return sig(level1_rate(rank) * UNLOCK_SECONDS * UNLOCK_STEP ** rank)
+
+
+def build_time(rank):
+    return int(round(BUILD_SECONDS * (rank + 1) ** BUILD_POWER))
+
+
+def mine_rate(rank, level):
+    return ore_value(rank) * 1.08 ** (level - 1) / interval(rank, level)
+
+
+# --- planets ----------------------------------------------------------------------------
+def bind_mines(grade, index):
+    """Six mine kinds for planet `index` (0..5) of a grade, cheapest in slot 0.
+
+    A grade's pool is its own tier of six kinds plus two neighbours (the first two of the
+    next tier, or for the top grade the last two of the tier below); each planet leaves out
+    a different pair, so planets of one grade differ while staying on their grade's curve.
+    """
+    tier = list(range((grade - 1) * 6 + 1, grade * 6 + 1))
+    if grade < GRADES:
+        pool = tier + [grade * 6 + 1, grade * 6 + 2]
+    else:
+        pool = [(grade - 1) * 6 - 1, (grade - 1) * 6] + tier
+    drops = [(6, 7), (0, 7), (1, 6), (0, 1), (2, 7), (3, 6)] if grade < GRADES else \
+            [(0, 1), (0, 7), (1, 6), (6, 7), (0, 5), (1, 4)]
+    drop = drops[index]
+    return sorted(m for i, m in enumerate(pool) if i not in drop)
+
+
+def planets():
+    rows = []
+    for i, (name, desc) in enumerate(PLANETS):
+        grade, index = divmod(i, BLOCK)
+        grade += 1
+        rows.append({
+            "planet_id": i + 1,
+            "planet_name": name,
+            "planet_texture": i,
+            "planet_lv": grade,
+            "desc": desc,
+            "is_unlock": 2 if i == 0 else 0,
+            "unlock_order": 1 if i == 0 else 0,
+            "income": 0,
+            "bind_mine": ",".join(str(m) for m in bind_mines(grade, index)),
+            "background_texture": "planet_bg%d" % grade,
+            "is_click_reward": 0,
+        })
+    return rows
+
+
+def mines():
+    rows = []
+    for i, (ore, _quality) in enumerate(ORES):
+        row = {
+            "mine_id": i + 1,
+            "mine_name": ore + "矿",
+            "mine_texture": i,
+            "unlock_condition": unlock_price(i),
+            "unlock_time": build_time(i),
+            "bind_ore_id": i + 1,
+        }
+        for level in range(1, 21):
+            row["level%d_time" % level] = interval(i, level)
+        for level in range(1, 20):
+            row["level%d_condition" % level] = upgrade_price(i, level)
+        rows.append(row)
+    return rows
+
+
+def ores():
+    return [{
+        "ore_id": i + 1,
+        "ore_name": name,
+        "ore_texture": i,
+        "ore_quality": quality,
+        "ore_base_value": ore_value(i),
+        # The first mine of planet 1 comes built, so its ore is already in the book.
+        "is_unlock": 1 if i == 0 else 0,
+        "is_click_reward": 0,
+    } for i, (name, quality) in enumerate(ORES)]
+
+
+# Two columns of three slots with a free corridor down the middle to the collection point
+# (375, 1165); slot 0 is the bottom left, the nearest to it.
+MINE_POS = [(130, 870), (620, 870), (130, 650), (620, 650), (130, 430), (620, 430)]
+
+
+def player():
+    return {
+        "star_coin": START_COINS, "gas": START_GAS, "star_dust": 0,
+        "explore_point": START_EXPLORE_LIMIT,
+        "gene1_frag": 0, "gene2_frag": 0, "gene3_frag": 0, "gene4_frag": 0, "gene5_frag": 0,
+        "low_box": 1, "mid_box": 0, "high_box": 0, "box_score": 0, "box_score_level": 1,
+        "cur_extract_pool": 1, "dis_end_times": 0,
+        "exit_time": 0, "explore_left_time": 0,
+        "explore_point_limit": START_EXPLORE_LIMIT,
+        "game_version": "1.1.2", "login_time": 0,
+        "music1_value": 0, "music2_value": 0,
+        "replace_planet_num": 0, "s_output_sum": 0, "sum_adv_counts": 0,
+        "unlock_planet_limit": START_PLANET_LIMIT, "unlock_planet_num": 1,
+    }
+
+
+# --- buffs ------------------------------------------------------------------------------
+def intensify():
+    rows = []
+
+    def add(kind, name, desc, initial, per_level, price, quality=0, after=-1):
+        rows.append({
+            "intensify_type": kind, "intensify_unlock_level": 0, "unlock_factor": after,
+            "intensify_initial_val": initial, "intensify_lv_val": per_level,
+            "intensify_name": name, "intensify_desc": desc, "intensify_icon": kind - 1,
+            "consume_type": 3, "consume_val": price, "quality": quality,
+        })
+        return len(rows) - 1
+
+    # Type 1 is bought whole in one purchase; per-level value 0 keeps the card's number
+    # equal to what the purchase gives.
+    prev = -1
+    for name, value, price in [("高效采掘", 10, 30), ("矿脉共鸣", 15, 120), ("群巢协作", 20, 400),
+                               ("工虫进化", 30, 1200), ("母巢意志", 40, 3000), ("万虫同心", 60, 8000)]:
+        prev = add(1, name, "所有矿场的矿物价值提升/n%", value, 0, price, after=prev)
+
+    pairs = [
+        (2, "探索储备", "深空储备", "探索点上限提升至/n点", (12, 2, 60), (24, 1.2, 400)),
+        (3, "信标加速", "星轨导航", "探索点恢复时间缩短/n%", (4, 2, 80), (6, 3, 500)),
+        (4, "星图解析", "深空雷达", "探索时发现星球的概率提升/n%", (1, 1, 70), (2, 1.6, 450)),
+        (5, "离线工蜂", "永续蜂巢", "离线收益的时长上限增加/n小时", (1, 1, 50), (1, 1, 350)),
+        (6, "一键收集", "虫群传讯", "解锁一键领取，冷却时间/n分钟", (10, -1.5, 40), (2, -0.3, 300)),
+        (7, "星域扩张", "星域霸主", "可同时占领的星球数量提升至/n颗", (4, 1, 100), (10, 0, 800)),
+        (8, "冒险本能", "命运眷顾", "探索事件的奖励提升/n%", (10, 6, 60), (15, 9, 400)),
+        (9, "节俭工法", "精算母巢", "矿场升级费用降低/n%", (3, 1.4, 80), (4, 2.2, 500)),
+        (10, "速建虫巢", "瞬息筑巢", "矿场建造时间缩短/n%", (5, 3, 50), (8, 4.4, 350)),
+    ]
+    for kind, name_a, name_b, desc, a, b in pairs:
+        first = add(kind, name_a, desc, a[0], a[1], a[2])
+        add(kind, name_b, desc, b[0], b[1], b[2], after=first)
+
+    def quality_price(q):
+        return 40 * 2 ** (q - 1)
+
+    value_by_quality = {}
+    for q in range(1, 6):
+        colour = QUALITY_COLOUR_NAMES[q - 1]
+        after = value_by_quality.get(q - 1, -1)
+        value_by_quality[q] = add(11, colour + "矿物精炼", colour + "品质矿物的价值提升/n%", 8, 4.4,
+                                  quality_price(q), quality=q, after=after)
+    for q in range(1, 6):
+        colour = QUALITY_COLOUR_NAMES[q - 1]
+        add(15, colour + "矿物速采", colour + "品质矿场的产出间隔缩短/n%", 2, 1.6,
+            quality_price(q) * 3 // 2, quality=q, after=value_by_quality[q])
+    value_by_grade = {}
+    for g in range(1, 7):
+        n = GRADE_NAMES[g - 1]
+        value_by_grade[g] = add(12, n + "级星球增产", n + "级星球上所有矿场的矿物价值提升/n%", 8, 4.4,
+                                quality_price(g), quality=g, after=value_by_grade.get(g - 1, -1))
+    for g in range(1, 7):
+        n = GRADE_NAMES[g - 1]
+        add(16, n + "级星球提速", n + "级星球上矿场的产出间隔缩短/n%", 2, 1.6,
+            quality_price(g) * 3 // 2, quality=g, after=value_by_grade[g])
+    double_by_grade = {}
+    for g in range(1, 7):
+        n = GRADE_NAMES[g - 1]
+        double_by_grade[g] = add(13, n + "级双倍采掘", n + "级星球的矿场每次产出有/n%的概率获得双倍矿物",
+                                 2, 1.6, quality_price(g), quality=g, after=double_by_grade.get(g - 1, -1))
+    for g in range(1, 7):
+        n = GRADE_NAMES[g - 1]
+        add(14, n + "级三倍采掘", n + "级星球的矿场每次产出有/n%的概率获得三倍矿物", 1, 0.8,
+            quality_price(g) * 3 // 2, quality=g, after=double_by_grade[g])
+    return rows
+
+
+# --- events -----------------------------------------------------------------------------
+def adventures():
+    position = {key: i for i, (key, *_rest) in enumerate(EVENTS)}
+    rows = []
+    for i, (key, name, desc, choices, repeat, after, ) in enumerate(EVENTS):
+        row = {"adventure_name": name, "adventure_desc": desc, "adventure_icon": i % 12}
+        for c, (choice, end, currency, amount) in enumerate(choices, start=1):
+            row["adventure_choice_%d" % c] = choice
+            row["end_%d" % c] = end
+            row["reward_type_%d" % c] = currency
+            row["reward_val_%d" % c] = amount
+        row["adventure_repeat"] = repeat
+        row["is_done"] = 0
+        row["unlock_factor"] = position[after] if after else -1
+        rows.append(row)
+    return rows
+
+
+# --- invasions --------------------------------------------------------------------------
+def battles():
+    rows = []
+    per_page = len(STAGES)
+    for b in range(len(STAR_SIGNS) * per_page):
+        page, stage = divmod(b, per_page)
+        # Enemy kinds climb with the page: early pages send the two weakest kinds, later
+        # ones bring in the heavier defenders two by two.
+        strong = min(7, 1 + page * 6 // 11 + (1 if stage == 3 else 0))
+        kinds = sorted({max(0, strong - 3), max(0, strong - 2), strong - 1, strong})
+        count = 3 + stage + page // 2
+        groups = [(k, count if k == strong else count + 1) for k in kinds][:4]
+        if b == 0:
+            groups = [(0, 3)]
+        elif b < 3:
+            groups = [(0, 3 + b), (1, b)]
+        row = {"battle_id": b, "battle_name": STAR_SIGNS[page] + "·" + STAGES[stage],
+               "star_sign_id": STAR_SIGNS[page], "base_flood": sig(300 * 1.12 ** b)}
+        for g in range(4):
+            kind, num = groups[g] if g < len(groups) else (0, 0)
+            row["enemy_id_%d" % (g + 1)] = kind
+            row["enemy_num_%d" % (g + 1)] = num
+        gene = 5 + min(4, page // 3)          # fragment grade rises every three pages
+        box = 10 + min(2, page // 4)          # box kind rises every four pages
+        rewards = [(3, sig(40 * 1.09 ** b, 2)),
+                   (gene, 10 + 2 * stage + 2 * (page % 3)) if stage != 1 else (2, 3 + page // 2),
+                   (box, 1 + (1 if stage == 3 else 0))]
+        for s, (currency, amount) in enumerate(rewards, start=1):
+            row["reward_id_%d" % s] = currency
+            row["reward_num_%d" % s] = amount
+        row["is_done"] = 0
+        rows.append(row)
+    return rows
+
+
+def roles():
+    rows = []
+    for i, (name, kind, quality, health, attack, speed, rate, reach, eggs, hatch, ores_) in enumerate(ROLES):
+        strip = "role%d" % (i + 1)
+        rows.append({
+            "role_name": name, "role_type": kind, "role_quality": quality,
+            "role_health": health, "role_attack_num": attack, "move_speed": speed,
+            "attack_interval_time": rate, "attack_distance": reach,
+            "output_limit": eggs, "output_time": hatch,
+            "unlock_condition": ",".join(str(o) for o in ores_),
+            "level": 0, "state": 1, "go_time": 0,
+            "walk_anima": strip + "_walk", "hit_anima": strip + "_hit", "death_anima": strip + "_death",
+        })
+    return rows
+
+
+def enemies():
+    rows = []
+    for i, (name, kind, health, attack, speed, rate, reach, every) in enumerate(ENEMIES):
+        strip = "enemy%d" % (i + 1)
+        rows.append({
+            "enemy_name": name, "enemy_type": kind, "enemy_health": health,
+            "enemy_attack_num": attack, "move_speed": speed, "attack_interval_time": rate,
+            "attack_distance": reach, "group_injury_range": 0,
+            "idle_anima": strip + "_idle", "walk_anima": strip + "_walk",
+            "hit_anima": strip + "_hit", "death_anima": strip + "_death",
+            "output_time": every,
+        })
+    return rows
+
+
+# --- boxes and shop ---------------------------------------------------------------------
+# (box currency, prize currency, amount, card quality, chance in percent). The chances of
+# 中级 in box 1, 高级 in box 2 and 至尊 in box 3 are the ones the box screen promises.
+PRIZES = [
+    (10, 3, 20, 1, 30), (10, 2, 2, 2, 15), (10, 5, 10, 1, 30), (10, 6, 5, 2, 10), (10, 4, 3, 1, 15),
+    (11, 3, 60, 1, 25), (11, 2, 5, 2, 15), (11, 5, 25, 1, 20), (11, 6, 12, 2, 25), (11, 7, 6, 3, 10),
+    (11, 10, 3, 2, 5),
+    (12, 3, 200, 2, 20), (12, 2, 15, 3, 15), (12, 6, 30, 2, 20), (12, 7, 15, 3, 25), (12, 8, 8, 4, 15),
+    (12, 9, 5, 5, 5),
+]
+
+
+def gifts():
+    rows, running = [], {}
+    for box, currency, amount, quality, chance in PRIZES:
+        running[box] = running.get(box, 0) + chance
+        rows.append({"box_id": box, "gift_id": currency, "gift_num": amount,
+                     "gift_quality": quality, "rate_num": running[box]})
+    return rows
+
+
+def advs():
+    return [
+        {"title": "每日星尘", "type": 0, "get_id": 3, "get_num": 10, "sum_counts": 1, "use_counts": 0},
+        {"title": "两小时产出", "type": 1, "get_id": 1, "get_num": 0, "sum_counts": 3, "use_counts": 0},
+        {"title": "瓦斯补给", "type": 1, "get_id": 2, "get_num": 5, "sum_counts": 3, "use_counts": 0},
+        {"title": "探索补给", "type": 1, "get_id": 4, "get_num": 5, "sum_counts": 3, "use_counts": 0},
+        {"title": "两小时产出", "type": 2, "get_id": 1, "get_num": 0, "sum_counts": 2, "use_counts": 0},
+        {"title": "02号资源箱", "type": 2, "get_id": 11, "get_num": 1, "sum_counts": 2, "use_counts": 0},
+        {"title": "累计观看10次", "type": 1, "get_id": 2, "get_num": 10, "sum_counts": 1, "use_counts": 0},
+        {"title": "累计观看20次", "type": 1, "get_id": 12, "get_num": 2, "sum_counts": 1, "use_counts": 0},
+    ]
+
+
+def write(name, rows):
+    path = os.path.join(OUT, name)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('{"data": [\n')
+        f.write(",\n".join(json.dumps(r, ensure_ascii=False) for r in rows))
+        f.write("\n]}\n")
+
+
+def report():
+    """The early game for a player who buys the best affordable step at once, finding a
+    grade-1 planet at 40 minutes and a grade-2 planet at 100 minutes."""
+    arrivals = [(0, bind_mines(1, 0)), (40 * 60, bind_mines(1, 1)), (100 * 60, bind_mines(2, 0))]
+    slots = []                 # [kinds, levels, building: slot -> seconds left]
+    coins, t, walk = START_COINS, 0, 12
+    log = []
+    while t < 8 * 3600:
+        for when, kinds in arrivals:
+            if when == t:
+                slots.append([kinds, [0] * 6, {}])
+        if t == 0:
+            slots[0][1][0] = 1
+        rate = sum(mine_rate(p[0][s] - 1, p[1][s]) for p in slots for s in range(6) if p[1][s] > 0)
+        if t >= walk:
+            coins += rate
+        options = []
+        for pi, (kinds, levels, building) in enumerate(slots):
+            for s in list(building):
+                building[s] -= 1
+                if building[s] <= 0:
+                    del building[s]
+                    levels[s] = 1
+            nxt = sum(1 for lv in levels if lv > 0) + len(building)
+            if nxt < 6:
+                rank = kinds[nxt] - 1
+                options.append((unlock_price(rank), mine_rate(rank, 1), ("unlock", pi, nxt)))
+            for s in range(6):
+                if 0 < levels[s] < 20:
+                    rank = kinds[s] - 1
+                    gain = mine_rate(rank, levels[s] + 1) - mine_rate(rank, levels[s])
+                    options.append((upgrade_price(rank, levels[s]), gain, ("up", pi, s)))
+        affordable = [o for o in options if o[0] <= coins]
+        if affordable:
+            cost, gain, what = min(affordable, key=lambda o: o[0] / o[1])
+            coins -= cost
+            kinds, levels, building = slots[what[1]]
+            if what[0] == "unlock":
+                building[what[2]] = build_time(kinds[what[2]] - 1)
+            else:
+                levels[what[2]] += 1
+            log.append((t, "%s planet %d slot %d for %s" % (what[0], what[1] + 1, what[2], cost), rate))
+        t += 1
+    first_up = next(e for e in log if e[1].startswith("up"))
+    print("start coins %d, gas %d" % (START_COINS, START_GAS))
+    print("mine 1: value %s every %ss = %.2f coins/s; first upgrade %s coins at %ds"
+          % (ore_value(0), interval(0, 1), mine_rate(0, 1), upgrade_price(0, 1), first_up[0]))
+    print("slot unlocks on planet 1 (price, build s):", [(unlock_price(k - 1), build_time(k - 1)) for k in bind_mines(1, 0)])
+    last = 0
+    for minute in (5, 10, 20, 30, 45, 60, 90, 120, 180, 240, 360, 480):
+        n = sum(1 for e in log if last * 60 <= e[0] < minute * 60)
+        rate = max((e[2] for e in log if e[0] < minute * 60), default=0)
+        print("%3d..%3d min: %3d purchases, %.1f coins/s" % (last, minute, n, rate))
+        last = minute
+    for e in log:
+        if "unlock" in e[1]:
+            print("  %5ds %s" % (e[0], e[1]))
+    print("levels after 8 h:", [p[1] for p in slots])
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    write("planet.json", planets())
+    write("mine.json", mines())
+    write("ore.json", ores())
+    write("mine_pos.json", [{"pos_x": x, "pos_y": y} for x, y in MINE_POS])
+    write("load_mine.json", [{"planet_id": 1, "mine_order_id": 0, "level": 1}])
+    write("unlocking_mine.json", [])
+    write("player_data.json", [player()])
+    write("intensify.json", intensify())
+    write("adventure.json", adventures())
+    write("battle.json", battles())
+    write("role.json", roles())
+    write("enemy.json", enemies())
+    write("gift.json", gifts())
+    write("adv.json", advs())
+    if "--report" in sys.argv:
+        report()
+
+
+if __name__ == "__main__":
+    main()

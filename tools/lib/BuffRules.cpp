@@ -1,0 +1,186 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "tools/lib/Rules.h"
+
+namespace game {
+
+namespace {
+const std::string table = "intensify.json";
+
+double value_at(const Intensify& b, int level) {
+    return b.intensify_initial_val + (level - 1) * b.intensify_lv_val;
+}
+double top_value(const Intensify& b) { return value_at(b, 6); }
+
+bool quality_matched(int type) { return type >= 11 && type <= 16; }
+int quality_count(int type) { return (type == 11 || type == 15) ? 5 : 6; }
+
+// Follows unlock_factor from every record; a walk that comes back to a record it passed
+// is a cycle, and no record on it can ever be offered.
+void check_prerequisites(const std::vector<Intensify>& buffs, Findings& out) {
+    const int n = static_cast<int>(buffs.size());
+    for (int i = 0; i < n; ++i) {
+        const int after = buffs[static_cast<std::size_t>(i)].unlock_factor;
+        if (after == -1) continue;
+        if (after < 0 || after >= n) {
+            out.add(table, i, "unlock_factor", "names record " + std::to_string(after) + ", which does not exist");
+        } else if (after == i) {
+            out.add(table, i, "unlock_factor", "names the record itself");
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        std::set<int> seen{i};
+        int at = buffs[static_cast<std::size_t>(i)].unlock_factor;
+        while (at >= 0 && at < n && at != i) {
+            if (!seen.insert(at).second) break;  // a cycle further on, reported from its own records
+            at = buffs[static_cast<std::size_t>(at)].unlock_factor;
+        }
+        if (at == i && buffs[static_cast<std::size_t>(i)].unlock_factor != i) {
+            out.add(table, i, "unlock_factor", "the prerequisites lead back to this record, so it is never offered");
+        }
+    }
+}
+
+void check_type1_chain(const std::vector<Intensify>& buffs, Findings& out) {
+    int starts = 0;
+    std::map<int, int> named_by;
+    for (std::size_t i = 0; i < buffs.size(); ++i) {
+        const Intensify& b = buffs[i];
+        if (b.intensify_type != 1) continue;
+        const int r = static_cast<int>(i);
+        if (b.unlock_factor == -1) {
+            ++starts;
+            continue;
+        }
+        if (b.unlock_factor >= 0 && b.unlock_factor < static_cast<int>(buffs.size()) &&
+            buffs[static_cast<std::size_t>(b.unlock_factor)].intensify_type != 1) {
+            out.add(table, r, "unlock_factor", "an ore-value step must follow another ore-value (type 1) record");
+        }
+        if (named_by.count(b.unlock_factor)) {
+            out.add(table, r, "unlock_factor", "record " + std::to_string(b.unlock_factor) +
+                                                   " already leads on to record " +
+                                                   std::to_string(named_by[b.unlock_factor]));
+        } else {
+            named_by[b.unlock_factor] = r;
+        }
+    }
+    if (starts != 1) {
+        out.add(table, -1, "unlock_factor",
+                std::to_string(starts) + " ore-value (type 1) records start a chain; there must be exactly one");
+    }
+}
+
+void check_ranges(const std::vector<Intensify>& buffs, Findings& out) {
+    double type3 = 0, type9 = 0, type10 = 0;
+    std::map<int, double> interval_by_quality, interval_by_grade, double_by_grade, triple_by_grade;
+    for (std::size_t i = 0; i < buffs.size(); ++i) {
+        const Intensify& b = buffs[i];
+        const int r = static_cast<int>(i);
+        const double lo = std::min(value_at(b, 1), top_value(b));
+        const double hi = std::max(value_at(b, 1), top_value(b));
+        switch (b.intensify_type) {
+            case 2:
+                if (lo < 1) out.add(table, r, "intensify_initial_val", "an explore-point limit below 1 at some level");
+                break;
+            case 3: type3 += top_value(b); break;
+            case 6:
+                if (!(lo > 0)) out.add(table, r, "intensify_lv_val", "the collect cooldown reaches 0 minutes or less");
+                break;
+            case 7:
+                if (lo < 2 || hi > 10) {
+                    out.add(table, r, "intensify_initial_val", "the planet limit runs from " + num_text(value_at(b, 1)) +
+                                                                   " to " + num_text(top_value(b)) +
+                                                                   " but must stay a planet-bar position 2..10");
+                }
+                if (std::floor(lo) != lo || std::floor(hi) != hi || std::floor(b.intensify_lv_val) != b.intensify_lv_val) {
+                    out.add(table, r, "intensify_lv_val", "the planet limit must be a whole number at every level");
+                }
+                break;
+            case 9: type9 += top_value(b); break;
+            case 10: type10 += top_value(b); break;
+            case 13: double_by_grade[b.quality] += top_value(b); break;
+            case 14: triple_by_grade[b.quality] += top_value(b); break;
+            case 15: interval_by_quality[b.quality] += top_value(b); break;
+            case 16: interval_by_grade[b.quality] += top_value(b); break;
+            default: break;
+        }
+        if (lo < 0 && b.intensify_type != 6) {
+            out.add(table, r, "intensify_lv_val", "the value falls below 0 at some level");
+        }
+    }
+    if (type3 >= 100) {
+        out.add(table, -1, "intensify_initial_val", "explore-point time cuts (type 3) add up to " + num_text(type3) +
+                                                        "% at the top level; they must stay below 100");
+    }
+    if (type9 >= 100) out.add(table, -1, "intensify_initial_val", "upgrade price cuts (type 9) reach 100%");
+    if (type10 >= 100) out.add(table, -1, "intensify_initial_val", "build time cuts (type 10) reach 100%");
+    double worst_quality = 0, worst_grade = 0;
+    for (const auto& [q, v] : interval_by_quality) worst_quality = std::max(worst_quality, v);
+    for (const auto& [g, v] : interval_by_grade) worst_grade = std::max(worst_grade, v);
+    if (worst_quality + worst_grade >= 100) {
+        out.add(table, -1, "intensify_initial_val", "output interval cuts (types 15 and 16) can reach 100%");
+    }
+    for (const auto& [g, v] : double_by_grade) {
+        if (v + triple_by_grade[g] > 100) {
+            out.add(table, -1, "intensify_initial_val",
+                    "double and triple chances of grade " + std::to_string(g) + " add up to more than 100%");
+        }
+    }
+}
+
+}  // namespace
+
+void check_buffs(const TableSet& set, Findings& out) {
+    const auto& buffs = set.buffs;
+    std::set<int> types;
+    std::map<int, std::set<int>> qualities;
+    for (std::size_t i = 0; i < buffs.size(); ++i) {
+        const Intensify& b = buffs[i];
+        const int r = static_cast<int>(i);
+        if (b.intensify_type < 1 || b.intensify_type > 16) {
+            out.add(table, r, "intensify_type", "type " + std::to_string(b.intensify_type) + " is outside 1..16");
+            continue;
+        }
+        types.insert(b.intensify_type);
+        if (b.intensify_unlock_level < 0 || b.intensify_unlock_level > 6) {
+            out.add(table, r, "intensify_unlock_level",
+                    "level " + std::to_string(b.intensify_unlock_level) + " is outside 0..6");
+        }
+        if (b.consume_type != 3) {
+            out.add(table, r, "consume_type", "only star dust (currency 3) can buy a buff; this one could never be bought");
+        }
+        if (!(b.consume_val > 0)) out.add(table, r, "consume_val", "the price must be above 0");
+        if (b.intensify_name.empty()) out.add(table, r, "intensify_name", "the name is empty");
+        if (b.intensify_desc.find("/n") == std::string::npos) {
+            out.add(table, r, "intensify_desc", "has no \"/n\" where the card writes the value");
+        }
+        if (quality_matched(b.intensify_type)) {
+            if (b.quality < 1 || b.quality > quality_count(b.intensify_type)) {
+                out.add(table, r, "quality", "quality " + std::to_string(b.quality) + " is outside 1.." +
+                                                 std::to_string(quality_count(b.intensify_type)) + " for type " +
+                                                 std::to_string(b.intensify_type));
+            } else {
+                qualities[b.intensify_type].insert(b.quality);
+            }
+        }
+    }
+    for (int t = 1; t <= 16; ++t) {
+        if (!types.count(t)) out.add(table, -1, "intensify_type", "no record of buff type " + std::to_string(t));
+        if (quality_matched(t) && types.count(t)) {
+            for (int q = 1; q <= quality_count(t); ++q) {
+                if (!qualities[t].count(q)) {
+                    out.add(table, -1, "quality",
+                            "buff type " + std::to_string(t) + " has no record for quality " + std::to_string(q));
+                }
+            }
+        }
+    }
+    check_prerequisites(buffs, out);
+    check_type1_chain(buffs, out);
+    check_ranges(buffs, out);
+}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "tools/lib/TableSet.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace game {
+
+namespace {
+
+template <class R>
+void read_into(std::vector<R>& out, TableSet& set, const std::string& name, const nlohmann::json& doc,
+               engine::Log& log) {
+    std::vector<ReadIssue> issues;
+    out = read_table<R>(doc, name, log, &issues);
+    for (const ReadIssue& issue : issues) {
+        // "is not a number" reads as "not a number; the game reads it as 0".
+        std::string problem = issue.problem.rfind("is ", 0) == 0 ? issue.problem.substr(3) : issue.problem;
+        set.read_findings.push_back(
+            Finding{issue.table, issue.record, issue.field, problem + "; the game reads it as " + issue.fallback});
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        for (auto it = out[i].extra.begin(); it != out[i].extra.end(); ++it) {
+            set.read_findings.push_back(
+                Finding{name, static_cast<int>(i), it.key(), "is not a field of this table"});
+        }
+    }
+}
+
+void read_doc(TableSet& set, const std::string& name, const nlohmann::json& doc, engine::Log& log) {
+    if (name == Planet::table_file) read_into(set.planets, set, name, doc, log);
+    else if (name == MineKind::table_file) read_into(set.mines, set, name, doc, log);
+    else if (name == Ore::table_file) read_into(set.ores, set, name, doc, log);
+    else if (name == MinePos::table_file) read_into(set.mine_positions, set, name, doc, log);
+    else if (name == LoadMine::table_file) read_into(set.built_mines, set, name, doc, log);
+    else if (name == PlayerRecord::table_file) read_into(set.players, set, name, doc, log);
+    else if (name == Intensify::table_file) read_into(set.buffs, set, name, doc, log);
+    else if (name == Adventure::table_file) read_into(set.events, set, name, doc, log);
+    else if (name == UnlockingMine::table_file) read_into(set.builds, set, name, doc, log);
+    else if (name == Battle::table_file) read_into(set.battles, set, name, doc, log);
+    else if (name == Role::table_file) read_into(set.roles, set, name, doc, log);
+    else if (name == Enemy::table_file) read_into(set.enemies, set, name, doc, log);
+    else if (name == Gift::table_file) read_into(set.prizes, set, name, doc, log);
+    else if (name == Adv::table_file) read_into(set.offers, set, name, doc, log);
+}
+
+bool read_file(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+template <class PathOf>
+TableSet load_tables(PathOf path_of, engine::Log& log) {
+    TableSet set;
+    for (const TableInfo& info : table_infos()) {
+        const std::string name(info.file_name);
+        std::string text;
+        const bool found = read_file(path_of(name), text);
+        read_table_text(set, name, found ? &text : nullptr, log);
+    }
+    return set;
+}
+
+}  // namespace
+
+void read_table_text(TableSet& set, const std::string& file_name, const std::string* text, engine::Log& log) {
+    if (!text) {
+        set.read_findings.push_back(Finding{file_name, -1, "", "the file is missing"});
+        return;
+    }
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded()) {
+        set.read_findings.push_back(Finding{file_name, -1, "", "the file is not valid JSON"});
+        return;
+    }
+    read_doc(set, file_name, doc, log);
+}
+
+TableSet load_tables_from_folder(const std::string& folder, engine::Log& log) {
+    return load_tables([&](const std::string& name) { return default_path_for(folder, name); }, log);
+}
+
+TableSet load_tables_from_saves(const std::string& data_dir, engine::Log& log) {
+    return load_tables([&](const std::string& name) { return save_path_for(data_dir, name); }, log);
+}
+
+}  // namespace game
