@@ -1,12 +1,15 @@
 #include "art/ArtSet.h"
 
-#include "art/CurrencyArt.h"
-#include "art/PlanetArt.h"
-#include "art/OreArt.h"
-#include "art/MineArt.h"
-#include "art/EventIconArt.h"
-#include "art/BuffIconArt.h"
+#include "art/BackgroundArt.h"
 #include "art/BattleArt.h"
+#include "art/BuffIconArt.h"
+#include "art/CurrencyArt.h"
+#include "art/EffectArt.h"
+#include "art/EventIconArt.h"
+#include "art/MineArt.h"
+#include "art/OreArt.h"
+#include "art/PlanetArt.h"
+#include "art/UiArt.h"
 
 namespace game {
 
@@ -20,6 +23,9 @@ ArtSet build_art(const ArtCounts& counts, std::uint64_t seed) {
     add_buff_strip(art.photo_frames, counts.buff_icons);
     add_battle_strips(art.battle_frames, counts);
     add_gift_strips(art.gift_resource, counts.gift_qualities);
+    add_effect_strips(art.effects, seed);
+    add_ui_strips(art.ui);
+    add_backgrounds(art.backgrounds, counts.background_textures, seed);
     return art;
 }
 

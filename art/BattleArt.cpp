@@ -18,7 +18,7 @@ using engine::Vec2;
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-constexpr int actor_size = 96;
+constexpr int actor_size = 80;
 
 Image card_back(int quality, int w, int h) {
     Image img(w, h);

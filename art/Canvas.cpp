@@ -61,22 +61,25 @@ double angle_in_arc(double a, double a0, double a1) {
 
 void Canvas::put(int x, int y, Color c, double coverage) {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return;
-    const double sa = c.a / 255.0 * coverage * m_opacity;
-    if (sa <= 0.0) return;
+    const float sa = float(c.a) * (1.0f / 255.0f) * float(coverage * m_opacity);
+    if (sa <= 0.0f) return;
     Color& d = m_image.pixels()[static_cast<std::size_t>(y * width() + x)];
-    if (sa >= 0.999 && m_blend == Blend::Normal) { d = c.with_alpha(255); return; }
-    const double da = d.a / 255.0;
+    if (sa >= 0.999f && m_blend == Blend::Normal) { d = c.with_alpha(255); return; }
+    const float da = float(d.a) * (1.0f / 255.0f);
+    auto byte = [](float v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v + 0.5f); };
     if (m_blend == Blend::Add) {
-        const double oa = std::min(1.0, da + sa);
+        const float oa = std::min(1.0f, da + sa);
         if (oa <= 0) return;
-        auto add = [&](std::uint8_t s, std::uint8_t t) { return to_byte((t * da + s * sa) / oa); };
-        d = Color(add(c.r, d.r), add(c.g, d.g), add(c.b, d.b), to_byte(oa * 255));
+        const float inv = 1.0f / oa;
+        d = Color(byte((d.r * da + c.r * sa) * inv), byte((d.g * da + c.g * sa) * inv), byte((d.b * da + c.b * sa) * inv),
+                  byte(oa * 255));
         return;
     }
-    const double oa = sa + da * (1 - sa);
+    const float keep = da * (1 - sa), oa = sa + keep;
     if (oa <= 0) return;
-    auto over = [&](std::uint8_t s, std::uint8_t t) { return to_byte((s * sa + t * da * (1 - sa)) / oa); };
-    d = Color(over(c.r, d.r), over(c.g, d.g), over(c.b, d.b), to_byte(oa * 255));
+    const float inv = 1.0f / oa;
+    d = Color(byte((c.r * sa + d.r * keep) * inv), byte((c.g * sa + d.g * keep) * inv), byte((c.b * sa + d.b * keep) * inv),
+              byte(oa * 255));
 }
 
 void Canvas::fill(PaintArg p) { fill_rect({0, 0, double(width()), double(height())}, p); }
@@ -86,41 +89,48 @@ void Canvas::fill_rect(const Rect& r, PaintArg p) {
         const double dx = std::max(r.x - x, x - (r.x + r.w));
         const double dy = std::max(r.y - y, y - (r.y + r.h));
         return std::max(dx, dy);
-    }, p);
+    }, p, true);
 }
 
 void Canvas::fill_circle(Vec2 c, double radius, PaintArg p) {
     fill_sdf({c.x - radius, c.y - radius, 2 * radius, 2 * radius},
-             [&](double x, double y) { return len2d(x - c.x, y - c.y) - radius; }, p);
+             [&](double x, double y) { return len2d(x - c.x, y - c.y) - radius; }, p, true);
 }
 
 void Canvas::stroke_circle(Vec2 c, double radius, double w, PaintArg p) {
     const double o = radius + w / 2;
     fill_sdf({c.x - o, c.y - o, 2 * o, 2 * o},
-             [&](double x, double y) { return std::fabs(len2d(x - c.x, y - c.y) - radius) - w / 2; }, p);
+             [&](double x, double y) { return std::fabs(len2d(x - c.x, y - c.y) - radius) - w / 2; }, p, true);
 }
 
 void Canvas::fill_ellipse(Vec2 c, double rx, double ry, PaintArg p, double angle) {
     if (rx <= 0 || ry <= 0) return;
     const double ca = std::cos(angle), sa = std::sin(angle), m = std::max(rx, ry);
     fill_sdf({c.x - m, c.y - m, 2 * m, 2 * m},
-             [&](double x, double y) { return ellipse_sdf(x, y, c, rx, ry, ca, sa); }, p);
+             [&](double x, double y) {
+                 // The ellipse distance is approximate; halve it far out so the row skip stays safe.
+                 const double d = ellipse_sdf(x, y, c, rx, ry, ca, sa);
+                 return d > 2 ? std::max(1.0, d * 0.5) : d;
+             }, p, true);
 }
 
 void Canvas::stroke_ellipse(Vec2 c, double rx, double ry, double w, PaintArg p, double angle) {
     if (rx <= 0 || ry <= 0) return;
     const double ca = std::cos(angle), sa = std::sin(angle), m = std::max(rx, ry) + w;
     fill_sdf({c.x - m, c.y - m, 2 * m, 2 * m},
-             [&](double x, double y) { return std::fabs(ellipse_sdf(x, y, c, rx, ry, ca, sa)) - w / 2; }, p);
+             [&](double x, double y) {
+                 const double d = std::fabs(ellipse_sdf(x, y, c, rx, ry, ca, sa)) - w / 2;
+                 return d > 2 ? std::max(1.0, d * 0.5) : d;
+             }, p, true);
 }
 
 void Canvas::fill_round_rect(const Rect& r, double radius, PaintArg p) {
-    fill_sdf(r, [&](double x, double y) { return round_rect_sdf(x, y, r, radius); }, p);
+    fill_sdf(r, [&](double x, double y) { return round_rect_sdf(x, y, r, radius); }, p, true);
 }
 
 void Canvas::stroke_round_rect(const Rect& r, double radius, double w, PaintArg p) {
     const Rect b{r.x - w, r.y - w, r.w + 2 * w, r.h + 2 * w};
-    fill_sdf(b, [&](double x, double y) { return std::fabs(round_rect_sdf(x, y, r, radius)) - w / 2; }, p);
+    fill_sdf(b, [&](double x, double y) { return std::fabs(round_rect_sdf(x, y, r, radius)) - w / 2; }, p, true);
 }
 
 void Canvas::fill_polygon(const std::vector<Vec2>& pts, PaintArg p) {
@@ -135,7 +145,7 @@ void Canvas::fill_polygon(const std::vector<Vec2>& pts, PaintArg p) {
             if ((b.y > y) != (a.y > y) && x < (a.x - b.x) * (y - b.y) / (a.y - b.y) + b.x) inside = !inside;
         }
         return inside ? -dmin : dmin;
-    }, p);
+    }, p, true);
 }
 
 void Canvas::stroke_polyline(const std::vector<Vec2>& pts, double w, PaintArg p, bool closed) {
@@ -146,7 +156,7 @@ void Canvas::stroke_polyline(const std::vector<Vec2>& pts, double w, PaintArg p,
         for (std::size_t i = 0; i + 1 < n; ++i) dmin = std::min(dmin, segment_distance(x, y, pts[i], pts[i + 1]));
         if (closed) dmin = std::min(dmin, segment_distance(x, y, pts[n - 1], pts[0]));
         return dmin - w / 2;
-    }, p);
+    }, p, true);
 }
 
 void Canvas::line(Vec2 a, Vec2 b, double w, PaintArg p) { tapered_line(a, b, w, w, p); }
@@ -158,7 +168,7 @@ void Canvas::tapered_line(Vec2 a, Vec2 b, double wa, double wb, PaintArg p) {
         double t = 0;
         const double d = segment_distance(x, y, a, b, &t);
         return d - (wa + (wb - wa) * t) / 2;
-    }, p);
+    }, p, true);
 }
 
 void Canvas::arc(Vec2 c, double radius, double a0, double a1, double w, PaintArg p) {
@@ -169,7 +179,7 @@ void Canvas::arc(Vec2 c, double radius, double a0, double a1, double w, PaintArg
         const double a = std::atan2(y - c.y, x - c.x);
         if (angle_in_arc(a, a0, a1) > 0) return std::fabs(len2d(x - c.x, y - c.y) - radius) - w / 2;
         return std::min(len2d(x - e0.x, y - e0.y), len2d(x - e1.x, y - e1.y)) - w / 2;
-    }, p);
+    }, p, true);
 }
 
 void Canvas::fill_sector(Vec2 c, double radius, double a0, double a1, PaintArg p) {
@@ -189,7 +199,12 @@ void Canvas::glow(Vec2 c, double radius, Color colour, double falloff) {
         for (int x = x0; x < x1; ++x) {
             const double t = len2d(x + 0.5 - c.x, y + 0.5 - c.y) / radius;
             if (t >= 1) continue;
-            put(x, y, colour, std::pow(1 - t, falloff));
+            // Cheap stand-in for pow(q, falloff) over the 1..3 range the art uses.
+            const double q = 1 - t, q15 = q * std::sqrt(q), q2 = q * q;
+            const double k = falloff <= 1.5 ? q + (q15 - q) * (falloff - 1) * 2
+                           : falloff <= 2.0 ? q15 + (q2 - q15) * (falloff - 1.5) * 2
+                                            : q2 + (q2 * q - q2) * std::min(1.0, falloff - 2.0);
+            put(x, y, colour, k);
         }
 }
 

@@ -50,9 +50,11 @@ public:
     // Draws `src` scaled into `dst` (bilinear, area-averaged when shrinking).
     void draw_image(const engine::Image& src, const engine::Rect& dst, double opacity = 1.0);
 
-    // Fills where `sdf(x, y)` is negative, with anti-aliased edges, inside `bounds`.
+    // Fills where `sdf(x, y)` is negative, with anti-aliased edges, inside `bounds`. When
+    // `exact`, the function is a true distance (never larger than the real one), so the
+    // scan may jump over empty stretches of a row.
     template <class Sdf>
-    void fill_sdf(const engine::Rect& bounds, Sdf&& sdf, const Paint& p) {
+    void fill_sdf(const engine::Rect& bounds, Sdf&& sdf, const Paint& p, bool exact = false) {
         const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x)) - 1);
         const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)) - 1);
         const int x1 = std::min(width(), static_cast<int>(std::ceil(bounds.x + bounds.w)) + 1);
@@ -61,7 +63,10 @@ public:
             for (int x = x0; x < x1; ++x) {
                 const double px = x + 0.5, py = y + 0.5;
                 const double d = sdf(px, py);
-                if (d >= 0.5) continue;
+                if (d >= 0.5) {
+                    if (exact && d > 2.0) x += static_cast<int>(d - 1.0);
+                    continue;
+                }
                 const double cover = d <= -0.5 ? 1.0 : 0.5 - d;
                 put(x, y, p.at(px, py), cover);
             }

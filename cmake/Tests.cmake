@@ -1,4 +1,3 @@
-include(GoogleTest)
 # One test program per folder of tests/ (tests/engine/scene -> test_engine_scene), linked
 # against everything, so a broken folder does not stop the others from building.
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
@@ -26,8 +25,10 @@ foreach(d ${test_dirs})
   target_link_libraries(${tname} PRIVATE test_support GTest::gtest_main)
   target_compile_options(${tname} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   add_dependencies(${tname} starhive starhive_resources)
-  gtest_discover_tests(${tname} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" DISCOVERY_TIMEOUT 60)
+  # One CTest entry per program: its tests share one process, so the pictures and sounds
+  # made once per program serve all of them.
+  add_test(NAME ${tname} COMMAND ${tname} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${tname} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endforeach()
 
 file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)

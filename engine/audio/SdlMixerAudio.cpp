@@ -120,9 +120,7 @@ VoiceId SdlMixerAudio::play(const std::string& id, int bus, double offset_second
     if (it == m_clips.end() || bus < 0 || bus >= kBusCount) return kNoVoice;
     Mix_Chunk* chunk = chunk_from(it->second, offset_seconds);
     if (chunk->alen == 0) return kNoVoice;
-    int channel = Mix_GroupAvailable(bus);
-    if (channel < 0) channel = Mix_GroupOldest(bus);
-    if (channel < 0) return kNoVoice;
+    const int channel = channel_for(bus);
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         m_log.line("audio: cannot play '" + id + "': " + Mix_GetError());
         return kNoVoice;
@@ -130,6 +128,17 @@ VoiceId SdlMixerAudio::play(const std::string& id, int bus, double offset_second
     const VoiceId voice = m_next_serial++ * static_cast<VoiceId>(m_channel_voice.size()) + channel;
     m_channel_voice[static_cast<std::size_t>(channel)] = voice;
     return voice;
+}
+
+int SdlMixerAudio::channel_for(int bus) const {
+    // SDL_mixer's own "oldest" works in whole milliseconds and picks the newest of a tie;
+    // voice ids grow with every start, so the smallest is the oldest for certain.
+    int oldest = first_channel(bus);
+    for (int c = first_channel(bus); c < first_channel(bus) + kBusChannels[bus]; ++c) {
+        if (!Mix_Playing(c)) return c;
+        if (m_channel_voice[static_cast<std::size_t>(c)] < m_channel_voice[static_cast<std::size_t>(oldest)]) oldest = c;
+    }
+    return oldest;
 }
 
 int SdlMixerAudio::channel_of(VoiceId voice) const {

@@ -47,6 +47,8 @@ private:
     void free_clip(Clip& clip);
     void apply_bus_volume(int bus);
     int channel_of(VoiceId voice) const;
+    // A free channel of the bus, else the one with its oldest voice.
+    int channel_for(int bus) const;
 
     Log& m_log;
     bool m_dummy;

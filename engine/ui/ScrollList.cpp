@@ -104,8 +104,14 @@ void ScrollList::on_enter_tree() {
     m_release_connection = t->pointer_released.connect(life(), [this](Vec2) { on_release(); });
 }
 
+void ScrollList::on_exit_tree() {
+    m_press_connection.disconnect();
+    m_release_connection.disconnect();
+    m_pressed = m_dragging = m_follow = false;
+}
+
 void ScrollList::on_press(Vec2 p) {
-    if (!is_visible_in_tree() || !global_rect().contains(p)) return;
+    if (!tree() || !is_visible_in_tree() || !global_rect().contains(p)) return;
     // Only a press that lands in this list, not on a popup over it.
     Node* hit = tree()->node_at(p);
     if (hit != this && !is_ancestor_of(hit)) return;

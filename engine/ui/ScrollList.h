@@ -53,6 +53,7 @@ public:
     bool clip_rect(Rect& out) const override;
     void process(double dt) override;
     void on_enter_tree() override;
+    void on_exit_tree() override;
     void draw(Renderer& r) const override;
     void describe(nlohmann::json& out) const override;
 

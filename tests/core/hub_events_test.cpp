@@ -37,7 +37,7 @@ TEST_F(HubEventsTest, RecordArgumentsArriveAsRecords) {
     ArgContext ctx{&game->tree().root(), &game->log()};
     std::string error;
     nlohmann::json planet = {{"planet_id", 4}, {"planet_name", "灰烬"}};
-    ASSERT_TRUE(game->hub().registry.emit("get_planet_index", {planet}, ctx, error)) << error;
+    ASSERT_TRUE(game->hub().registry.emit("get_planet_index", nlohmann::json::array({planet}), ctx, error)) << error;
     EXPECT_EQ(planet_id, 4);
     EXPECT_EQ(name, "灰烬");
 }

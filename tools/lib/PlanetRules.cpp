@@ -16,19 +16,25 @@ void check_grade_blocks(const std::vector<Planet>& planets, Findings& out) {
         out.add(table, -1, "", "the table holds no planets");
         return;
     }
-    int block = 0;
+    int grade_one = 0;
     for (const Planet& p : planets) {
-        if (p.planet_lv == 1) ++block;
+        if (p.planet_lv == 1) ++grade_one;
+    }
+    // Discovery takes the block size from the grade-1 count; the positions are checked
+    // against the size the table's length implies, so one wrong grade is named alone.
+    int block = grade_one;
+    if (planets.size() % 6 != 0) {
+        out.add(table, -1, "", std::to_string(planets.size()) + " planets cannot form six blocks of equal size");
+    } else {
+        block = static_cast<int>(planets.size()) / 6;
+        if (grade_one != block) {
+            out.add(table, -1, "planet_lv", std::to_string(grade_one) + " planets have grade 1, but discovery needs " +
+                                                std::to_string(block) + ", one block of the six");
+        }
     }
     if (block == 0) {
         out.add(table, -1, "planet_lv", "no planet has grade 1, so the discovery blocks have no size");
         return;
-    }
-    const int expected = 6 * block;
-    if (static_cast<int>(planets.size()) != expected) {
-        out.add(table, -1, "", "there are " + std::to_string(planets.size()) + " planets, but with " +
-                                   std::to_string(block) + " of grade 1 the six grade blocks need " +
-                                   std::to_string(expected));
     }
     for (std::size_t i = 0; i < planets.size(); ++i) {
         const int grade = static_cast<int>(i) / block + 1;

@@ -75,7 +75,8 @@ TEST(Synth, SweepGlidesToItsEndPitch) {
     t.gate = 1.0;
     t.env = Adsr{0.001, 0.0, 1.0, 0.01};
     const Sound s = render_tone(t);
-    EXPECT_NEAR(crossings_per_second(s, 0, 2205), 2 * 220.0, 40.0);  // first 50 ms: near the start
+    // Over the first 50 ms the pitch averages about 240 Hz.
+    EXPECT_NEAR(crossings_per_second(s, 0, 2205), 2 * 240.0, 30.0);
     EXPECT_NEAR(crossings_per_second(s, 22050, 44100), 1600.0, 20.0);
 }
 
@@ -119,10 +120,13 @@ TEST(Synth, LoopsAreExactlyTheirLengthAndFoldTheirTails) {
     const Sound loop = render_loop(song);
     EXPECT_EQ(loop.frame_count(), loop.frames_for(2.0));  // 4 beats at 120
     ASSERT_GT(once.frame_count(), loop.frame_count());
-    // What rings past the end sounds again at the start.
+    // What rings past the end, however many loops long, sounds again from the start.
     const std::size_t n = loop.frame_count();
-    for (std::size_t i : {std::size_t{10}, std::size_t{1000}, std::size_t{5000}})
-        EXPECT_FLOAT_EQ(loop.samples()[i], once.samples()[i] + once.samples()[i + n]);
+    for (std::size_t i : {std::size_t{10}, std::size_t{1000}, std::size_t{5000}}) {
+        float folded = 0.0f;
+        for (std::size_t k = i; k < once.frame_count(); k += n) folded += once.samples()[k];
+        EXPECT_NEAR(loop.samples()[i], folded, 1e-5f);
+    }
 }
 
 TEST(Synth, MixingAndLeadIn) {

@@ -1,0 +1,145 @@
+#include "art/BackgroundArt.h"
+
+#include <cmath>
+#include <vector>
+
+#include "art/Canvas.h"
+#include "art/Noise.h"
+#include "art/Palette.h"
+#include "art/SeedStream.h"
+#include "art/Shade.h"
+#include "art/Shapes.h"
+#include "art/UnitBox.h"
+
+namespace game {
+
+using engine::Color;
+using engine::Image;
+using engine::Vec2;
+
+namespace {
+
+// Noise sampled on a coarse grid and interpolated: backgrounds are large and soft.
+class CoarseField {
+public:
+    CoarseField(int w, int h, int cell, const Noise& n, double scale, int octaves, double z)
+        : m_cell(cell), m_gw(w / cell + 2), m_gh(h / cell + 2), m_v(static_cast<std::size_t>(m_gw * m_gh)) {
+        for (int j = 0; j < m_gh; ++j)
+            for (int i = 0; i < m_gw; ++i)
+                m_v[static_cast<std::size_t>(j * m_gw + i)] = static_cast<float>(n.fbm3(i * cell * scale, j * cell * scale, z, octaves));
+    }
+    double at(int x, int y) const {
+        const double u = double(x) / m_cell, v = double(y) / m_cell;
+        const int i = std::min(int(u), m_gw - 2), j = std::min(int(v), m_gh - 2);
+        const double fu = u - i, fv = v - j;
+        auto g = [&](int a, int b) { return double(m_v[static_cast<std::size_t>(b * m_gw + a)]); };
+        return (g(i, j) * (1 - fu) + g(i + 1, j) * fu) * (1 - fv) + (g(i, j + 1) * (1 - fu) + g(i + 1, j + 1) * fu) * fv;
+    }
+
+private:
+    int m_cell, m_gw, m_gh;
+    std::vector<float> m_v;
+};
+
+void stars(Canvas& cv, int w, int h, SeedStream& rnd, int count, double y_max) {
+    for (int i = 0; i < count; ++i) {
+        const Vec2 p{rnd.range(0, w), rnd.range(0, h * y_max)};
+        const double big = rnd.next();
+        const Color c = mix(Color(255, 255, 255), rnd.next() < 0.5 ? Color::hex(0x9fd8ff) : Color::hex(0xffe0b0), rnd.next() * 0.6);
+        if (big > 0.97) sparkle(cv, p, rnd.range(3, 6), c);
+        else cv.fill_circle(p, 0.35 + big * 0.9, fade(c, 0.4 + 0.6 * rnd.next()));
+    }
+}
+
+}  // namespace
+
+Image paint_star_field(int w, int h, std::uint64_t seed, double nebula) {
+    Image img(w, h);
+    SeedStream rnd(seed, 0x57a4u);
+    const Noise n(rnd.next_u64());
+    const CoarseField cloud(w, h, 6, n, 0.006, 4, 0.5), tint(w, h, 6, n, 0.003, 2, 7.5);
+    const Color top = palette::navy_deep, bottom = Color::hex(0x14204a);
+    const Color neb_a = Color::hex(0x5a2a9a), neb_b = Color::hex(0x1f6a9a);
+    auto& px = img.pixels();
+    for (int y = 0; y < h; ++y) {
+        const Color row = mix(top, bottom, double(y) / h);
+        for (int x = 0; x < w; ++x) {
+            Color& p = px[static_cast<std::size_t>(y * w + x)];
+            const double v = cloud.at(x, y);
+            if (v <= 0.45 || nebula <= 0) { p = row; continue; }
+            const double k = smoothstep(0.45, 0.85, v) * nebula * 0.55;
+            const double t = tint.at(x, y);
+            auto ch = [&](std::uint8_t r0, std::uint8_t a, std::uint8_t b) {
+                const double n = a + (b - a) * t;
+                return static_cast<std::uint8_t>(std::min(255.0, r0 + (n - r0) * k + 0.5));
+            };
+            p = Color(ch(row.r, neb_a.r, neb_b.r), ch(row.g, neb_a.g, neb_b.g), ch(row.b, neb_a.b, neb_b.b));
+        }
+    }
+    Canvas cv(img);
+    stars(cv, w, h, rnd, w * h / 500, 1.0);
+    return img;
+}
+
+Image paint_surface(int index, std::uint64_t seed) {
+    const int w = background_width, h = background_height;
+    SeedStream rnd(seed, 0x5eafu + static_cast<std::uint64_t>(index) * 7u);
+    Image img = paint_star_field(w, h, seed + static_cast<std::uint64_t>(index), 0.6);
+    const Noise n(rnd.next_u64());
+    const CoarseField ground(w, h, 4, n, 0.012, 4, 1.5), detail(w, h, 3, n, 0.05, 2, 3.5);
+    const double hue = index * 47.0 + rnd.range(-10, 10);
+    const Color lo = hue_shift(Color::hex(0x4a3a5a), hue), hi = hue_shift(Color::hex(0x8a6a7a), hue);
+    const Color rim = hue_shift(Color::hex(0x8fd0ff), hue * 0.5);
+    // Horizon: a wide arc of the planet's limb near the top.
+    const double R = w * 2.2, cx = w / 2.0, cy = h * 0.2 + R;
+    auto& px = img.pixels();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double d = R - std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+            if (d < -14) continue;
+            Color& p = px[static_cast<std::size_t>(y * w + x)];
+            if (d < 0) {  // atmosphere glow over the sky
+                p = mix(p, rim, (1 + d / 14) * (1 + d / 14) * 0.55);
+                continue;
+            }
+            const double g = ground.at(x, y), f = detail.at(x, y);
+            const double tg = smoothstep(0.3, 0.75, g);
+            const double depth = std::min(1.0, d / (h * 0.12));
+            // Darker towards the top edge of the ground and the bottom of the screen.
+            const double light = (1 + (f - 0.5) * 0.25) * (0.55 + 0.45 * depth - 0.25 * smoothstep(0.7, 1.0, double(y) / h));
+            const double edge = std::max(0.0, 1 - d / 10) * 0.6, cover = std::min(1.0, d + 0.5);
+            auto ch = [&](std::uint8_t a, std::uint8_t b, std::uint8_t r, std::uint8_t under) {
+                double v = (a + (b - a) * tg) * light;
+                v += (r - v) * edge;
+                v = under + (v - under) * cover;
+                return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0) + 0.5);
+            };
+            p = Color(ch(lo.r, hi.r, rim.r, p.r), ch(lo.g, hi.g, rim.g, p.g), ch(lo.b, hi.b, rim.b, p.b));
+        }
+    Canvas cv(img);
+    for (int i = 0; i < 14; ++i) {
+        const Vec2 c{rnd.range(0, w), rnd.range(h * 0.32, h * 0.98)};
+        const double r = rnd.range(8, 34) * (0.5 + c.y / h);
+        cv.fill_ellipse(c, r * 1.05, r * 0.45, Color(0, 0, 0, 60));
+        cv.fill_ellipse({c.x, c.y - r * 0.05}, r, r * 0.4, fade(shade(lo, -0.3), 0.9));
+        cv.stroke_ellipse({c.x, c.y - r * 0.02}, r, r * 0.4, 2.0, fade(shade(hi, 0.25), 0.6));
+    }
+    for (int i = 0; i < 30; ++i) {
+        const Vec2 c{rnd.range(0, w), rnd.range(h * 0.3, h)};
+        const double r = rnd.range(2, 6) * (0.5 + c.y / h);
+        cv.fill_ellipse(c, r, r * 0.7, shade(hi, 0.1));
+        cv.fill_ellipse({c.x + r * 0.2, c.y + r * 0.25}, r * 0.8, r * 0.4, fade(shade(lo, -0.5), 0.6));
+    }
+    return img;
+}
+
+void add_backgrounds(std::map<std::string, engine::ImagePtr>& out, const std::vector<std::string>& names,
+                     std::uint64_t seed) {
+    out["main"] = share(paint_star_field(background_width, background_height, seed, 1.0));
+    out["galaxy"] = share(paint_star_field(512, 512, seed + 11, 1.3));
+    out["battle"] = share(paint_surface(97, seed));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!out.count(names[i])) out[names[i]] = share(paint_surface(int(i), seed));
+}
+
+}  // namespace game

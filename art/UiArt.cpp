@@ -1,0 +1,81 @@
+#include "art/UiArt.h"
+
+#include "art/Canvas.h"
+#include "art/Palette.h"
+#include "art/Shade.h"
+#include "art/UnitBox.h"
+
+namespace game {
+
+using engine::Color;
+using engine::Image;
+using engine::Rect;
+
+namespace {
+
+Image panel(int w, int h, double radius) {
+    Image img(w, h);
+    Canvas cv(img);
+    const Rect r{1, 1, w - 2.0, h - 2.0};
+    cv.fill_round_rect(r, radius, Paint::vertical(r, Color(30, 44, 96, 235), Color(12, 18, 46, 235)));
+    cv.stroke_round_rect({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, radius - 1, 2, Paint::vertical(r, fade(palette::panel_edge, 0.9), fade(palette::panel_edge, 0.35)));
+    cv.fill_round_rect({r.x + 6, r.y + 5, r.w - 12, std::min(24.0, r.h * 0.2)}, radius * 0.6, Color(255, 255, 255, 18));
+    return img;
+}
+
+Image button(int w, int h, Color c, Color text_side) {
+    Image img(w, h);
+    Canvas cv(img);
+    const Rect r{2, 2, w - 4.0, h - 4.0};
+    const double rad = h * 0.4;
+    cv.fill_round_rect({r.x, r.y + 4, r.w, r.h - 4}, rad, shade(c, -0.6));
+    cv.fill_round_rect({r.x, r.y, r.w, r.h - 5}, rad, Paint::vertical(r, shade(c, 0.3), shade(c, -0.2)));
+    cv.fill_round_rect({r.x + 8, r.y + 4, r.w - 16, (r.h - 5) * 0.38}, rad * 0.7, Color(255, 255, 255, 70));
+    cv.stroke_round_rect({r.x, r.y, r.w, r.h - 5}, rad, 2, fade(text_side, 0.5));
+    return img;
+}
+
+Image bar(int w, int h, Color top, Color bottom, bool back) {
+    Image img(w, h);
+    Canvas cv(img);
+    const Rect r{1, 1, w - 2.0, h - 2.0};
+    cv.fill_round_rect(r, h / 2.0, Paint::vertical(r, top, bottom));
+    if (back) cv.stroke_round_rect(r, h / 2.0, 1.5, fade(palette::panel_edge, 0.5));
+    else cv.fill_round_rect({r.x + 4, r.y + 2, r.w - 8, r.h * 0.35}, h / 4.0, Color(255, 255, 255, 80));
+    return img;
+}
+
+}  // namespace
+
+void add_ui_strips(engine::Atlas& atlas) {
+    atlas.add_frame("panel", share(panel(320, 240, 24)));
+    atlas.add_frame("panel_small", share(panel(160, 120, 16)));
+    atlas.add_frame("button_cyan", share(button(220, 80, palette::accent, Color(255, 255, 255))));
+    atlas.add_frame("button_gold", share(button(220, 80, palette::gold, Color(255, 250, 220))));
+    atlas.add_frame("button_grey", share(button(220, 80, Color::hex(0x6b7388), Color(200, 200, 210))));
+    atlas.add_frame("button_red", share(button(220, 80, Color::hex(0xe2434b), Color(255, 220, 220))));
+    atlas.add_frame("bar_back", share(bar(300, 28, Color(6, 10, 28, 230), Color(20, 28, 60, 230), true)));
+    atlas.add_frame("bar_fill", share(bar(300, 28, shade(palette::accent, 0.3), shade(palette::accent, -0.35), false)));
+    atlas.add_frame("bar_fill_gold", share(bar(300, 28, shade(palette::gold, 0.3), palette::gold_dark, false)));
+    {
+        Image img(120, 120);
+        Canvas cv(img);
+        const Rect r{3, 3, 114, 114};
+        cv.fill_round_rect(r, 18, Color(8, 12, 34, 200));
+        cv.stroke_round_rect(r, 18, 3, Paint::vertical(r, fade(palette::panel_edge, 0.9), fade(palette::accent, 0.5)));
+        atlas.add_frame("slot_frame", share(std::move(img)));
+    }
+    {
+        Image img(64, 64);
+        Canvas cv(img);
+        cv.fill_circle({32, 32}, 30, palette::outline);
+        cv.fill_circle({32, 32}, 26, Paint::vertical({0, 6, 1, 52}, Color::hex(0xff7a6a), Color::hex(0xb02a30)));
+        cv.line({22, 22}, {42, 42}, 7, Color(255, 255, 255));
+        cv.line({42, 22}, {22, 42}, 7, Color(255, 255, 255));
+        atlas.add_frame("close", share(std::move(img)));
+    }
+    atlas.add_frame("tab", share(button(160, 64, palette::navy_light, palette::panel_edge)));
+    atlas.add_frame("backdrop", share(Image(8, 8, Color(2, 4, 14, 170))));
+}
+
+}  // namespace game
