@@ -53,15 +53,16 @@ void stars(Canvas& cv, int w, int h, SeedStream& rnd, int count, double y_max) {
 
 }  // namespace
 
-Image paint_star_field(int w, int h, std::uint64_t seed, double nebula) {
+Image paint_star_field(int w, int h, std::uint64_t seed, double nebula, double sky) {
     Image img(w, h);
     SeedStream rnd(seed, 0x57a4u);
     const Noise n(rnd.next_u64());
-    const CoarseField cloud(w, h, 6, n, 0.006, 4, 0.5), tint(w, h, 6, n, 0.003, 2, 7.5);
+    const CoarseField cloud(w, h, 8, n, 0.006, 4, 0.5), tint(w, h, 12, n, 0.003, 2, 7.5);
     const Color top = palette::navy_deep, bottom = Color::hex(0x14204a);
     const Color neb_a = Color::hex(0x5a2a9a), neb_b = Color::hex(0x1f6a9a);
     auto& px = img.pixels();
-    for (int y = 0; y < h; ++y) {
+    const int rows = std::min(h, static_cast<int>(std::ceil(h * sky)));
+    for (int y = 0; y < rows; ++y) {
         const Color row = mix(top, bottom, double(y) / h);
         for (int x = 0; x < w; ++x) {
             Color& p = px[static_cast<std::size_t>(y * w + x)];
@@ -77,16 +78,16 @@ Image paint_star_field(int w, int h, std::uint64_t seed, double nebula) {
         }
     }
     Canvas cv(img);
-    stars(cv, w, h, rnd, w * h / 500, 1.0);
+    stars(cv, w, h, rnd, static_cast<int>(w * h * sky / 500), sky);
     return img;
 }
 
 Image paint_surface(int index, std::uint64_t seed) {
     const int w = background_width, h = background_height;
     SeedStream rnd(seed, 0x5eafu + static_cast<std::uint64_t>(index) * 7u);
-    Image img = paint_star_field(w, h, seed + static_cast<std::uint64_t>(index), 0.6);
+    Image img = paint_star_field(w, h, seed + static_cast<std::uint64_t>(index), 0.6, 0.32);
     const Noise n(rnd.next_u64());
-    const CoarseField ground(w, h, 4, n, 0.012, 4, 1.5), detail(w, h, 3, n, 0.05, 2, 3.5);
+    const CoarseField ground(w, h, 5, n, 0.012, 4, 1.5), detail(w, h, 4, n, 0.05, 2, 3.5);
     const double hue = index * 47.0 + rnd.range(-10, 10);
     const Color lo = hue_shift(Color::hex(0x4a3a5a), hue), hi = hue_shift(Color::hex(0x8a6a7a), hue);
     const Color rim = hue_shift(Color::hex(0x8fd0ff), hue * 0.5);

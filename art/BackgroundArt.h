@@ -11,7 +11,8 @@ namespace game {
 // Half of the 750 x 1334 design size; the renderer scales backgrounds up.
 inline constexpr int background_width = 375, background_height = 667;
 
-engine::Image paint_star_field(int w, int h, std::uint64_t seed, double nebula);
+// Only the top `sky` fraction of rows is painted (the rest stays clear for a ground).
+engine::Image paint_star_field(int w, int h, std::uint64_t seed, double nebula, double sky = 1.0);
 // A planet's surface: starry sky above a curved horizon, cratered ground below.
 engine::Image paint_surface(int index, std::uint64_t seed);
 // "main", "galaxy" (square, for the turning exploration field), "battle" and one per name.

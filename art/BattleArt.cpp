@@ -18,7 +18,7 @@ using engine::Vec2;
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-constexpr int actor_size = 80;
+constexpr int actor_size = 72;
 
 Image card_back(int quality, int w, int h) {
     Image img(w, h);
@@ -118,10 +118,15 @@ std::vector<engine::ImagePtr> strip_of(const InsectLook& look, int frames, bool 
 }
 
 void add_actor(engine::Atlas& atlas, const ActorArt& a, const InsectLook& look, bool flip) {
-    if (!a.walk.empty()) atlas.add_strip(a.walk, strip_of(look, walk_frames, flip, 0));
-    if (!a.hit.empty()) atlas.add_strip(a.hit, strip_of(look, hit_frames, flip, 1));
-    if (!a.death.empty()) atlas.add_strip(a.death, strip_of(look, death_frames, flip, 2));
-    if (!a.idle.empty()) atlas.add_strip(a.idle, strip_of(look, idle_frames, flip, 3));
+    // A name already present (a fixed strip, or a strip two kinds share) keeps its first
+    // pictures, so a careless table entry cannot replace the card frames.
+    auto add = [&](const std::string& name, int frames, int mode) {
+        if (!name.empty() && !atlas.has_strip(name)) atlas.add_strip(name, strip_of(look, frames, flip, mode));
+    };
+    add(a.walk, walk_frames, 0);
+    add(a.hit, hit_frames, 1);
+    add(a.death, death_frames, 2);
+    add(a.idle, idle_frames, 3);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace game {
 
-inline constexpr int walk_frames = 6, hit_frames = 5, death_frames = 5, idle_frames = 4;
+inline constexpr int walk_frames = 6, hit_frames = 4, death_frames = 4, idle_frames = 4;
 
 // Our swarm in greens, teals and violets; enemies in reds and blacks with spikes.
 InsectLook unit_look(const ActorArt& unit, int index);

@@ -67,6 +67,13 @@ public:
                     if (exact && d > 2.0) x += static_cast<int>(d - 1.0);
                     continue;
                 }
+                if (exact && d < -2.0) {
+                    // Deep inside: the next pixels of the row are covered too.
+                    const int run = std::min(x1 - 1, x + static_cast<int>(-d - 1.0));
+                    for (; x < run; ++x) put(x, y, p.at(x + 0.5, py), 1.0);
+                    put(x, y, p.at(x + 0.5, py), 1.0);
+                    continue;
+                }
                 const double cover = d <= -0.5 ? 1.0 : 0.5 - d;
                 put(x, y, p.at(px, py), cover);
             }

@@ -52,10 +52,14 @@ void burst(Canvas& cv, const UnitBox& b, double t, Color c, int sparks, std::uin
     }
 }
 
-void rig_frame(Canvas& cv, const UnitBox& b, double rise, double phase, double alpha) {
-    Image rig(int(b.size), int(b.size));
+Image rig_picture(int size, double phase) {
+    Image rig(size, size);
     Canvas rc(rig);
-    paint_rig(rc, {0, 0, b.size}, 0, 3, phase);
+    paint_rig(rc, {0, 0, double(size)}, 0, 3, phase);
+    return rig;
+}
+
+void rig_frame(Canvas& cv, const UnitBox& b, const Image& rig, double rise, double alpha) {
     const double off = (1 - rise) * b.size * 0.25;
     cv.set_opacity(alpha);
     cv.draw_image(rig, {b.x, b.y + off, b.size, b.size});
@@ -148,12 +152,13 @@ void enemy_base(Canvas& cv, const UnitBox& b, double t) {
 void add_effect_strips(engine::Atlas& atlas, std::uint64_t seed) {
     const Color gold = palette::gold, cyan = palette::accent;
     // Mine build phases.
+    const Image rig = rig_picture(144, 0);
     add_anim(atlas, "unlocking1", 6, 144, [&](Canvas& cv, const UnitBox& b, double t, int) {
         cv.glow(b(0.5, 0.8), b.len(0.3), fade(cyan, 0.6 * t), 1.5);
-        rig_frame(cv, b, smoothstep(0, 1, t), 0, 0.25 + 0.6 * t);
+        rig_frame(cv, b, rig, smoothstep(0, 1, t), 0.25 + 0.6 * t);
     });
     add_anim(atlas, "unlocking2", 6, 144, [&](Canvas& cv, const UnitBox& b, double, int i) {
-        rig_frame(cv, b, 1, i / 6.0, 0.85);
+        rig_frame(cv, b, rig_picture(144, i / 6.0), 1, 0.85);
         SeedStream rnd(seed, 500u + static_cast<std::uint64_t>(i));
         for (int k = 0; k < 5; ++k) {
             const Vec2 p = b(0.5 + rnd.range(-0.15, 0.15), 0.86 - rnd.range(0, 0.15));
@@ -163,7 +168,7 @@ void add_effect_strips(engine::Atlas& atlas, std::uint64_t seed) {
         cv.fill_circle(b(0.7 - 0.02 * (i % 2), 0.9), b.len(0.04 + 0.01 * ((i + 1) % 3)), Color(180, 160, 150, 110));
     });
     add_anim(atlas, "unlocking3", 5, 144, [&](Canvas& cv, const UnitBox& b, double t, int) {
-        rig_frame(cv, b, 1, 0, 1);
+        rig_frame(cv, b, rig, 1, 1);
         cv.set_blend(Blend::Add);
         cv.glow(b(0.5, 0.55), b.len(0.5), fade(Color(255, 250, 220), std::sin(t * pi) * 0.9), 1.2);
         cv.set_blend(Blend::Normal);
@@ -174,12 +179,12 @@ void add_effect_strips(engine::Atlas& atlas, std::uint64_t seed) {
             sparkle(cv, b(0.5 + std::cos(a) * (0.2 + 0.2 * t), 0.5 + std::sin(a) * (0.2 + 0.2 * t)), b.len(0.07 * (1 - t) + 0.01), fade(gold, 1 - t));
         }
     });
-    const Image planet = paint_planet(2, 3, 160, seed);
-    add_anim(atlas, "explore_planet", 12, 256, [&](Canvas& cv, const UnitBox& b, double t, int) { explore_planet(cv, b, t, planet); });
-    add_anim(atlas, "explore_thing", 12, 256, [&](Canvas& cv, const UnitBox& b, double t, int) { explore_thing(cv, b, t); });
+    const Image planet = paint_planet(2, 3, 140, seed);
+    add_anim(atlas, "explore_planet", 12, 200, [&](Canvas& cv, const UnitBox& b, double t, int) { explore_planet(cv, b, t, planet); });
+    add_anim(atlas, "explore_thing", 12, 200, [&](Canvas& cv, const UnitBox& b, double t, int) { explore_thing(cv, b, t); });
     const Color box_colours[] = {palette::quality_green, palette::quality_cyan, palette::quality_orange};
     for (int k = 0; k < 3; ++k)
-        add_anim(atlas, "box" + std::to_string(k + 1), 10, 200, [&](Canvas& cv, const UnitBox& b, double t, int) { box_open(cv, b, t, box_colours[k]); });
+        add_anim(atlas, "box" + std::to_string(k + 1), 10, 160, [&](Canvas& cv, const UnitBox& b, double t, int) { box_open(cv, b, t, box_colours[k]); });
     add_anim(atlas, "go_battle", 4, 72, [&](Canvas& cv, const UnitBox& b, double t, int) {
         cv.fill_circle(b(0.5, 0.5), b.len(0.46), palette::outline);
         cv.fill_circle(b(0.5, 0.5), b.len(0.42), Paint::vertical(b.rect(0, 0, 1, 1), shade(cyan, 0.3), shade(cyan, -0.5)));
@@ -224,7 +229,7 @@ void add_effect_strips(engine::Atlas& atlas, std::uint64_t seed) {
         cv.tapered_line(b(0.5, 0.65), b(0.5, 0.05), b.len(0.3), b.len(0.02), fade(Color::hex(0xff5a3a), 0.7));
         cv.fill_circle(b(0.5, 0.65), b.len(0.16 + 0.03 * i), Color(255, 230, 150));
     });
-    add_anim(atlas, "enemy_base", 4, 200, [&](Canvas& cv, const UnitBox& b, double, int i) { enemy_base(cv, b, i / 4.0); });
+    add_anim(atlas, "enemy_base", 4, 176, [&](Canvas& cv, const UnitBox& b, double, int i) { enemy_base(cv, b, i / 4.0); });
     add_anim(atlas, "level_up", 8, 128, [&](Canvas& cv, const UnitBox& b, double t, int) {
         for (int k = 0; k < 4; ++k) {
             const double p = std::fmod(t + k * 0.25, 1.0);

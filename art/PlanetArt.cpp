@@ -284,7 +284,7 @@ engine::Image paint_planet_level(int frame, int size) {
 void add_planet_strips(engine::Atlas& atlas, const ArtCounts& counts, std::uint64_t seed) {
     for (int t = 0; t < counts.planet_textures; ++t) {
         const int grade = ArtCounts::level_of(counts.planet_grades, t, counts.planet_textures, 6);
-        engine::Image planet = paint_planet(t, grade, 192, seed);
+        engine::Image planet = paint_planet(t, grade, 168, seed);
         atlas.add_frame("planet_mask", share(silhouette(planet, palette::silhouette)));
         atlas.add_frame("little_planet", share(scaled(planet, 96, 96)));
         atlas.add_frame("planet", share(std::move(planet)));

@@ -1,9 +1,216 @@
 #include "mining/MainMenu.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "art/ArtSet.h"
+#include "core/Currency.h"
 #include "core/Mining.h"
+#include "core/SoundManager.h"
+#include "engine/gfx/AnimatedSprite.h"
+#include "engine/scene/Tween.h"
+#include "mining/CurrencyBar.h"
+#include "mining/Drop.h"
+#include "mining/MenuButton.h"
+#include "mining/MenuDock.h"
+#include "mining/OneCollection.h"
+#include "mining/PlanetBar.h"
 
 namespace game {
 
-MainMenu::MainMenu(Mining& hub) : engine::Control("ButtonUI", {750, 1334}), m_hub(hub) {}
+namespace {
+constexpr double screen_w = 750, screen_h = 1334;
+constexpr double dock_y = 1150;
+constexpr double tile = 128;         // side of the dock tiles
+constexpr double hero_tile = 152;    // the exploration tile stands out
+constexpr double column = 146;       // distance between dock columns
+constexpr double first_column = 20;  // left edge of the first tile
+constexpr double tile_y = dock_y + 22;
+constexpr double settle_rise = 14;
+constexpr double slide_seconds = 0.2, settle_seconds = 0.1;
+constexpr double coin_pause = 0.1;
+constexpr engine::Vec2 coin_birth{375, 1010};
+
+double column_x(int k, double width) { return first_column + k * column + (tile - width) / 2; }
+}  // namespace
+
+MainMenu::MainMenu(Mining& hub) : MainMenu(hub, ScreenFactories{}) {}
+
+MainMenu::MainMenu(Mining& hub, const ScreenFactories& factories)
+    : engine::Control("ButtonUI", {screen_w, screen_h}), m_hub(hub), m_factories(factories),
+      m_icons(make_menu_icons()) {
+    build();
+    wire_actions();
+    // Everything waits off screen; the main scene's first close_explore slides it in.
+    for (const Slide& s : m_slides) s.node->position = s.hidden;
+}
+
+void MainMenu::build() {
+    m_planets = add<PlanetBar>(m_hub, m_icons.lock);
+    m_planets->position = {0, dock_y - PlanetBar::height - 8};
+    add_slide(m_planets, {0, screen_h + 20});
+    add_dock();
+    add_side_buttons();
+    m_coin_point = add<engine::Node>("CoinBronPoint");
+    m_coin_point->position = coin_birth;
+    m_currency = add<CurrencyBar>(m_hub, m_icons);
+}
+
+void MainMenu::add_dock() {
+    auto* dock = add<MenuDock>();
+    dock->position = {0, dock_y};
+    add_slide(dock, {0, screen_h + 20});
+
+    auto tile_button = [this](engine::Node& parent, const char* name, const char* caption, engine::ImagePtr icon,
+                              double side, std::uint32_t face) {
+        return parent.add<MenuButton>(name, caption, std::move(icon), engine::Vec2{side, side}, engine::Color::hex(face));
+    };
+    // The collection book and the buff screen ride on the dock.
+    auto* achieve = tile_button(*dock, "EnterAchieve", "图鉴", m_icons.achieve, tile, 0x2b9fc4);
+    achieve->position = {column_x(0, tile), tile_y - dock_y};
+    auto* buff = tile_button(*dock, "EnterBuff", "强化", m_icons.buff, tile, 0x4aa84e);
+    buff->position = {column_x(4, tile), tile_y - dock_y};
+
+    struct Place {
+        const char* place;
+        const char* name;
+        const char* caption;
+        engine::ImagePtr icon;
+        int column;
+        double side;
+        std::uint32_t face;
+        bool settles;
+    };
+    const Place places[] = {
+        {"Button1", "EnterExplore", "探索", m_icons.explore, 2, hero_tile, 0x6c5cf2, true},
+        {"Button2", "EnterBattle", "星图", m_icons.star_map, 1, tile, 0xe0584c, true},
+        {"Button3", "EnterGift", "宝箱", m_icons.gift, 3, tile, 0xe89a2c, false},
+    };
+    for (const Place& p : places) {
+        auto* holder = add<engine::Control>(p.place, engine::Vec2{p.side, p.side});
+        const double y = p.side > tile ? tile_y - (p.side - tile) - 6 : tile_y;
+        holder->position = {column_x(p.column, p.side), y};
+        auto* b = tile_button(*holder, p.name, p.caption, p.icon, p.side, p.face);
+        if (p.side > tile) b->caption_size = 30;
+        add_slide(holder, {holder->position.x, screen_h + 20}, p.settles);
+    }
+}
+
+void MainMenu::add_side_buttons() {
+    m_collect = add<OneCollection>(m_hub, m_icons.collect);
+    m_collect->position = {18, m_planets->position.y - m_collect->size.y - 18};
+    add_slide(m_collect, {-m_collect->size.x - 20, m_collect->position.y});
+
+    auto* shop = add<MenuButton>("EnterShop", "商店", m_icons.shop, engine::Vec2{112, 112}, engine::Color::hex(0xd9467e));
+    shop->caption_size = 24;
+    shop->position = {screen_w - 112 - 18, m_planets->position.y - 112 - 14};
+    add_slide(shop, {screen_w + 20, shop->position.y});
+}
+
+void MainMenu::add_slide(engine::Node* node, engine::Vec2 hidden, bool settles) {
+    m_slides.push_back({node, node->position, hidden, settles});
+}
+
+void MainMenu::wire_actions() {
+    auto on_press = [this](const char* name, std::function<void()> fn) {
+        if (auto* b = dynamic_cast<engine::Button*>(find_descendant(name))) b->pressed.connect(life(), std::move(fn));
+    };
+    on_press("EnterExplore", [this] {
+        if (m_hub.is_handle_mouse_action) return;
+        if (!open_screen(m_factories.explore, "exploration")) return;
+        m_hub.events.open_explore.emit();
+        m_hub.sound().play_sfx("EnterScene");
+        m_hub.sound().play_bgm("ExploreBgm");
+        m_hub.sound().stop_bgm("MiningBgm");
+    });
+    on_press("EnterBattle", [this] {
+        if (m_hub.is_handle_mouse_action) return;
+        if (!open_screen(m_factories.star_map, "star map")) return;
+        m_hub.events.open_battle.emit();
+        m_hub.sound().play_sfx("EnterScene");
+    });
+    on_press("EnterGift", [this] {
+        if (m_hub.is_handle_mouse_action) return;
+        if (!open_screen(m_factories.gift, "box")) return;
+        m_hub.events.open_gift.emit();
+        m_hub.sound().play_sfx("EnterScene");
+    });
+    on_press("EnterAchieve", [this] {
+        m_hub.events.open_achieve.emit();
+        m_hub.sound().play_sfx("EnterScene");
+    });
+    on_press("EnterShop", [this] { m_hub.events.enter_shop.emit(); });
+    // EnterBuff raises nothing: the buff screen listens to the button itself.
+
+    for (auto* open : {&m_hub.events.open_explore, &m_hub.events.open_battle, &m_hub.events.open_gift})
+        open->connect(life(), [this] { step_aside(); });
+    for (auto* close : {&m_hub.events.close_explore, &m_hub.events.close_battle, &m_hub.events.close_gift})
+        close->connect(life(), [this] { step_back(); });
+    m_hub.events.harvest.connect(life(), [this](double amount) { start(coin_drop(amount)); });
+}
+
+bool MainMenu::open_screen(const Factory& factory, const char* what) {
+    if (!factory) {
+        m_hub.log().line(std::string("main menu: the ") + what + " screen is not in this build");
+        return false;
+    }
+    engine::Node* scene = parent();
+    std::unique_ptr<engine::Node> screen = factory();
+    if (!scene || !screen) {
+        m_hub.log().line(std::string("main menu: the ") + what + " screen could not be made");
+        return false;
+    }
+    scene->add_child(std::move(screen));
+    return true;
+}
+
+void MainMenu::step_aside() {
+    if (m_slide_tween) m_slide_tween->kill();
+    m_slide_tween = nullptr;
+    for (const Slide& s : m_slides) s.node->position = s.hidden;
+}
+
+void MainMenu::step_back() {
+    if (m_slide_tween) m_slide_tween->kill();
+    engine::Tween* t = create_tween();
+    m_slide_tween = t;
+    bool first = true;
+    for (const Slide& s : m_slides) {
+        if (!first) t->parallel();
+        first = false;
+        const engine::Vec2 to = s.settles ? s.shown - engine::Vec2{0, settle_rise} : s.shown;
+        t->property(s.node, engine::Tween::Property::Position, to, slide_seconds, engine::Ease::QuadOut);
+    }
+    first = true;
+    for (const Slide& s : m_slides) {
+        if (!s.settles) continue;
+        if (!first) t->parallel();
+        first = false;
+        t->property(s.node, engine::Tween::Property::Position, s.shown, settle_seconds, engine::Ease::QuadInOut);
+    }
+    t->callback([this, t] {
+        if (m_slide_tween == t) m_slide_tween = nullptr;
+    });
+}
+
+engine::Task MainMenu::coin_drop(double amount) {
+    if (!std::isfinite(amount)) {
+        m_hub.log().line("main menu: a harvest of no real amount drops no coins");
+        co_return;
+    }
+    const auto [lo, hi] = coin_drop_range(amount);
+    const int coins = static_cast<int>(std::clamp<long long>(m_hub.random().range_int(lo, hi), lo, hi));
+    engine::Node& layer = m_currency->drops();
+    for (int i = 0; i < coins; ++i) {
+        if (i > 0) co_await wait(coin_pause);
+        auto picture = std::make_unique<engine::AnimatedSprite>("CoinPiece", &m_hub.art().effects);
+        picture->size = {44, 44};
+        picture->default_fps = 14;
+        picture->play("coin");
+        const engine::Vec2 target = layer.to_local(m_currency->counter_point(star_coin_id));
+        auto* coin = layer.add<Drop>(m_hub.random(), target, std::move(picture));
+        coin->drop(layer.to_local(m_coin_point->global_position()));
+    }
+}
 
 }  // namespace game

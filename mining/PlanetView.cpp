@@ -1,27 +1,230 @@
 #include "mining/PlanetView.h"
 
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "art/ArtSet.h"
+#include "core/Currency.h"
 #include "core/Mining.h"
+#include "core/SoundManager.h"
+#include "mining/CarrierField.h"
+#include "mining/HarvestPanel.h"
+#include "mining/MineSlot.h"
+#include "mining/OutputTip.h"
 
 namespace game {
 
+namespace {
+
+constexpr int slot_count = 6;
+
+// The mine kind ids of `bind_mine`, slot 0 first; an entry that is no number is -1.
+std::vector<int> bound_mine_ids(const std::string& bind_mine) {
+    std::vector<int> ids;
+    std::stringstream ss(bind_mine);
+    for (std::string part; std::getline(ss, part, ',');) {
+        try {
+            std::size_t used = 0;
+            ids.push_back(std::stoi(part, &used));
+        } catch (const std::exception&) {
+            ids.push_back(-1);
+        }
+    }
+    return ids;
+}
+
+}  // namespace
+
 PlanetView::PlanetView(Mining& hub) : engine::Control("PlanetView", {750, 1334}), m_hub(hub) {
+    // The view in front takes every press that nothing on it takes, so no press ever
+    // reaches a planet behind it.
+    mouse_filter = MouseFilter::Stop;
+
+    m_background = add<engine::TextureRect>("Background", nullptr, size);
+    m_background->stretch = engine::TextureRect::Stretch::Cover;
+
+    m_harvest = add<HarvestPanel>(hub);
+    m_harvest->harvest_button()->pressed.connect(life(), [this] { harvest(); });
+
+    m_tip_layer = add<engine::Node>("ore_tip");
+
+    m_harvest_animation = add<engine::AnimatedSprite>("HarvestAnimation", &hub.art().effects);
+    m_harvest_animation->configure("harvest", 14, false);
+    m_harvest_animation->position = HarvestPanel::home + engine::Vec2{58, 40};
+    m_harvest_animation->size = {190, 190};
+    m_harvest_animation->visible = false;
+    m_harvest_animation->finished.connect(m_harvest_animation->life(), [this] { m_harvest_animation->visible = false; });
+
+    m_save_timer = add<engine::Timer>("PoolSaveTimer", pool_save_period, false);
+    m_save_timer->timeout.connect(m_save_timer->life(), [this] {
+        if (m_planet && m_pool != m_saved_pool) save_pool();
+    });
+
     hub.events.get_planet_index.connect(life(), [this](const Planet& p) {
         if (!is_set_up()) set_up(p);
     });
+    hub.events.get_ore_value.connect(life(), [this](int planet_id, const MineKind&, double value) {
+        if (m_planet && planet_id == m_planet->planet_id) on_ore_delivered(value);
+    });
+    hub.events.alter_mineral_order.connect(life(), [this](int planet_id) {
+        if (m_planet && planet_id == m_planet->planet_id) bring_to_front();
+    });
+    hub.events.on_click_harvest.connect(life(), [this] { harvest(); });
+    hub.events.show_output_tip.connect(life(), [this](int planet_id, engine::Vec2 at, double value) {
+        if (m_planet && planet_id == m_planet->planet_id) show_output_tip(at, value);
+    });
+    hub.events.queue_mineral.connect(life(), [this](int planet_id) {
+        if (m_planet && planet_id == m_planet->planet_id) queue_free();
+    });
+    hub.events.exit_game.connect(life(), [this] { save_pool(); });
+    hub.app_notice.connect(life(), [this](engine::AppNotice n) {
+        if (n != engine::AppNotice::Resume) save_pool();
+    });
 }
+
+PlanetView::~PlanetView() = default;
 
 void PlanetView::set_up(const Planet& planet) {
     m_planet = planet;
     set_name("PlanetView" + std::to_string(planet.planet_id));
+
+    const auto& backgrounds = m_hub.art().backgrounds;
+    auto it = backgrounds.find(planet.background_texture);
+    if (it == backgrounds.end()) {
+        m_hub.log().line("planet " + std::to_string(planet.planet_id) + ": no background named \"" +
+                         planet.background_texture + "\"");
+        it = backgrounds.find("main");
+    }
+    if (it != backgrounds.end()) m_background->texture = it->second;
+
+    m_pool = planet.income;
+    m_saved_pool = planet.income;
+    m_harvest->show_pool(m_pool);
+
+    add_slots(planet);
+    add_carriers(planet.planet_id);
+
+    move_child(m_harvest, -1);
+    move_child(m_tip_layer, -1);
+    move_child(m_harvest_animation, -1);
+    m_save_timer->start();
+}
+
+void PlanetView::add_slots(const Planet& planet) {
+    const auto ids = bound_mine_ids(planet.bind_mine);
+    if (ids.size() != slot_count)
+        m_hub.log().line("planet " + std::to_string(planet.planet_id) + ": bind_mine holds " + std::to_string(ids.size()) +
+                         " mine ids, not 6");
+    for (int i = slot_count - 1; i >= 0; --i) {
+        if (i >= static_cast<int>(ids.size())) continue;
+        const auto kinds = m_hub.read<MineKind>(m_hub.mine_file);
+        const int id = ids[static_cast<std::size_t>(i)];
+        if (id < 1 || id > static_cast<int>(kinds.size())) {
+            m_hub.log().line("planet " + std::to_string(planet.planet_id) + ": no mine kind " + std::to_string(id) +
+                             " for slot " + std::to_string(i));
+            continue;
+        }
+        add<MineSlot>(m_hub);
+        m_hub.events.get_mine_index.emit(planet.planet_id, kinds[static_cast<std::size_t>(id - 1)], i);
+    }
+}
+
+void PlanetView::add_carriers(int planet_id) {
+    std::vector<engine::Vec2> points;
+    for (const MinePos& p : m_hub.read<MinePos>(m_hub.mine_pos_file)) points.push_back({p.pos_x, p.pos_y});
+    auto field = std::make_unique<CarrierField>(m_hub, planet_id, std::move(points));
+    field->set_name("Carriers");
+    m_carriers = field.get();
+    add_child(std::move(field));
+    if (m_on_show) m_carriers->set_on_show(*m_on_show);
+}
+
+void PlanetView::on_ore_delivered(double value) {
+    m_pool += value;
+    m_harvest->show_pool(m_pool);
+}
+
+void PlanetView::harvest() {
+    if (!m_planet || m_hub.is_handle_mouse_action) return;
+    if (!(m_pool > 0)) return;
+    const double paid = m_pool;
+    if (!m_hub.is_update_currency(star_coin_id, opt_add, paid)) {
+        m_hub.log().line("planet " + std::to_string(m_planet->planet_id) + ": the pool could not be paid");
+        return;
+    }
+    // Emptied on disk in the same step as the payment, so a crash cannot pay it twice.
+    m_pool = 0;
+    save_pool();
+    m_hub.sound().play_sfx("CoinDrop");
+    m_harvest_animation->visible = true;
+    m_harvest_animation->restart("harvest");
+    m_hub.events.harvest.emit(paid);
+    m_harvest->show_pool(m_pool);
+}
+
+void PlanetView::bring_to_front() {
+    engine::Node* scene = parent();
+    if (!scene) return;
+    // Just under the main menu, wherever the fixed panels stand.
+    int menu = -1;
+    for (int i = 0; i < scene->child_count(); ++i)
+        if (scene->child(i)->name() == "ButtonUI") menu = i;
+    if (menu < 0) {
+        scene->move_child(this, -1);
+    } else {
+        const int self = index_in_parent();
+        scene->move_child(this, self < menu ? menu - 1 : menu);
+    }
+    for (auto& c : scene->children())
+        if (auto* view = dynamic_cast<PlanetView*>(c.get())) view->update_on_show();
+}
+
+void PlanetView::update_on_show() {
+    engine::Node* scene = parent();
+    bool front = true;
+    if (scene) {
+        for (int i = index_in_parent() + 1; i < scene->child_count(); ++i) {
+            engine::Node* c = scene->child(i);
+            if (dynamic_cast<PlanetView*>(c) && !c->is_queued_for_deletion()) front = false;
+        }
+    }
+    if (m_on_show == front) return;
+    m_on_show = front;
+    // A view behind is covered whole by the one in front: not drawing it saves a frame's
+    // worth of work per planet.
+    visible = front;
+    if (m_carriers) m_carriers->set_on_show(front);
+}
+
+void PlanetView::process(double) { update_on_show(); }
+
+void PlanetView::show_output_tip(engine::Vec2 global, double value) {
+    // Nobody sees the tips of a view behind; they would be gone before it could come up.
+    if (!is_on_show()) return;
+    m_tip_layer->add<OutputTip>(value, m_tip_layer->to_local(global));
+}
+
+void PlanetView::save_pool() {
+    if (!m_planet) return;
+    auto planets = m_hub.read<Planet>(m_hub.planet_file);
+    for (Planet& p : planets) {
+        if (p.planet_id != m_planet->planet_id) continue;
+        p.income = m_pool;
+        if (m_hub.write(m_hub.planet_file, planets)) m_saved_pool = m_pool;
+        return;
+    }
+    m_hub.log().line("planet.json has no planet " + std::to_string(m_planet->planet_id) + " to save the pool into");
 }
 
 void PlanetView::draw(engine::Renderer& r) const {
-    const auto& bgs = m_hub.art().backgrounds;
-    auto it = m_planet ? bgs.find(m_planet->background_texture) : bgs.end();
-    if (it == bgs.end()) it = bgs.find("main");
-    if (it != bgs.end() && it->second) r.image(*it->second, global_rect());
-    else r.fill_rect(global_rect(), engine::Color(8, 14, 36));
+    if (!m_background->texture) r.fill_rect(global_rect(), engine::Color(8, 14, 36));
+}
+
+void PlanetView::describe(nlohmann::json& out) const {
+    engine::Control::describe(out);
+    out["planet_id"] = planet_id();
+    out["value"] = m_pool;
+    out["on_show"] = is_on_show();
 }
 
 }  // namespace game

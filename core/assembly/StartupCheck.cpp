@@ -1,12 +1,10 @@
 #include "core/assembly/StartupCheck.h"
 
 #include "core/Mining.h"
+#include "tools/lib/Validate.h"
 
 namespace game {
 
-void log_save_table_findings(Mining& hub) {
-    // Filled in with the table validator.
-    (void)hub;
-}
+void log_save_table_findings(Mining& hub) { log_save_findings(hub.data_dir(), hub.log()); }
 
 }  // namespace game

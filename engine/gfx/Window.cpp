@@ -45,6 +45,18 @@ bool Window::open(std::string& error, const WindowOptions& options) {
         }
         m_sdl_started = true;
     }
+    {
+        // SDL falls back to a driver without a screen; a player asked for a window, so that
+        // counts as no display unless the driver was chosen on purpose.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+        const bool screenless = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 ||
+                                           SDL_strcmp(driver, "evdev") == 0);
+        if (screenless && !(chosen && *chosen)) {
+            error = std::string("no display available (SDL video driver ") + driver + ")";
+            return false;
+        }
+    }
     int w = options.width, h = options.height;
     if (w <= 0 || h <= 0) default_size(w, h);
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,

@@ -112,6 +112,9 @@ void Tween::advance(double dt) {
         for (auto& t : step.tracks) {
             if (!t.apply) continue;
             double k = t.duration > 0 ? std::min(1.0, step.time / t.duration) : 1.0;
+            // Frame times rarely add up exactly: a track within tolerance of its end lands on
+            // its end value, not a hair short of it.
+            if (step.time + 1e-9 >= t.duration) k = 1.0;
             t.apply(ease(t.ease, k));
         }
         if (step.time + 1e-9 < d) return;

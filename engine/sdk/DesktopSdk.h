@@ -19,8 +19,8 @@ public:
     void show_rewarded_video() override;
     void update(double dt) override;
 
-    bool video_playing() const { return m_video_left > 0; }
-    double video_time_left() const { return m_video_left; }
+    bool showing_video() const override { return m_video_left > 0; }
+    double video_time_left() const override { return m_video_left; }
     double video_length() const { return m_video_seconds; }
     // 0: behave normally; 500 or 204: fail loads or showings with that code.
     void set_forced_result(int code) { m_forced = code; }

@@ -29,6 +29,9 @@ public:
 
     // Called once a frame; a stand-in answers from here.
     virtual void update(double dt) {}
+    // A stand-in that plays its own simulated video says so here, for an overlay to show it.
+    virtual bool showing_video() const { return false; }
+    virtual double video_time_left() const { return 0; }
 
     Signal<int, std::string> login_result;   // code, payload
     Signal<int> age_check_result;            // 500 admitted, 1030 minor, others failed

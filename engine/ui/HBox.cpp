@@ -7,7 +7,11 @@ namespace engine {
 void HBox::arrange(const std::vector<Control*>& items) {
     double tallest = 0;
     for (Control* c : items) tallest = std::max(tallest, c->size.y);
-    if (fit_content && size.y <= 0) size.y = tallest + 2 * padding;
+    // A cross size left at zero, or last set here, follows the children; one set by hand stays.
+    if (fit_content && (size.y <= 0 || size.y == m_auto_height)) {
+        size.y = tallest + 2 * padding;
+        m_auto_height = size.y;
+    }
     const double inner = size.y - 2 * padding;
     double x = padding;
     for (std::size_t i = 0; i < items.size(); ++i) {

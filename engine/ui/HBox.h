@@ -14,6 +14,9 @@ public:
 
 protected:
     void arrange(const std::vector<Control*>& items) override;
+
+private:
+    double m_auto_height = -1;
 };
 
 }  // namespace engine

@@ -7,7 +7,11 @@ namespace engine {
 void VBox::arrange(const std::vector<Control*>& items) {
     double widest = 0;
     for (Control* c : items) widest = std::max(widest, c->size.x);
-    if (fit_content && size.x <= 0) size.x = widest + 2 * padding;
+    // A cross size left at zero, or last set here, follows the children; one set by hand stays.
+    if (fit_content && (size.x <= 0 || size.x == m_auto_width)) {
+        size.x = widest + 2 * padding;
+        m_auto_width = size.x;
+    }
     const double inner = size.x - 2 * padding;
     double y = padding;
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -42,11 +42,7 @@ START_PLANET_LIMIT = 3
 
 def sig(x, digits=3):
     """Rounds to a few significant digits, so the tables read like designed numbers."""
-    if x == 0:
-        return 0
-    scale = 10 ** (digits - 1 - int(math.floor(math.log10(abs(x)))))
-    v = round(x * scale) / scale
-    return int(v) if v == int(v) else v
+    return whole(float("%.*g" % (digits, x)))
 
 
 def level1_interval(rank):
@@ -362,7 +358,16 @@ def advs():
     ]
 
 
+def whole(value):
+    """Whole numbers are written without a decimal part, as the game writes them: those
+    within the exact range of a double (2^53) as integers."""
+    if isinstance(value, float) and value.is_integer() and abs(value) <= 2 ** 53:
+        return int(value)
+    return value
+
+
 def write(name, rows):
+    rows = [{k: whole(v) for k, v in r.items()} for r in rows]
     path = os.path.join(OUT, name)
     with open(path, "w", encoding="utf-8") as f:
         f.write('{"data": [\n')

@@ -1,0 +1,77 @@
+// Costs of the save store and of one headless frame of the main scene.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/assembly/Game.h"
+#include "engine/ui/Control.h"
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+
+struct BootedGame {
+    testing::TempDir dir;
+    std::unique_ptr<Game> game;
+    BootedGame() {
+        std::filesystem::create_directories(dir.path() + "/save");
+        GameOptions o;
+        o.data_dir = dir.path() + "/save/d";
+        o.resource_dir = STARHIVE_SOURCE_DIR;
+        o.clock_start = 1798675200.0;
+        o.seed = 1;
+        o.os_name = "Linux";
+        o.scripted_sdk = true;
+        o.echo_log = false;
+        game = std::make_unique<Game>(o);
+        game->boot();
+        engine::Node* button = game->tree().root().find_path("LoginButton");
+        auto* control = dynamic_cast<engine::Control*>(button);
+        engine::Vec2 c = control->global_rect().center();
+        game->pointer({engine::PointerEvent::Kind::Down, c.x, c.y, true});
+        game->pointer({engine::PointerEvent::Kind::Up, c.x, c.y, true});
+        for (int i = 0; i < 150; ++i) game->frame(1.0 / 60.0);
+    }
+};
+
+BootedGame& booted() {
+    static BootedGame g;
+    return g;
+}
+
+// From the store's write-through copy: what every per-frame reader pays.
+void BM_ReadPlayerRecord(benchmark::State& state) {
+    Mining& hub = booted().game->hub();
+    for (auto _ : state) benchmark::DoNotOptimize(hub.player());
+}
+BENCHMARK(BM_ReadPlayerRecord);
+
+// Straight from the file, as a fresh start reads it.
+void BM_ReadPlayerRecordFromDisk(benchmark::State& state) {
+    Mining& hub = booted().game->hub();
+    for (auto _ : state) {
+        hub.store().forget(hub.player_data);
+        benchmark::DoNotOptimize(hub.player());
+    }
+}
+BENCHMARK(BM_ReadPlayerRecordFromDisk);
+
+// Atomic: temp file, fsync, rename, folder fsync.
+void BM_WritePlayerRecord(benchmark::State& state) {
+    Mining& hub = booted().game->hub();
+    PlayerRecord p = hub.player();
+    for (auto _ : state) {
+        p.star_coin += 1;
+        hub.save_player(p);
+    }
+}
+BENCHMARK(BM_WritePlayerRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_MainSceneFrame(benchmark::State& state) {
+    Game& g = *booted().game;
+    for (auto _ : state) g.frame(1.0 / 60.0);
+}
+BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace game

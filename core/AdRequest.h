@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace game {
+
+class Mining;
+
+// One feature's rewarded-video request. A request initialises the ad service (unless told
+// not to), sets the hub's `ad_reward` to the tag and loads a video. The feature hears only
+// results while its request is awaiting one and the hub's tag is its own; the first 200 shows
+// the video, 500 and 204 toast and end the wait, 205 grants once and ends the wait. So a late
+// or repeated 205 never grants twice.
+class AdRequest {
+public:
+    struct Handlers {
+        std::function<void()> on_result;    // any result under this tag (re-enable the button)
+        std::function<void()> on_reward;    // 205
+        std::function<void(int)> on_failed; // 500 or 204, after the toast
+    };
+
+    // `owner`: the listener lives as long as this node.
+    AdRequest(Mining& hub, engine::Node& owner, Handlers handlers);
+
+    // `init_service` false: the shop initialises the service itself when it opens.
+    void request(const std::string& tag, bool init_service = true);
+    bool awaiting() const { return m_awaiting; }
+    const std::string& tag() const { return m_tag; }
+    // Forget an outstanding request (the feature went away or was reset).
+    void cancel() { m_awaiting = false; }
+
+    static constexpr long long media_id = 5271203;
+    static constexpr long long slot_id = 1021337;
+
+private:
+    void on_result(int code);
+
+    Mining& m_hub;
+    Handlers m_handlers;
+    std::string m_tag;
+    bool m_awaiting = false;
+};
+
+}  // namespace game

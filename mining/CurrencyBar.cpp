@@ -1,0 +1,161 @@
+#include "mining/CurrencyBar.h"
+
+#include "art/ArtSet.h"
+#include "core/Currency.h"
+#include "core/Mining.h"
+#include "core/NumberFormat.h"
+#include "core/SoundManager.h"
+#include "core/UiStyle.h"
+#include "engine/gfx/AnimatedSprite.h"
+#include "mining/CurrencyDesc.h"
+#include "mining/CurrencyItem.h"
+#include "mining/CurrencyTooltip.h"
+#include "mining/Drop.h"
+#include "mining/MenuIcons.h"
+
+namespace game {
+
+namespace {
+constexpr double items_y = 20;
+constexpr double items_x = 14;
+constexpr double items_gap = 12;
+constexpr int star_dust_pieces = 5;
+constexpr double star_dust_pause = 0.1;
+
+struct ItemSpec {
+    const char* name;
+    int id;
+    const char* number;
+    engine::Color colour;
+};
+constexpr ItemSpec item_specs[4] = {
+    {"StarCoin", star_coin_id, "CoinNum", engine::Color::hex(0xffd166)},
+    {"Gas", gas_id, "GasNum", engine::Color::hex(0x9ff0a0)},
+    {"StarDust", star_dust_id, "StarDustNum", engine::Color::hex(0xd9b8ff)},
+    {"ExplorePoint", explore_point_id, "ExplorePointNum", engine::Color::hex(0x8fe3f5)},
+};
+}  // namespace
+
+std::string output_rate_text(double per_second) {
+    return "单位产出:" + Mining::currency_unit_mapping(per_second) + "/s";
+}
+
+CurrencyBar::CurrencyBar(Mining& hub, const MenuIcons& icons)
+    : engine::Control("CurrencyBar", {750, bar_height}), m_hub(hub) {
+    canvas_layer = layer;
+    add_items(icons);
+
+    m_settings = add<engine::Button>("EnterMusicSettings", "", engine::Vec2{64, 64});
+    m_settings->position = {750 - 64 - 12, items_y - 4};
+    m_settings->icon = icons.settings;
+    m_settings->icon_rect = {8, 6, 48, 48};
+    m_settings->skin.radius = 32;
+    m_settings->skin.fill = engine::Color(30, 48, 96);
+    m_settings->skin.fill_pressed = engine::Color(20, 32, 70);
+    m_settings->skin.edge = engine::Color(150, 200, 255, 160);
+    // The settings panel hears nothing from here yet; its own screen will open on this press.
+
+    m_output = add<engine::Label>("SOutputLabel", output_rate_text(hub.player().s_output_sum), 24);
+    m_output->position = {22, items_y + CurrencyItem::item_size.y + 4};
+    m_output->size = {420, 30};
+    m_output->style.color = palette::gold;
+    m_output->style.outline = engine::Color(0, 0, 0, 170);
+
+    m_catcher = add<engine::Button>("VisibleButton", "", engine::Vec2{750, 1334});
+    m_catcher->skin.flat = true;
+    m_catcher->focusable = false;
+    m_catcher->visible = false;
+    m_catcher->pressed.connect(life(), [this] { close_description(); });
+    m_desc = add<CurrencyDesc>();
+    m_tooltip = add<CurrencyTooltip>();
+    m_drops = add<engine::Node>("CurrencyDrops");
+
+    show_balances();
+
+    hub.events.update_currency.connect(life(), [this](int type, double total) {
+        if (type < star_coin_id || type > explore_point_id) return;
+        m_items[type - 1]->number()->text = Mining::currency_unit_mapping(total);
+    });
+    hub.events.play_star_dust.connect(life(), [this](engine::Vec2 at) { start(star_dust_drop(at)); });
+    hub.events.start_battle.connect(life(), [this] { set_battle_mode(true); });
+    hub.events.after_end_battle.connect(life(), [this] { set_battle_mode(false); });
+    for (auto* open : {&hub.events.open_explore, &hub.events.open_gift, &hub.events.open_battle})
+        open->connect(life(), [this] { m_output->visible = false; });
+    for (auto* close : {&hub.events.close_explore, &hub.events.close_gift, &hub.events.close_battle})
+        close->connect(life(), [this] { m_output->visible = true; });
+    hub.events.show_gift_reward_desc.connect(life(), [this](const std::string& text, engine::Vec2 at) {
+        m_tooltip->show_at(text, at);
+    });
+    hub.events.hide_gift_reward_desc.connect(life(), [this] { m_tooltip->visible = false; });
+}
+
+void CurrencyBar::add_items(const MenuIcons&) {
+    const auto& photos = m_hub.art().photo_frames;
+    for (int i = 0; i < 4; ++i) {
+        const ItemSpec& spec = item_specs[i];
+        auto* item = add<CurrencyItem>(spec.name, spec.id, photos.frame("currency_icon", spec.id - 1), spec.number,
+                                       spec.colour);
+        item->position = {items_x + i * (CurrencyItem::item_size.x + items_gap), items_y};
+        item->pressed.connect(life(), [this, item] { open_description(item); });
+        m_items[i] = item;
+    }
+}
+
+void CurrencyBar::show_balances() {
+    const PlayerRecord p = m_hub.player();
+    for (CurrencyItem* item : m_items)
+        item->number()->text = Mining::currency_unit_mapping(currency_balance(p, item->currency_id()));
+}
+
+CurrencyItem* CurrencyBar::item(int currency_id) const {
+    if (currency_id < star_coin_id || currency_id > explore_point_id) return nullptr;
+    return m_items[currency_id - 1];
+}
+
+engine::Vec2 CurrencyBar::counter_point(int currency_id) const {
+    CurrencyItem* it = item(currency_id);
+    return it ? it->icon_center() : engine::Vec2{};
+}
+
+void CurrencyBar::set_output_text(const std::string& text) { m_output->text = text; }
+
+void CurrencyBar::open_description(CurrencyItem* item) {
+    m_desc->open_under(item->global_rect(), currency_description(item->currency_id()));
+    m_catcher->visible = true;
+}
+
+void CurrencyBar::close_description() {
+    m_desc->visible = false;
+    m_catcher->visible = false;
+}
+
+void CurrencyBar::set_battle_mode(bool in_battle) {
+    for (CurrencyItem* item : m_items) item->visible = !in_battle;
+    m_settings->visible = !in_battle;
+    if (in_battle) close_description();
+}
+
+engine::Task CurrencyBar::star_dust_drop(engine::Vec2 at) {
+    const engine::Vec2 target = m_drops->to_local(counter_point(star_dust_id));
+    const engine::Vec2 from = m_drops->to_local(at);
+    for (int i = 0; i < star_dust_pieces; ++i) {
+        auto picture = std::make_unique<engine::AnimatedSprite>("StarDustPiece", &m_hub.art().effects);
+        picture->size = {40, 40};
+        picture->default_fps = 10;
+        picture->play("star_dust");
+        auto* piece = m_drops->add<Drop>(m_hub.random(), target, std::move(picture));
+        piece->drop(from);
+        co_await wait(star_dust_pause);
+        m_hub.sound().play_sfx("StarDustDrop");
+    }
+}
+
+void CurrencyBar::draw(engine::Renderer& r) const {
+    const engine::Rect g = global_rect();
+    // A dark band fading into the view below.
+    r.fill_rect({g.x, g.y, g.w, 92}, engine::Color(4, 8, 24, 170));
+    r.fill_rect({g.x, g.y + 92, g.w, 10}, engine::Color(4, 8, 24, 90));
+    r.line({g.x, g.y + 92}, {g.x + g.w, g.y + 92}, engine::Color(120, 190, 255, 70), 1.5);
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Task.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+
+namespace game {
+
+class Mining;
+class CurrencyDesc;
+class CurrencyItem;
+class CurrencyTooltip;
+struct MenuIcons;
+
+// The currency bar at the top, drawn above every screen: star coins, gas, star dust and
+// explore points with their descriptions, the output label `SOutputLabel`, the settings
+// button and the shared tooltip. Star dust and harvest coins fly into its counters.
+class CurrencyBar : public engine::Control {
+public:
+    static constexpr int layer = 20;
+    static constexpr double bar_height = 110;
+
+    CurrencyBar(Mining& hub, const MenuIcons& icons);
+    const char* type_name() const override { return "CurrencyBar"; }
+
+    CurrencyItem* item(int currency_id) const;
+    // Where a drop of that currency lands, in screen space.
+    engine::Vec2 counter_point(int currency_id) const;
+    // The layer the drops fly in (at the screen origin, above the bar).
+    engine::Node& drops() const { return *m_drops; }
+    // The output label's text is kept by the offline income dialog.
+    void set_output_text(const std::string& text);
+    engine::Label* output_label() const { return m_output; }
+    CurrencyDesc* description() const { return m_desc; }
+
+    // Five pieces of star dust from a screen point into the star-dust counter.
+    engine::Task star_dust_drop(engine::Vec2 at);
+
+    void draw(engine::Renderer& r) const override;
+
+private:
+    void add_items(const MenuIcons& icons);
+    void open_description(CurrencyItem* item);
+    void close_description();
+    void show_balances();
+    void set_battle_mode(bool in_battle);
+
+    Mining& m_hub;
+    CurrencyItem* m_items[4] = {};
+    engine::Button* m_catcher = nullptr;
+    CurrencyDesc* m_desc = nullptr;
+    CurrencyTooltip* m_tooltip = nullptr;
+    engine::Button* m_settings = nullptr;
+    engine::Label* m_output = nullptr;
+    engine::Node* m_drops = nullptr;
+};
+
+// "单位产出:" + the rate in the short format + "/s".
+std::string output_rate_text(double per_second);
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "mining/HarvestPanel.h"
+
+#include "art/ArtSet.h"
+#include "core/Mining.h"
+#include "core/NumberFormat.h"
+#include "core/UiStyle.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/Tween.h"
+
+namespace game {
+
+HarvestPanel::HarvestPanel(Mining& hub) : engine::Panel("HarvestCoin", panel_size) {
+    style_panel(*this);
+    radius = 30;
+    position = home;
+    mouse_filter = MouseFilter::Stop;
+    const ArtSet& art = hub.art();
+
+    auto* coin = add<engine::Sprite>("", art.photo_frames.frame("big_currency_icon", 0));
+    coin->position = {58, 58};
+    coin->size = {74, 74};
+
+    m_num = add<engine::Label>("NumLabel", "0", 40);
+    m_num->set_rect({100, 14, 110, 88});
+    m_num->style.bold = true;
+    m_num->style.color = palette::gold;
+    m_num->style.outline = engine::Color(60, 30, 0, 200);
+
+    m_button = add<engine::Button>("HarvestButton", "收获", engine::Vec2{136, 80});
+    m_button->position = {210, 18};
+    m_button->text_style.size = 34;
+    m_button->text_style.bold = true;
+    style_gold_button(*m_button, art);
+
+    for (auto* e : {&hub.events.open_explore, &hub.events.open_gift, &hub.events.open_battle})
+        e->connect(life(), [this] { step_aside(); });
+    for (auto* e : {&hub.events.close_explore, &hub.events.close_gift, &hub.events.close_battle})
+        e->connect(life(), [this] { come_back(); });
+}
+
+void HarvestPanel::show_pool(double pool) { m_num->text = currency_unit_mapping(pool); }
+
+void HarvestPanel::step_aside() {
+    kill_tweens();
+    position = {home.x, hidden_y};
+}
+
+void HarvestPanel::come_back() {
+    kill_tweens();
+    if (position == home) return;
+    create_tween()->property(this, engine::Tween::Property::Position, home, 0.2, engine::Ease::QuadOut);
+}
+
+void HarvestPanel::draw(engine::Renderer& r) const {
+    const engine::Rect g = global_rect();
+    r.fill_rect({g.x + 4, g.y + 8, g.w, g.h}, engine::Color(0, 0, 0, 100), radius);
+    engine::Panel::draw(r);
+    // A warm rim: this is where the star coins come out.
+    r.stroke_rect({g.x + 5, g.y + 5, g.w - 10, g.h - 10}, palette::gold.with_alpha(70), 2, radius - 5);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+namespace game {
+
+class Mining;
+
+// The harvest panel `HarvestCoin` of a planet view: the pool label `NumLabel` and the
+// `HarvestButton`. While another screen is open (explore, gift, battle) it waits below the
+// screen; when that screen closes it slides back.
+class HarvestPanel : public engine::Panel {
+public:
+    static constexpr engine::Vec2 home{195, 1014};
+    static constexpr engine::Vec2 panel_size{360, 116};
+    static constexpr double hidden_y = 1334 + 24;
+
+    explicit HarvestPanel(Mining& hub);
+    const char* type_name() const override { return "HarvestPanel"; }
+
+    engine::Button* harvest_button() const { return m_button; }
+    void show_pool(double pool);
+    void draw(engine::Renderer& r) const override;
+
+private:
+    void step_aside();
+    void come_back();
+
+    engine::Label* m_num = nullptr;
+    engine::Button* m_button = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "core/AdRequest.h"
+#include "core/records/MineKind.h"
+#include "core/records/Ore.h"
+#include "engine/gfx/AnimatedSprite.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Timer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/RichText.h"
+#include "mining/MineFactors.h"
+
+namespace game {
+
+class Mining;
+class OreSpawner;
+class UpLevelDialog;
+class UpLevelEntry;
+
+// One of a planet view's six mine slots (`MineSlot<order>` once set up). Locked, next to
+// unlock, building, or built at a level 1..20 that produces ore through its `OreSpawner`.
+// Its origin is the slot's point of mine_pos.json; its parts are laid out around it.
+class MineSlot : public engine::Node {
+public:
+    static constexpr int max_level = 20;
+
+    explicit MineSlot(Mining& hub);
+    ~MineSlot() override;
+    const char* type_name() const override { return "MineSlot"; }
+
+    bool is_set_up() const { return m_set_up; }
+    int planet_id() const { return m_planet_id; }
+    int order() const { return m_order; }
+    int level() const { return m_level; }
+    bool is_building() const { return m_building; }
+    double ore_value() const { return m_ore_value; }
+    double upgrade_cost() const { return m_upgrade_cost; }
+    double interval() const { return m_interval; }
+    const MineKind& kind() const { return m_kind; }
+    const MineBuffTerms& buff_terms() const { return m_terms; }
+
+    void process(double dt) override;
+
+private:
+    // --- set-up and refresh (MineSlot.cpp) ---
+    void build_parts();
+    void set_up(int planet_id, const MineKind& kind, int order);
+    void set_up_built(int level);
+    void set_up_unbuilt();
+    void refresh();
+    void refresh_costs_and_interval();
+    void report_rate();
+    void on_buff_bought(int type);
+    void on_balance(double star_coins);
+    void show_built_parts();
+    void show_unlock_button(double star_coins);
+    void open_up_level();
+    void upgrade();
+    double star_coins();
+    const Ore* own_ore(const std::vector<Ore>& ores) const;
+
+    // --- building (MineSlotBuild.cpp) ---
+    void on_unlock_pressed();
+    void start_build(double duration);
+    engine::Task build_animation(int build);
+    void complete_build();
+    engine::Task completion_animation(int build);
+    void on_finish_now();
+    void save_running_build();
+    void write_build_left(double left_time);
+    void update_build_display();
+
+    Mining& m_hub;
+    bool m_set_up = false;
+    int m_planet_id = -1;
+    int m_planet_lv = 1;
+    MineKind m_kind;
+    int m_order = -1;
+    int m_level = 0;
+    double m_upgrade_cost = 0;
+    double m_ore_value = 0;
+    double m_interval = 0;
+    MineBuffTerms m_terms;
+    bool m_building = false;
+    // Bumped by every build start and completion, so a running animation knows it is stale.
+    int m_build = 0;
+    std::unique_ptr<AdRequest> m_finish_request;
+
+    engine::Sprite* m_photo = nullptr;
+    engine::Sprite* m_lock_icon = nullptr;
+    engine::Button* m_unlock = nullptr;
+    engine::Label* m_unlock_num = nullptr;
+    engine::AnimatedSprite* m_unlocking = nullptr;
+    engine::ProgressBar* m_progress = nullptr;
+    engine::Label* m_left_time = nullptr;
+    engine::Timer* m_build_timer = nullptr;
+    engine::Button* m_finish_now = nullptr;
+    engine::RichText* m_mine_type = nullptr;
+    UpLevelEntry* m_up_level = nullptr;
+    UpLevelDialog* m_dialog = nullptr;
+    engine::AnimatedSprite* m_insect = nullptr;
+    engine::AnimatedSprite* m_level_up = nullptr;
+    engine::Timer* m_output_timer = nullptr;
+    OreSpawner* m_spawner = nullptr;
+};
+
+}  // namespace game

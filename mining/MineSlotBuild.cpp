@@ -1,0 +1,148 @@
+// The build of a mine slot: unlock, build timer and display, finish-now video, completion
+// and the saving of a running build.
+#include <algorithm>
+
+#include "core/Buffs.h"
+#include "core/Currency.h"
+#include "core/Mining.h"
+#include "core/SoundManager.h"
+#include "mining/MineLabels.h"
+#include "mining/MineSlot.h"
+#include "mining/UpLevelEntry.h"
+
+namespace game {
+
+void MineSlot::on_unlock_pressed() {
+    if (m_hub.is_handle_mouse_action) return;
+    if (m_level > 0 || m_building) return;
+    if (!m_hub.is_update_currency(star_coin_id, opt_spend, m_kind.unlock_condition)) {
+        m_hub.events.toast.emit("星币不足");
+        return;
+    }
+    const double duration = floored_duration(m_kind.unlock_time * m_terms.build_time_factor());
+    // Saved at once with its full time, so a paid build survives a stop without a notice.
+    write_build_left(duration);
+    start_build(duration);
+}
+
+void MineSlot::start_build(double duration) {
+    m_building = true;
+    const int build = ++m_build;
+    m_unlock->visible = false;
+    m_lock_icon->visible = false;
+    m_photo->visible = false;
+    m_finish_now->visible = true;
+    m_finish_now->set_disabled(false);
+    m_build_timer->start(duration);
+    m_progress->max_value = m_kind.unlock_time;
+    m_unlocking->visible = true;
+    m_progress->visible = true;
+    update_build_display();
+    start(build_animation(build));
+}
+
+engine::Task MineSlot::build_animation(int build) {
+    m_unlocking->restart("unlocking1");
+    co_await engine::next(m_unlocking->finished);
+    if (build != m_build || !m_building) co_return;
+    m_hub.sound().play_sfx("UnLockMine");
+    m_unlocking->restart("unlocking2");
+}
+
+void MineSlot::process(double) {
+    if (m_building || m_progress->visible) update_build_display();
+}
+
+void MineSlot::update_build_display() {
+    const double left = m_build_timer->time_left();
+    m_progress->value = m_kind.unlock_time - left;
+    std::string text = left_time_text(left);
+    if (m_left_time->text != text) m_left_time->text = std::move(text);
+}
+
+void MineSlot::complete_build() {
+    // Once per build: the timer and a video result may both arrive, in either order.
+    if (!m_building) return;
+    m_building = false;
+    const int build = ++m_build;
+    m_finish_request->cancel();
+
+    m_hub.sound().stop_sfx("UnLockMine");
+    m_finish_now->visible = false;
+    m_progress->visible = false;
+    m_build_timer->stop();
+    m_level = 1;
+
+    // Events and writes first: a stop during the animations keeps the finished build.
+    m_hub.events.unlock_mine.emit(m_planet_id, m_order + 1);
+    LoadMine record = m_hub.update_mine_data;
+    record.planet_id = m_planet_id;
+    record.mine_order_id = m_order;
+    record.level = 1;
+    auto built = m_hub.read<LoadMine>(m_hub.load_mine);
+    built.push_back(record);
+    m_hub.write(m_hub.load_mine, built);
+
+    auto ores = m_hub.read<Ore>(m_hub.ore_file);
+    const int i = m_kind.mine_id - 1;
+    if (i >= 0 && i < static_cast<int>(ores.size()) && ores[static_cast<std::size_t>(i)].is_unlock == 0) {
+        ores[static_cast<std::size_t>(i)].is_unlock = 1;
+        m_hub.write(m_hub.ore_file, ores);
+        m_hub.events.toast.emit("已解锁新矿场图鉴！");
+    }
+
+    auto building = m_hub.read<UnlockingMine>(m_hub.unlocking_mine);
+    for (UnlockingMine& r : building) {
+        if (r.planet_id == m_planet_id && r.mine_order_id == m_order) {
+            r.planet_id = -999;
+            r.mine_order_id = -999;
+            m_hub.write(m_hub.unlocking_mine, building);
+            break;
+        }
+    }
+    refresh();
+    start(completion_animation(build));
+}
+
+engine::Task MineSlot::completion_animation(int build) {
+    m_unlocking->visible = true;
+    m_unlocking->restart("unlocking3");
+    co_await engine::next(m_unlocking->finished);
+    m_unlocking->restart("unlocking4");
+    co_await engine::next(m_unlocking->finished);
+    if (build != m_build) co_return;
+    m_unlocking->visible = false;
+    m_unlocking->stop();
+    show_built_parts();
+    m_output_timer->start(floored_duration(m_interval));
+}
+
+void MineSlot::on_finish_now() {
+    if (!m_building) return;
+    m_finish_now->set_disabled(true);
+    m_finish_request->request("完成建造" + std::to_string(m_planet_id) + std::to_string(m_order));
+}
+
+void MineSlot::save_running_build() {
+    if (!m_building || m_build_timer->is_stopped()) return;
+    write_build_left(m_build_timer->time_left());
+}
+
+void MineSlot::write_build_left(double left_time) {
+    auto building = m_hub.read<UnlockingMine>(m_hub.unlocking_mine);
+    for (UnlockingMine& r : building) {
+        if (r.planet_id == m_planet_id && r.mine_order_id == m_order) {
+            r.left_time = left_time;
+            m_hub.write(m_hub.unlocking_mine, building);
+            return;
+        }
+    }
+    UnlockingMine record = m_hub.update_unlocking_mine;
+    record.planet_id = m_planet_id;
+    record.mine_order_id = m_order;
+    record.left_time = left_time;
+    building.push_back(record);
+    m_hub.write(m_hub.unlocking_mine, building);
+}
+
+}  // namespace game

@@ -1,0 +1,314 @@
+#include "mining/OfflineIncomeDialog.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <nlohmann/json.hpp>
+
+#include "art/ArtSet.h"
+#include "core/Buffs.h"
+#include "core/Currency.h"
+#include "core/DailyReset.h"
+#include "core/Mining.h"
+#include "core/SoundManager.h"
+#include "core/UiStyle.h"
+#include "core/records/JsonNumber.h"
+#include "engine/scene/SceneTree.h"
+#include "engine/scene/Timer.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/RichText.h"
+#include "mining/OfflineAbsence.h"
+
+namespace game {
+
+namespace {
+constexpr double title_shown_y = 250;
+constexpr double title_hidden_y = -200;
+constexpr double main_shown_y = 380;
+constexpr double main_hidden_y = 1400;
+constexpr engine::Vec2 main_size{640, 700};
+
+engine::Label* add_label(engine::Node& parent, const char* name, const std::string& text, engine::Rect r,
+                         double font, engine::Color color, bool bold = false) {
+    auto* l = parent.add<engine::Label>(name, text, font);
+    l->set_rect(r);
+    l->style.align = engine::TextAlign::Center;
+    l->style.color = color;
+    l->style.bold = bold;
+    return l;
+}
+}  // namespace
+
+OfflineIncomeDialog::OfflineIncomeDialog(Mining& hub) : engine::Control("OfflineIncomeDialog", {750, 1334}), m_hub(hub) {
+    canvas_layer = 12;
+    visible = false;
+    build();
+    m_ad = std::make_unique<AdRequest>(hub, *this, AdRequest::Handlers{
+        [this] { m_triple->set_disabled(false); },
+        [this] {
+            if (claim(ad_factor)) m_hub.sound().play_sfx("EnterScene");
+        },
+        nullptr,
+    });
+    hub.events.avg_time_output.connect(life(), [this](int planet_id, int order, double rate) { on_output(planet_id, order, rate); });
+    hub.events.queue_mineral.connect(life(), [this](int planet_id) {
+        m_outputs.drop_planet(planet_id);
+        if (m_label_from_live) refresh_output_label();
+    });
+    hub.events.update_task_list.connect(life(), [this](int type) {
+        if (type == 5) refresh_cap();
+    });
+    hub.events.exit_game.connect(life(), [this] { save_leave(false); });
+    hub.app_notice.connect(life(), [this](engine::AppNotice n) { on_notice(n); });
+    refresh_cap();
+    show_if_away();
+}
+
+void OfflineIncomeDialog::build() {
+    const ArtSet& art = m_hub.art();
+    m_shadow = add<engine::Panel>("OffBackShadow", size, palette::backdrop);
+    m_shadow->radius = 0;
+    m_shadow->edge = engine::Color(0, 0, 0, 0);
+    m_shadow->mouse_filter = MouseFilter::Stop;
+    m_shadow->visible = false;
+
+    m_title = add<engine::Control>("OffTitle", engine::Vec2{750, 110});
+    m_title->position = {0, title_hidden_y};
+    auto* ribbon = m_title->add<engine::Panel>("Ribbon", engine::Vec2{440, 100}, engine::Color(60, 36, 8, 235));
+    ribbon->position = {155, 5};
+    ribbon->radius = 50;
+    ribbon->edge = palette::gold.with_alpha(220);
+    ribbon->edge_width = 3;
+    auto* title = add_label(*ribbon, "TitleLabel", "离线收益", {0, 0, 440, 100}, 52, palette::gold, true);
+    title->style.outline = engine::Color(70, 30, 0, 255);
+
+    m_main = add<engine::Panel>("OffMainSection", main_size);
+    style_panel(*m_main);
+    m_main->position = {(750 - main_size.x) / 2, main_hidden_y};
+    m_main->mouse_filter = MouseFilter::Stop;
+
+    m_glow = m_main->add<engine::TextureRect>("BgGuang", art.effects.frame("glow_rays", 0), engine::Vec2{420, 420});
+    m_glow->position = {110, -20};
+    m_glow->tint = engine::Color(255, 214, 110, 200);
+    m_coin = m_main->add<engine::AnimatedSprite>("CoinAnima", &art.effects);
+    m_coin->position = {320, 190};
+    m_coin->size = {150, 150};
+    m_coin->configure("coin", 10, true);
+    m_coin->frame_changed.connect(life(), [this](int f) { on_coin_frame(f); });
+    m_coin->play("coin");
+
+    add_label(*m_main, "OffHint", "离线期间，虫群仍在辛勤采矿", {0, 330, main_size.x, 44}, 30, palette::text);
+    m_away = add_label(*m_main, "OffAway", "", {0, 374, main_size.x, 40}, 26, palette::muted);
+
+    auto* plain = build_choice(*m_main, 28, "直接领取", false);
+    m_income_plain = plain->find_as<engine::Label>("IncomeNum0");
+    m_close = plain->add<engine::Button>("OffCloseButton", "领取", engine::Vec2{230, 84});
+    m_close->position = {25, 148};
+    style_plain_button(*m_close, art);
+    m_close->text_style.size = 34;
+    m_close->pressed.connect(life(), [this] {
+        if (claim(1)) m_hub.sound().play_sfx("EnterScene");
+    });
+
+    auto* ad = build_choice(*m_main, 332, "看视频 ×5", true);
+    m_income_ad = ad->find_as<engine::Label>("IncomeNum");
+    m_triple = ad->add<engine::Button>("TripleIncome", "5倍领取", engine::Vec2{230, 84});
+    m_triple->position = {25, 148};
+    style_gold_button(*m_triple, art);
+    m_triple->text_style.size = 34;
+    m_triple->text_style.bold = true;
+    m_triple->pressed.connect(life(), [this] { on_triple_pressed(); });
+}
+
+engine::Control* OfflineIncomeDialog::build_choice(engine::Control& parent, double x, const char* caption, bool gold) {
+    auto* box = parent.add<engine::Panel>(gold ? "AdChoice" : "PlainChoice", engine::Vec2{280, 256},
+                                          gold ? engine::Color(64, 42, 10, 200) : engine::Color(8, 16, 40, 200));
+    box->position = {x, 424};
+    box->radius = 20;
+    box->edge = gold ? palette::gold.with_alpha(200) : palette::edge;
+    add_label(*box, "Caption", caption, {0, 10, 280, 40}, 28, gold ? palette::gold : palette::muted, gold);
+    auto* icon = box->add<engine::TextureRect>("CoinIcon", m_hub.photo_resource.frame("currency_icon", star_coin_id - 1),
+                                               engine::Vec2{48, 48});
+    icon->position = {24, 72};
+    auto* num = add_label(*box, gold ? "IncomeNum" : "IncomeNum0", "0", {76, 62, 190, 68}, gold ? 46 : 40,
+                          palette::gold, true);
+    num->style.align = engine::TextAlign::Left;
+    num->style.outline = engine::Color(60, 30, 0, 200);
+    return box;
+}
+
+void OfflineIncomeDialog::refresh_cap() { m_cap_minutes = offline_cap_minutes(buff_type_value(m_hub, 5)); }
+
+void OfflineIncomeDialog::on_output(int planet_id, int mine_order_id, double rate) {
+    if (!m_outputs.report(planet_id, mine_order_id, rate, m_hub.read<LoadMine>(m_hub.load_mine))) {
+        if (!std::isfinite(rate) || rate < 0)
+            m_hub.log().line("offline income: ignored output " + std::to_string(rate) + " of planet " +
+                             std::to_string(planet_id) + " slot " + std::to_string(mine_order_id));
+        return;
+    }
+    m_label_from_live = true;
+    refresh_output_label();
+}
+
+void OfflineIncomeDialog::show_if_away() {
+    const PlayerRecord player = m_hub.player();
+    m_stored_rate = player.s_output_sum;
+    m_label_from_live = false;
+    refresh_output_label();
+    const auto minutes = offline_paid_minutes(m_hub.now(), player.exit_time, player.s_output_sum, m_cap_minutes);
+    if (!minutes) return;
+    m_minutes = *minutes;
+    m_pending = offline_income(m_minutes, player.s_output_sum);
+    m_claimable = true;
+    m_income_plain->text = m_hub.currency_unit_mapping(m_pending);
+    m_income_ad->text = m_hub.currency_unit_mapping(m_pending * ad_factor);
+    m_away->text = "离线 " + std::to_string(static_cast<long long>(m_minutes)) + " 分钟（上限 " +
+                   std::to_string(static_cast<long long>(m_cap_minutes)) + " 分钟）";
+    m_triple->set_disabled(m_ad->awaiting());
+    m_hub.sound().play_sfx("EnterScene");
+    slide_in();
+}
+
+bool OfflineIncomeDialog::claim(double factor) {
+    if (!m_claimable) return false;
+    m_claimable = false;
+    m_ad->cancel();
+    m_triple->set_disabled(false);
+    pay(m_pending * factor);
+    slide_out();
+    return true;
+}
+
+void OfflineIncomeDialog::pay(double amount) {
+    // One save for the coins and the new exit time: a stop right after the payment must not
+    // find the same absence again at the next start.
+    PlayerRecord player = m_hub.player();
+    double* coins = currency_field(player, star_coin_id);
+    if (std::isfinite(amount) && amount > 0) *coins += amount;
+    if (!std::isfinite(*coins)) {
+        m_hub.log().line("offline income: payment of " + std::to_string(amount) + " would overflow; not paid");
+        return;
+    }
+    player.exit_time = m_hub.now();
+    if (!m_hub.save_player(player)) return;
+    m_hub.events.update_currency.emit(star_coin_id, *coins);
+}
+
+void OfflineIncomeDialog::save_leave(bool explore) {
+    PlayerRecord player = m_hub.player();
+    player.s_output_sum = m_outputs.sum();
+    player.exit_time = m_hub.now();
+    if (explore) player.explore_left_time = explore_time_left(player.explore_left_time);
+    m_hub.save_player(player);
+}
+
+void OfflineIncomeDialog::on_notice(engine::AppNotice notice) {
+    switch (notice) {
+        case engine::AppNotice::Back:
+        case engine::AppNotice::Close:
+        case engine::AppNotice::Pause:
+            save_leave(true);
+            break;
+        case engine::AppNotice::Resume:
+            on_resume();
+            break;
+    }
+}
+
+void OfflineIncomeDialog::on_resume() {
+    show_if_away();
+    daily_reset(m_hub, false);
+    if (m_explore_catch_up) m_explore_catch_up();
+}
+
+void OfflineIncomeDialog::on_triple_pressed() {
+    if (!m_claimable || m_triple->is_disabled()) return;
+    m_triple->set_disabled(true);
+    m_ad->request(ad_tag);
+}
+
+void OfflineIncomeDialog::slide_in() {
+    kill_tweens();
+    stop_tasks();
+    visible = true;
+    m_shadow->visible = true;
+    m_title->position.y = title_hidden_y;
+    m_main->position.y = main_hidden_y;
+    auto* t = create_tween();
+    t->property(m_title, engine::Tween::Property::Position, engine::Vec2{0, title_shown_y}, slide_seconds,
+                engine::Ease::QuadOut);
+    t->parallel().property(m_main, engine::Tween::Property::Position, engine::Vec2{m_main->position.x, main_shown_y},
+                           slide_seconds, engine::Ease::QuadOut);
+}
+
+void OfflineIncomeDialog::slide_out() {
+    kill_tweens();
+    m_shadow->visible = false;
+    auto* t = create_tween();
+    t->property(m_title, engine::Tween::Property::Position, engine::Vec2{0, title_hidden_y}, slide_seconds,
+                engine::Ease::QuadIn);
+    t->parallel().property(m_main, engine::Tween::Property::Position, engine::Vec2{m_main->position.x, main_hidden_y},
+                           slide_seconds, engine::Ease::QuadIn);
+    t->callback([this] {
+        if (!m_claimable) visible = false;
+    });
+}
+
+void OfflineIncomeDialog::on_coin_frame(int frame) {
+    if (frame == 3) {
+        auto* t = create_tween();
+        t->property(m_coin, engine::Tween::Property::Scale, engine::Vec2{1.1, 1.1}, 0.2, engine::Ease::QuadOut);
+    } else if (frame == 0) {
+        m_coin->scale = {1, 1};
+    }
+}
+
+void OfflineIncomeDialog::process(double dt) {
+    if (!visible) return;
+    m_glow->rotation += glow_radians_per_second * 180 / std::numbers::pi * dt;
+    if (m_glow->rotation >= 360) m_glow->rotation -= 360;
+}
+
+void OfflineIncomeDialog::on_enter_tree() {
+    // The output label belongs to a panel made after this one: show the figure once it exists.
+    refresh_output_label();
+}
+
+engine::Node* OfflineIncomeDialog::scene_root() {
+    engine::Node* n = this;
+    while (n->parent() && !(tree() && n->parent() == &tree()->root())) n = n->parent();
+    return n;
+}
+
+void OfflineIncomeDialog::show_output_label(double rate) {
+    engine::Node* node = scene_root()->find_path("SOutputLabel");
+    if (!node) return;
+    const std::string text = "单位产出:" + m_hub.currency_unit_mapping(rate) + "/s";
+    if (auto* label = dynamic_cast<engine::Label*>(node)) label->text = text;
+    else if (auto* rich = dynamic_cast<engine::RichText*>(node)) rich->set_bbcode(text);
+}
+
+void OfflineIncomeDialog::refresh_output_label() { show_output_label(m_label_from_live ? m_outputs.sum() : m_stored_rate); }
+
+double OfflineIncomeDialog::explore_time_left(double stored) {
+    engine::Node* node = scene_root()->find_path("ExploreTimer");
+    if (!node) return stored;
+    if (auto* timer = dynamic_cast<engine::Timer*>(node)) return timer->time_left();
+    // Any other node offers its time left through what it tells the driver.
+    nlohmann::json j;
+    node->describe(j);
+    auto it = j.find("time_left");
+    if (it != j.end() && it->is_number()) return it->get<double>();
+    return stored;
+}
+
+void OfflineIncomeDialog::describe(nlohmann::json& out) const {
+    engine::Control::describe(out);
+    out["pending"] = json_number(m_pending);
+    out["minutes"] = json_number(m_minutes);
+    out["cap_minutes"] = json_number(m_cap_minutes);
+    out["claimable"] = m_claimable;
+    out["s_output_sum"] = json_number(m_outputs.sum());
+}
+
+}  // namespace game

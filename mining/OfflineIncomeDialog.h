@@ -1,0 +1,92 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "core/AdRequest.h"
+#include "engine/gfx/AnimatedSprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextureRect.h"
+#include "mining/OfflineOutputTable.h"
+
+namespace game {
+
+class Mining;
+
+// The offline income dialog, a fixed panel of the main screen alive for the whole run. It
+// keeps the live output of every built slot and the output label, records the moment of
+// leaving, and on coming back offers the income for the time away: plain through
+// `OffCloseButton`, five-fold through a rewarded video on `TripleIncome`. Each showing pays
+// at most once, and the payment moves `exit_time` to the moment of paying in the same save.
+class OfflineIncomeDialog : public engine::Control {
+public:
+    static constexpr double slide_seconds = 0.2;
+    static constexpr double glow_radians_per_second = 0.1;
+    static constexpr int ad_factor = 5;
+    static constexpr const char* ad_tag = "离线收益";
+
+    explicit OfflineIncomeDialog(Mining& hub);
+    const char* type_name() const override { return "OfflineIncomeDialog"; }
+
+    // Offers the income for the time since `exit_time`, if there is any to offer.
+    void show_if_away();
+    // What a back request, close request or pause saves; `explore` also saves the explore
+    // timer's time left (`exit_game` does not).
+    void save_leave(bool explore);
+    // Run on resume after the dialog and the daily reset: the explore timer adds the
+    // points earned away. Set by whoever owns that timer.
+    void set_explore_catch_up(std::function<void()> fn) { m_explore_catch_up = std::move(fn); }
+
+    double live_output_sum() const { return m_outputs.sum(); }
+    double cap_minutes() const { return m_cap_minutes; }
+    double pending_income() const { return m_pending; }
+    bool is_claimable() const { return m_claimable; }
+
+    void process(double dt) override;
+    void on_enter_tree() override;
+    void describe(nlohmann::json& out) const override;
+
+private:
+    void build();
+    engine::Control* build_choice(engine::Control& parent, double x, const char* caption, bool gold);
+    void refresh_cap();
+    void on_output(int planet_id, int mine_order_id, double rate);
+    void on_notice(engine::AppNotice notice);
+    void on_resume();
+    void on_triple_pressed();
+    // Pays `factor` times the pending income once per showing and slides out.
+    bool claim(double factor);
+    void pay(double amount);
+    void slide_in();
+    void slide_out();
+    void on_coin_frame(int frame);
+    void show_output_label(double rate);
+    void refresh_output_label();
+    engine::Node* scene_root();
+    double explore_time_left(double stored);
+
+    Mining& m_hub;
+    OfflineOutputTable m_outputs;
+    std::unique_ptr<AdRequest> m_ad;
+    std::function<void()> m_explore_catch_up;
+    double m_cap_minutes = 60;
+    double m_pending = 0;
+    double m_minutes = 0;
+    double m_stored_rate = 0;
+    bool m_label_from_live = false;
+    bool m_claimable = false;
+
+    engine::Panel* m_shadow = nullptr;
+    engine::Control* m_title = nullptr;
+    engine::Panel* m_main = nullptr;
+    engine::TextureRect* m_glow = nullptr;
+    engine::AnimatedSprite* m_coin = nullptr;
+    engine::Label* m_away = nullptr;
+    engine::Label* m_income_plain = nullptr;
+    engine::Label* m_income_ad = nullptr;
+    engine::Button* m_triple = nullptr;
+    engine::Button* m_close = nullptr;
+};
+
+}  // namespace game

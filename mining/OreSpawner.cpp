@@ -1,0 +1,112 @@
+#include "mining/OreSpawner.h"
+
+#include <cmath>
+
+#include "art/ArtSet.h"
+#include "core/Buffs.h"
+#include "core/Mining.h"
+#include "engine/gfx/AnimatedSprite.h"
+#include "engine/scene/Tween.h"
+#include "mining/CarrierField.h"
+#include "mining/OreCarrier.h"
+
+namespace game {
+
+namespace {
+
+constexpr double squash_y = 0.85;
+constexpr double squash_time = 0.1;
+
+// Chances come as fractions from percent sums: compare in percent, rounded, so that
+// 0.57 x 100 does not turn a roll of 57 away.
+double as_percent(double fraction) { return std::round(fraction * 100 * 1e6) / 1e6; }
+
+}  // namespace
+
+OreSpawner::OreSpawner(Mining& hub) : engine::Node("OreSpawner"), m_hub(hub) {
+    m_burst = add<engine::AnimatedSprite>("KuangAnima", &hub.art().effects);
+    m_burst->size = {150, 150};
+    m_burst->configure(burst_strip, 20, false);
+    m_burst->visible = false;
+    m_burst->finished.connect(m_burst->life(), [b = m_burst] { b->visible = false; });
+    hub.events.update_task_list.connect(life(), [this](int type) {
+        if (type == 13 || type == 14) _update_output_rate(type);
+    });
+}
+
+void OreSpawner::_update_output_rate(int task_type) {
+    if (task_type != 13 && task_type != 14) return;
+    const double chance = buff_type_value(m_hub, task_type, m_planet_lv) / 100.0;
+    (task_type == 13 ? m_double : m_triple) = std::isfinite(chance) ? chance : 0.0;
+}
+
+void OreSpawner::set_source(const MineKind& kind, int level, int planet_lv) {
+    m_kind = kind;
+    m_level = level;
+    const bool grade_changed = planet_lv != m_planet_lv;
+    m_planet_lv = planet_lv;
+    // The slot reports the chances before the grade they are matched on: match them again.
+    if (grade_changed) {
+        _update_output_rate(13);
+        _update_output_rate(14);
+    }
+    const auto ores = m_hub.read<Ore>(m_hub.ore_file);
+    const int index = kind.bind_ore_id - 1;
+    if (index >= 0 && index < static_cast<int>(ores.size())) {
+        m_ore_texture = ores[index].ore_texture;
+    } else {
+        m_ore_texture = 0;
+        m_hub.log().line("ore spawner: mine " + std::to_string(kind.mine_id) + " binds ore " +
+                         std::to_string(kind.bind_ore_id) + ", which ore.json lacks; showing the first ore");
+    }
+}
+
+int OreSpawner::carriers_for_roll(int r) const {
+    if (r <= as_percent(m_double)) return 2;
+    if (r > 100 - as_percent(m_triple)) return 3;
+    return 1;
+}
+
+CarrierField* OreSpawner::field() {
+    for (engine::Node* n = parent(); n; n = n->parent())
+        if (auto* f = dynamic_cast<CarrierField*>(n->find_child("Carriers"))) return f;
+    return nullptr;
+}
+
+void OreSpawner::produce() {
+    const int r = static_cast<int>(m_hub.random().range_int(1, 100));
+    const int count = carriers_for_roll(r);
+    burst();
+    CarrierField* f = field();
+    if (!f) {
+        if (!m_told_no_field) m_hub.log().line("ore spawner: no carrier field above " + path_from_root() + "; ore not sent");
+        m_told_no_field = true;
+        return;
+    }
+    static constexpr double two[] = {-30, 30};
+    static constexpr double three[] = {-60, 0, 60};
+    static constexpr double one[] = {0};
+    const double* shifts = count == 3 ? three : count == 2 ? two : one;
+    const engine::Vec2 at = f->to_local(global_position());
+    const engine::Life alive = life();
+    for (int i = 0; i < count; ++i) {
+        OreCarrier* c = f->spawn(m_kind, m_level, mine_value, at + engine::Vec2{shifts[i], 0}, m_ore_texture);
+        if (!c) continue;
+        m_hub.events.show_output_tip.emit(planet_id, c->global_position(), mine_value);
+        // A listener may have taken the slot away; what was sent still walks.
+        if (alive.expired() || is_queued_for_deletion()) return;
+    }
+}
+
+void OreSpawner::burst() {
+    m_burst->visible = true;
+    m_burst->restart(burst_strip);
+    engine::Node* slot = parent();
+    engine::Node* photo = slot ? slot->find_descendant("MinePhoto") : nullptr;
+    if (!photo) return;
+    kill_tweens();  // a squash still running starts over
+    photo->scale = {1, squash_y};
+    create_tween()->property(photo, engine::Tween::Property::Scale, engine::Vec2{1, 1}, squash_time);
+}
+
+}  // namespace game

@@ -1,0 +1,139 @@
+#include "mining/UpLevelDialog.h"
+
+#include <algorithm>
+
+#include "art/ArtSet.h"
+#include "core/Mining.h"
+#include "core/SoundManager.h"
+#include "core/UiStyle.h"
+#include "engine/scene/SceneTree.h"
+
+namespace game {
+
+namespace {
+
+engine::Label* add_caption(engine::Node& parent, const char* text, engine::Rect r) {
+    auto* l = parent.add<engine::Label>("", text, 24);
+    l->set_rect(r);
+    l->style.color = palette::muted;
+    return l;
+}
+
+engine::Sprite* add_icon(engine::Node& parent, const char* name, engine::ImagePtr image, engine::Vec2 centre, double side) {
+    auto* s = parent.add<engine::Sprite>(name, std::move(image));
+    s->position = centre;
+    s->size = {side, side};
+    return s;
+}
+
+}  // namespace
+
+UpLevelDialog::UpLevelDialog(Mining& hub) : engine::Panel("UpLevelDialog", dialog_size), m_hub(hub) {
+    style_panel(*this);
+    fill = engine::Color(12, 22, 52, 240);
+    edge = palette::accent.with_alpha(150);
+    mouse_filter = MouseFilter::Stop;
+    canvas_layer = 5;
+    visible = false;
+    build_parts();
+}
+
+UpLevelDialog::~UpLevelDialog() {
+    m_press_connection.disconnect();
+    release_guard();
+}
+
+void UpLevelDialog::build_parts() {
+    const ArtSet& art = m_hub.art();
+
+    m_level_name = add<engine::Label>("LevelName", "Lv.0", 34);
+    m_level_name->set_rect({26, 16, 120, 46});
+    m_level_name->style.bold = true;
+    m_level_name->style.color = palette::accent;
+
+    m_level_progress = add<engine::ProgressBar>("LevelProgress", engine::Vec2{220, 22});
+    m_level_progress->position = {140, 28};
+    m_level_progress->max_value = 20;
+    m_level_progress->back_texture = art.ui.frame("bar_back", 0);
+    m_level_progress->fill_texture = art.ui.frame("bar_fill_gold", 0);
+
+    // Reaching level 20 pays one gas: its icon sits at the end of the level bar.
+    m_max_gift = add_icon(*this, "MaxGift", art.photo_frames.frame("currency_icon", 1), {396, 39}, 46);
+
+    add_caption(*this, "每次产出", {26, 72, 110, 40});
+    add_icon(*this, "", art.photo_frames.frame("currency_icon", 0), {160, 92}, 30);
+    m_output_value = add<engine::RichText>("OutPutValue", "", 28);
+    m_output_value->set_rect({182, 74, 240, 40});
+    m_output_value->style.color = palette::gold;
+
+    add_caption(*this, "产出间隔", {26, 118, 110, 40});
+    m_output_time = add<engine::RichText>("OutPutTime", "", 28);
+    m_output_time->set_rect({146, 120, 280, 40});
+    m_output_time->style.color = palette::text;
+
+    m_ensure = add<engine::Button>("EnsureUpLevel", "", engine::Vec2{340, 76});
+    m_ensure->position = {50, 172};
+    style_gold_button(*m_ensure, art);
+    auto* caption = m_ensure->add<engine::Label>("", "升级", 32);
+    caption->set_rect({26, 0, 90, 76});
+    caption->style.bold = true;
+    caption->style.color = engine::Color(70, 36, 0);
+    add_icon(*m_ensure, "", art.photo_frames.frame("currency_icon", 0), {150, 38}, 36);
+    m_cost_num = m_ensure->add<engine::Label>("CostNum", "0", 30);
+    m_cost_num->set_rect({172, 0, 150, 76});
+    m_cost_num->style.bold = true;
+    m_cost_num->style.color = engine::Color(70, 36, 0);
+}
+
+bool UpLevelDialog::open(engine::Vec2 anchor) {
+    if (m_hub.is_handle_mouse_action) return false;
+    m_hub.sound().play_sfx("PressButton");
+    double x = anchor.x - size.x / 2;
+    if (x + size.x > viewport_width) x = viewport_width - size.x;
+    if (x < 0) x = 0;
+    set_global_position({x, anchor.y + 96});
+    visible = true;
+    m_hub.is_handle_mouse_action = true;
+    m_holds_guard = true;
+    return true;
+}
+
+void UpLevelDialog::close() {
+    visible = false;
+    release_guard();
+}
+
+void UpLevelDialog::on_enter_tree() {
+    m_press_connection.disconnect();
+    if (tree()) m_press_connection = tree()->pointer_pressed.connect(life(), [this](engine::Vec2 p) { on_press_anywhere(p); });
+}
+
+void UpLevelDialog::on_exit_tree() {
+    m_press_connection.disconnect();
+    if (visible) close();
+}
+
+void UpLevelDialog::on_press_anywhere(engine::Vec2 global) {
+    if (!visible || global_rect().contains(global)) return;
+    visible = false;
+    // Let the guard go after this press has been handled, so it does not also reach what
+    // lies beneath the popup (a harvest, an unlock, a menu button).
+    schedule(0, [this] {
+        if (!visible) release_guard();
+    });
+}
+
+void UpLevelDialog::release_guard() {
+    if (!m_holds_guard) return;
+    m_holds_guard = false;
+    m_hub.is_handle_mouse_action = false;
+}
+
+void UpLevelDialog::draw(engine::Renderer& r) const {
+    const engine::Rect g = global_rect();
+    r.fill_rect({g.x + 4, g.y + 8, g.w, g.h}, engine::Color(0, 0, 0, 90), radius);
+    engine::Panel::draw(r);
+    r.fill_rect({g.x + 18, g.y + 66, g.w - 36, 2}, palette::edge);
+}
+
+}  // namespace game

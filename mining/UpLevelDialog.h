@@ -1,0 +1,64 @@
+#pragma once
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/Signal.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/RichText.h"
+
+namespace game {
+
+class Mining;
+
+// A mine's upgrade popup (`UpLevelDialog`): level, output, interval and the price of the
+// next level with its confirm button. While it is open it holds the pointer guard
+// `is_handle_mouse_action`; a press anywhere outside it closes it, and the guard is let go
+// once that press is over, so the press that closes the popup acts on nothing else. A popup
+// that goes away while open lets the guard go too, so the guard is never left set.
+class UpLevelDialog : public engine::Panel {
+public:
+    static constexpr engine::Vec2 dialog_size{440, 264};
+    static constexpr double viewport_width = 750;
+
+    explicit UpLevelDialog(Mining& hub);
+    ~UpLevelDialog() override;
+    const char* type_name() const override { return "UpLevelDialog"; }
+
+    // Opens under `anchor` (global), kept inside the screen horizontally, unless a popup
+    // already holds the pointer. True when it opened.
+    bool open(engine::Vec2 anchor);
+    bool is_open() const { return visible; }
+    // Closes at once and lets the guard go now (no press to wait for).
+    void close();
+
+    engine::Label* level_name() const { return m_level_name; }
+    engine::ProgressBar* level_progress() const { return m_level_progress; }
+    engine::RichText* output_value() const { return m_output_value; }
+    engine::RichText* output_time() const { return m_output_time; }
+    engine::Label* cost_num() const { return m_cost_num; }
+    engine::Button* ensure_button() const { return m_ensure; }
+    engine::Sprite* max_gift() const { return m_max_gift; }
+
+    void on_enter_tree() override;
+    void on_exit_tree() override;
+    void draw(engine::Renderer& r) const override;
+
+private:
+    void build_parts();
+    void on_press_anywhere(engine::Vec2 global);
+    void release_guard();
+
+    Mining& m_hub;
+    bool m_holds_guard = false;
+    engine::Connection m_press_connection;
+
+    engine::Label* m_level_name = nullptr;
+    engine::ProgressBar* m_level_progress = nullptr;
+    engine::RichText* m_output_value = nullptr;
+    engine::RichText* m_output_time = nullptr;
+    engine::Label* m_cost_num = nullptr;
+    engine::Button* m_ensure = nullptr;
+    engine::Sprite* m_max_gift = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/sound/SoundSet.h"
+#include "core/SoundManager.h"
+#include "engine/audio/NullAudio.h"
+
+namespace game {
+namespace {
+
+using engine::AudioRecord;
+
+// The real synthesised set, made once for the whole suite.
+class SoundManagerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_sounds = std::make_unique<SoundSet>(make_game_sounds()); }
+    static void TearDownTestSuite() { s_sounds.reset(); }
+
+    void SetUp() override {
+        log.set_echo_to_stderr(false);
+        log.add_listener([this](const std::string& line) { log_lines.push_back(line); });
+        sound = std::make_unique<SoundManager>(audio, log, *s_sounds);
+        sound->add_listener([this](const std::string& kind, const std::string& name) { heard.push_back(kind + " " + name); });
+    }
+
+    void advance(double seconds) {
+        audio.update(seconds);
+        sound->update(seconds);
+    }
+
+    std::vector<const AudioRecord*> records_of(AudioRecord::Kind kind, const std::string& name) const {
+        std::vector<const AudioRecord*> out;
+        for (const auto& r : audio.records())
+            if (r.kind == kind && r.name == name) out.push_back(&r);
+        return out;
+    }
+
+    static std::unique_ptr<SoundSet> s_sounds;
+    engine::NullAudio audio;
+    engine::Log log;
+    std::vector<std::string> log_lines;
+    std::vector<std::string> heard;
+    std::unique_ptr<SoundManager> sound;
+};
+
+std::unique_ptr<SoundSet> SoundManagerTest::s_sounds;
+
+const std::vector<std::string> kEffects = {
+    "EnterScene", "PressButton",   "Toast",        "GetItem",   "Mining",          "CoinDrop",        "StarDustDrop",
+    "UpLevel",    "UnLockMine",    "ExplorePlanet", "ExploreThing", "InputText",   "ClickIntensify",  "OpenGift",
+    "GiftGet",    "BattleWin",     "BattleFail",   "RoleShortAttack", "RoleHighAttack", "EnemyHighAttack", "RoleDie"};
+const std::vector<std::string> kMusic = {"MiningBgm", "ExploreBgm", "BattleBgm"};
+
+TEST_F(SoundManagerTest, EveryNameOfTheVocabularyHasAPlayer) {
+    for (const auto& name : kEffects) EXPECT_TRUE(sound->has_player(name)) << name;
+    for (const auto& name : kMusic) EXPECT_TRUE(sound->has_player(name)) << name;
+    EXPECT_FALSE(sound->has_player("Explosion"));
+    EXPECT_EQ(s_sounds->effects.size(), kEffects.size());
+    EXPECT_EQ(s_sounds->music.size(), kMusic.size());
+}
+
+TEST_F(SoundManagerTest, EffectsStartPastTheirLeadInOnTheEffectsBus) {
+    for (const auto& name : kEffects) {
+        if (name == "Mining") continue;
+        audio.clear_records();
+        sound->play_sfx(name);
+        ASSERT_EQ(audio.records().size(), 1u) << name;
+        const AudioRecord& r = audio.records()[0];
+        EXPECT_EQ(r.name, name);
+        EXPECT_DOUBLE_EQ(r.offset, 0.4) << name;
+        EXPECT_EQ(r.bus, SoundManager::kEffectsBus) << name;
+        EXPECT_TRUE(sound->is_sfx_playing(name)) << name;
+    }
+    audio.clear_records();
+    sound->play_sfx("Mining");
+    ASSERT_EQ(audio.records().size(), 1u);
+    EXPECT_DOUBLE_EQ(audio.records()[0].offset, 0.0);
+    EXPECT_EQ(audio.records()[0].bus, SoundManager::kEffectsBus);
+}
+
+TEST_F(SoundManagerTest, ARepeatedEffectRestartsInsteadOfOverlapping) {
+    sound->play_sfx("EnterScene");
+    advance(0.1);
+    sound->play_sfx("EnterScene");
+    const auto starts = records_of(AudioRecord::Kind::start, "EnterScene");
+    const auto stops = records_of(AudioRecord::Kind::stop, "EnterScene");
+    ASSERT_EQ(starts.size(), 2u);
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0]->voice, starts[0]->voice);
+    EXPECT_DOUBLE_EQ(stops[0]->time, 0.1);
+    EXPECT_DOUBLE_EQ(starts[1]->offset, 0.4);
+    EXPECT_EQ(audio.playing_count(), 1u);
+}
+
+TEST_F(SoundManagerTest, MiningVoicesOverlapAndEachSoundsInFull) {
+    const double length = audio.sound_duration("Mining");
+    ASSERT_GT(length, 0.1);
+    sound->play_sfx("Mining");
+    advance(0.1);
+    sound->play_sfx("Mining");
+    EXPECT_EQ(sound->mining_voice_count(), 2u);
+    EXPECT_TRUE(records_of(AudioRecord::Kind::stop, "Mining").empty());
+    advance(length - 0.1 + 0.01);  // the first has run out, the second not yet
+    EXPECT_EQ(sound->mining_voice_count(), 1u);
+    advance(0.1);
+    EXPECT_EQ(sound->mining_voice_count(), 0u);
+    EXPECT_TRUE(records_of(AudioRecord::Kind::stop, "Mining").empty());
+}
+
+TEST_F(SoundManagerTest, MiningVoicesAreBoundedAndTheOldestGiveWay) {
+    const std::size_t requests = SoundManager::kMaxMiningVoices + 4;
+    for (std::size_t i = 0; i < requests; ++i) sound->play_sfx("Mining");
+    EXPECT_EQ(sound->mining_voice_count(), SoundManager::kMaxMiningVoices);
+    EXPECT_EQ(audio.playing_count(), SoundManager::kMaxMiningVoices);
+    const auto starts = records_of(AudioRecord::Kind::start, "Mining");
+    const auto stops = records_of(AudioRecord::Kind::stop, "Mining");
+    ASSERT_EQ(stops.size(), 4u);
+    for (std::size_t i = 0; i < stops.size(); ++i) EXPECT_EQ(stops[i]->voice, starts[i]->voice);
+}
+
+TEST_F(SoundManagerTest, FinishedMiningVoicesAreFreedOverALongRun) {
+    // An hour of ore at five a second: nothing piles up and nothing is cut short.
+    for (int i = 0; i < 5 * 3600; ++i) {
+        sound->play_sfx("Mining");
+        advance(0.2);
+    }
+    EXPECT_LE(sound->mining_voice_count(), 1u);
+    EXPECT_TRUE(records_of(AudioRecord::Kind::stop, "Mining").empty());
+}
+
+TEST_F(SoundManagerTest, LoopingEffectsRunUntilStopped) {
+    for (const char* name : {"UnLockMine", "InputText", "OpenGift"}) {
+        sound->play_sfx(name);
+        advance(120.0);
+        EXPECT_TRUE(sound->is_sfx_playing(name)) << name;
+        sound->stop_sfx(name);
+        EXPECT_FALSE(sound->is_sfx_playing(name)) << name;
+    }
+    sound->play_sfx("PressButton");
+    advance(5.0);
+    EXPECT_FALSE(sound->is_sfx_playing("PressButton"));
+}
+
+TEST_F(SoundManagerTest, MusicLoopsFromItsStartOnTheMusicBus) {
+    sound->play_bgm("MiningBgm");
+    advance(60.0);
+    sound->play_bgm("MiningBgm");
+    const auto starts = records_of(AudioRecord::Kind::start, "MiningBgm");
+    ASSERT_EQ(starts.size(), 2u);
+    for (const auto* r : starts) {
+        EXPECT_DOUBLE_EQ(r->offset, 0.0);
+        EXPECT_EQ(r->bus, SoundManager::kMusicBus);
+        EXPECT_TRUE(r->loop);
+    }
+    EXPECT_EQ(records_of(AudioRecord::Kind::stop, "MiningBgm").size(), 1u);
+    EXPECT_TRUE(sound->is_bgm_playing("MiningBgm"));
+    sound->play_bgm("BattleBgm");
+    sound->stop_bgm("MiningBgm");
+    EXPECT_FALSE(sound->is_bgm_playing("MiningBgm"));
+    EXPECT_TRUE(sound->is_bgm_playing("BattleBgm"));
+}
+
+TEST_F(SoundManagerTest, ListenersHearEveryStartAndStop) {
+    sound->play_sfx("Toast");
+    sound->stop_sfx("Toast");
+    sound->play_sfx("Mining");
+    sound->play_bgm("ExploreBgm");
+    sound->stop_bgm("ExploreBgm");
+    const std::vector<std::string> expected = {"sfx Toast", "sfx_stop Toast", "sfx Mining", "bgm ExploreBgm",
+                                               "bgm_stop ExploreBgm"};
+    EXPECT_EQ(heard, expected);
+}
+
+TEST_F(SoundManagerTest, AnUnknownNameLogsOneLineAndPlaysNothing) {
+    struct Case {
+        const char* what;
+        void (SoundManager::*call)(const std::string&);
+    };
+    for (const Case& c : {Case{"play_sfx", &SoundManager::play_sfx}, Case{"stop_sfx", &SoundManager::stop_sfx},
+                          Case{"play_bgm", &SoundManager::play_bgm}, Case{"stop_bgm", &SoundManager::stop_bgm},
+                          // Each group knows only its own names.
+                          Case{"play_sfx", nullptr}}) {
+        log_lines.clear();
+        const std::string name = c.call ? "Explosion" : "MiningBgm";
+        if (c.call) {
+            (sound.get()->*c.call)(name);
+        } else {
+            sound->play_sfx(name);
+        }
+        ASSERT_EQ(log_lines.size(), 1u) << c.what;
+        EXPECT_NE(log_lines[0].find(name), std::string::npos) << log_lines[0];
+    }
+    sound->play_bgm("EnterScene");
+    EXPECT_TRUE(audio.records().empty());
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(SoundManagerTest, BusVolumesReachTheBackend) {
+    sound->set_bus_volume_db(SoundManager::kMusicBus, -20.0);
+    sound->set_bus_volume_db(SoundManager::kEffectsBus, -60.0);
+    EXPECT_EQ(audio.bus_volume_db(1), -20.0);
+    EXPECT_EQ(audio.bus_volume_db(2), -60.0);
+    EXPECT_EQ(sound->bus_volume_db(0), 0.0);
+    sound->set_bus_volume_db(9, -10.0);
+    EXPECT_EQ(log_lines.size(), 1u);
+}
+
+TEST_F(SoundManagerTest, ItsVoicesStopWhenItGoes) {
+    sound->play_bgm("MiningBgm");
+    sound->play_sfx("UnLockMine");
+    sound->play_sfx("Mining");
+    sound.reset();
+    EXPECT_EQ(audio.playing_count(), 0u);
+}
+
+}  // namespace
+}  // namespace game

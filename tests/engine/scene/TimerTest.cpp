@@ -1,0 +1,78 @@
+#include "SceneTest.h"
+#include "engine/scene/Timer.h"
+
+using engine::Timer;
+
+class TimerTest : public SceneTest {};
+
+TEST_F(TimerTest, FiresByMode) {
+    struct Case {
+        bool one_shot;
+        double wait;
+        double run;
+        int fires;
+    };
+    const Case cases[] = {
+        {true, 1.0, 0.99, 0},
+        {true, 1.0, 1.0, 1},
+        {true, 1.0, 5.0, 1},
+        {false, 0.5, 3.0, 6},
+        {false, 0.25, 1.1, 4},
+    };
+    for (const Case& c : cases) {
+        auto* t = add<Timer>("T", c.wait, c.one_shot);
+        int fires = 0;
+        t->timeout.connect(t->life(), [&] { ++fires; });
+        t->start();
+        run_for(c.run);
+        EXPECT_EQ(fires, c.fires) << "one_shot=" << c.one_shot << " wait=" << c.wait << " run=" << c.run;
+        EXPECT_EQ(t->is_stopped(), c.one_shot && c.fires > 0);
+        t->queue_free();
+        run_frames(1);
+    }
+}
+
+TEST_F(TimerTest, TimeLeftCountsDownAndHoldKeepsIt) {
+    auto* t = add<Timer>("T", 1.0, true);
+    int fires = 0;
+    t->timeout.connect(t->life(), [&] { ++fires; });
+    EXPECT_EQ(t->time_left(), 0);  // not started
+    t->start();
+    run_for(0.4);
+    EXPECT_NEAR(t->time_left(), 0.6, 1e-6);
+    t->set_hold(true);
+    run_for(5.0);
+    EXPECT_NEAR(t->time_left(), 0.6, 1e-6);
+    EXPECT_EQ(fires, 0);
+    t->set_hold(false);
+    run_for(0.55);
+    EXPECT_EQ(fires, 0);
+    run_for(0.05);
+    EXPECT_EQ(fires, 1);
+    EXPECT_EQ(t->time_left(), 0);
+}
+
+TEST_F(TimerTest, StopAndRestart) {
+    auto* t = add<Timer>("T", 0.5, false);
+    int fires = 0;
+    t->timeout.connect(t->life(), [&] { ++fires; });
+    t->start();
+    run_for(0.3);
+    t->stop();
+    run_for(2);
+    EXPECT_EQ(fires, 0);
+    t->start(0.2);
+    EXPECT_NEAR(t->time_left(), 0.2, 1e-9);
+    run_for(0.2);
+    EXPECT_EQ(fires, 1);
+}
+
+TEST_F(TimerTest, AFrameLongerThanTheWaitFiresOnce) {
+    auto* t = add<Timer>("T", 0.1, false);
+    int fires = 0;
+    t->timeout.connect(t->life(), [&] { ++fires; });
+    t->start();
+    tree.frame(1.0);
+    EXPECT_EQ(fires, 1);
+    EXPECT_GT(t->time_left(), 0);
+}

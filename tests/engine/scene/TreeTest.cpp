@@ -1,0 +1,144 @@
+#include <string>
+#include <vector>
+
+#include "SceneTest.h"
+
+using engine::Node;
+
+class TreeTest : public SceneTest {};
+
+namespace {
+// Runs `on_process` in its process().
+class Scripted : public Node {
+public:
+    Scripted(std::string name, std::function<void()> fn, int* runs = nullptr)
+        : Node(std::move(name)), m_fn(std::move(fn)), m_runs(runs) {}
+    void process(double) override {
+        if (m_runs) ++*m_runs;
+        if (m_fn) m_fn();
+    }
+
+private:
+    std::function<void()> m_fn;
+    int* m_runs;
+};
+}  // namespace
+
+TEST_F(TreeTest, QueueFreeDuringProcessWaitsForTheFrameEnd) {
+    bool a_gone = false, b_gone = false;
+    auto* a = add<WatchedNode>("A", &a_gone);
+    Node* b = nullptr;
+    int b_runs = 0;
+    bool a_alive_in_frame = false;
+    add<Scripted>("Killer", [&] {
+        a->queue_free();
+        b->queue_free();
+        a->queue_free();  // twice is fine
+        a_alive_in_frame = !a_gone;
+    });
+    b = add<Scripted>("B", nullptr, &b_runs);
+    b->add<WatchedNode>("BChild", &b_gone);
+
+    run_frames(1);
+    EXPECT_TRUE(a_alive_in_frame);
+    EXPECT_EQ(b_runs, 0) << "a node freed earlier in the frame does not process";
+    EXPECT_TRUE(a_gone);
+    EXPECT_TRUE(b_gone);
+    EXPECT_EQ(tree.root().find_child("A"), nullptr);
+    EXPECT_EQ(tree.root().find_child("B"), nullptr);
+}
+
+TEST_F(TreeTest, QueuedNodeIsHiddenFromLookupsAtOnce) {
+    auto* a = add("A");
+    a->add_to_group("g");
+    a->queue_free();
+    EXPECT_EQ(tree.root().find_child("A"), nullptr);
+    EXPECT_EQ(tree.root().find_path("A"), nullptr);
+    EXPECT_TRUE(tree.nodes_in_group("g").empty());
+    EXPECT_FALSE(a->is_visible_in_tree());
+}
+
+TEST_F(TreeTest, ParentAndChildBothQueuedAreFreedOnce) {
+    bool p_gone = false, c_gone = false;
+    auto* p = add<WatchedNode>("P", &p_gone);
+    auto* c = p->add<WatchedNode>("C", &c_gone);
+    c->queue_free();
+    p->queue_free();
+    run_frames(1);
+    EXPECT_TRUE(p_gone);
+    EXPECT_TRUE(c_gone);
+}
+
+TEST_F(TreeTest, NodeQueuedOutsideTheTreeGoesWhenItEnters) {
+    bool gone = false;
+    auto loose = std::make_unique<WatchedNode>("Loose", &gone);
+    loose->queue_free();
+    tree.root().add_child(std::move(loose));
+    run_frames(1);
+    EXPECT_TRUE(gone);
+}
+
+TEST_F(TreeTest, FindPathTakesTheFirstNameAnywhereThenDescendants) {
+    // root
+    //   Screen
+    //     Panel
+    //       Item   (first "Item" depth first)
+    //         Label
+    //     List
+    //       Item
+    //         Icon
+    //           Label
+    Node* screen = add("Screen");
+    Node* panel = screen->add<Node>("Panel");
+    Node* item1 = panel->add<Node>("Item");
+    Node* label1 = item1->add<Node>("Label");
+    Node* list = screen->add<Node>("List");
+    Node* item2 = list->add<Node>("Item");
+    Node* icon = item2->add<Node>("Icon");
+    Node* label2 = icon->add<Node>("Label");
+
+    struct Case {
+        const char* path;
+        Node* want;
+    };
+    const Case cases[] = {
+        {"Screen", screen},
+        {"Item", item1},
+        {"Label", label1},
+        {"List/Item", item2},
+        {"List/Label", label2},    // descendant, not only a child
+        {"Item/Icon", nullptr},    // the first Item has no Icon: no retry on the second
+        {"List/Item/Icon/Label", label2},
+        {"Screen/List", list},
+        {"root/Screen", screen},   // the first name may be the node itself
+        {"/Screen//List/", list},  // empty parts are ignored
+        {"Nope", nullptr},
+        {"List/Nope", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tree.root().find_path(c.path), c.want) << c.path;
+    // From a node below the root the search starts there.
+    EXPECT_EQ(list->find_path("Label"), label2);
+    EXPECT_EQ(panel->find_path("List"), nullptr);
+}
+
+TEST_F(TreeTest, ProcessRunsParentsBeforeChildrenInChildOrder) {
+    std::vector<std::string> order;
+    auto* a = add<Scripted>("A", [&] { order.push_back("A"); });
+    a->add<Scripted>("A1", [&] { order.push_back("A1"); });
+    add<Scripted>("B", [&] { order.push_back("B"); });
+    run_frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"A", "A1", "B"}));
+}
+
+TEST_F(TreeTest, PhysicsRunsAtSixtyStepsPerSecond) {
+    struct Counter : Node {
+        int steps = 0;
+        void physics_process(double) override { ++steps; }
+    };
+    auto* c = add<Counter>();
+    run_frames(60);
+    EXPECT_EQ(c->steps, 60);
+    run_frames(60, 1.0 / 30.0);
+    EXPECT_EQ(c->steps, 180);
+}
