@@ -63,7 +63,7 @@ bool VideoOverlay::hit_test(engine::Vec2 global) const { return visible && globa
 
 void VideoOverlay::draw(engine::Renderer& r) const {
     using engine::Color;
-    r.fill_rect(global_rect(), Color(2, 4, 14, 225));
+    r.fill_rect(global_rect(), Color(2, 4, 14, 242));
     // The "video": a framed screen with a slowly drifting glow, and a ring of hive cells
     // that chase one another round a play mark.
     r.fill_rect(screen_rect, Color(10, 18, 44, 255), 24);

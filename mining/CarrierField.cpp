@@ -19,9 +19,9 @@ constexpr int crowd_capacity = 256;
 // Among others a carrier rarely stands on a corner: near enough counts.
 constexpr double corner_reach = 8;
 // Carriers crowd at the shared goal, so arriving means getting close to it.
-constexpr double goal_reach = 18;
+constexpr double goal_reach = 24;
 // Progress checks among others: moving less than this in that time is being stuck.
-constexpr double stuck_interval = 1.0;
+constexpr double stuck_interval = 0.75;
 constexpr double stuck_distance = 4;
 // Whatever happens, a carrier delivers after twice its expected walk and this margin.
 constexpr double deadline_margin = 1.0;

@@ -18,7 +18,7 @@ namespace game {
 namespace {
 constexpr double items_y = 20;
 constexpr double items_x = 14;
-constexpr double items_gap = 12;
+constexpr double items_gap = 8;
 constexpr int star_dust_pieces = 5;
 constexpr double star_dust_pause = 0.1;
 
@@ -46,7 +46,7 @@ CurrencyBar::CurrencyBar(Mining& hub, const MenuIcons& icons)
     add_items(icons);
 
     m_settings = add<engine::Button>("EnterMusicSettings", "", engine::Vec2{64, 64});
-    m_settings->position = {750 - 64 - 12, items_y - 4};
+    m_settings->position = {750 - 64 - 8, items_y - 4};
     m_settings->icon = icons.settings;
     m_settings->icon_rect = {8, 6, 48, 48};
     m_settings->skin.radius = 32;

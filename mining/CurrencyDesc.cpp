@@ -51,8 +51,6 @@ void CurrencyDesc::draw(engine::Renderer& r) const {
         r.line({ax - (10 - i), g.y - i}, {ax + (10 - i), g.y - i}, engine::Color(12, 22, 52, 240), 1.5);
     r.line({ax - 11, g.y + 1}, {ax, g.y - 10}, palette::accent.with_alpha(180), 2);
     r.line({ax, g.y - 10}, {ax + 11, g.y + 1}, palette::accent.with_alpha(180), 2);
-    // The name line in the accent colour is drawn by the label; a divider under it.
-    r.line({g.x + 22, g.y + 52}, {g.x + g.w - 22, g.y + 52}, engine::Color(120, 190, 255, 60), 1.5);
 }
 
 }  // namespace game

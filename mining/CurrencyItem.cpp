@@ -1,18 +1,20 @@
 #include "mining/CurrencyItem.h"
 
+#include "mining/CurrencyNumber.h"
+
 namespace game {
 
 namespace {
-constexpr double well_radius = 30;
+constexpr double well_radius = 27;
 }
 
 CurrencyItem::CurrencyItem(std::string name, int currency_id, engine::ImagePtr picture, const std::string& number_name,
                            engine::Color number_colour)
     : engine::Button(std::move(name), "", item_size), m_currency_id(currency_id) {
     icon = std::move(picture);
-    m_number = add<engine::Label>(number_name, "0", 28);
-    m_number->position = {2 * well_radius + 4, 0};
-    m_number->size = {item_size.x - 2 * well_radius - 14, item_size.y};
+    m_number = add<CurrencyNumber>(number_name, 27);
+    m_number->position = {2 * well_radius + 2, 0};
+    m_number->size = {item_size.x - 2 * well_radius - 12, item_size.y};
     m_number->style.align = engine::TextAlign::Center;
     m_number->style.bold = true;
     m_number->style.color = number_colour;
@@ -21,7 +23,7 @@ CurrencyItem::CurrencyItem(std::string name, int currency_id, engine::ImagePtr p
 
 engine::Vec2 CurrencyItem::icon_center() const {
     const engine::Rect g = global_rect();
-    return {g.x + well_radius - 2, g.y + g.h / 2};
+    return {g.x + well_radius + 1, g.y + g.h / 2};
 }
 
 void CurrencyItem::draw(engine::Renderer& r) const {

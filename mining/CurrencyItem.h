@@ -8,7 +8,7 @@ namespace game {
 // round well on the left and its balance (`number_name`) on the right.
 class CurrencyItem : public engine::Button {
 public:
-    static constexpr engine::Vec2 item_size{150, 56};
+    static constexpr engine::Vec2 item_size{158, 56};
 
     CurrencyItem(std::string name, int currency_id, engine::ImagePtr picture, const std::string& number_name,
                  engine::Color number_colour);

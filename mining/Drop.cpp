@@ -44,8 +44,11 @@ void Drop::drop(engine::Vec2 centre) {
     engine::PathFollow* follow = m_follow;
     create_tween()
         ->value(0, 1, bounce_seconds, [follow](double p) { follow->set_progress(p); }, engine::Ease::BounceOut)
-        .property(follow, engine::Tween::Property::Position, m_counter, fly_seconds, engine::Ease::QuadIn)
-        .callback([this] { queue_free(); });
+        .property(follow, engine::Tween::Property::Position, m_counter, fly_seconds)
+        .callback([this] {
+            landed.emit();
+            queue_free();
+        });
 }
 
 std::pair<int, int> coin_drop_range(double amount) {

@@ -39,6 +39,9 @@ public:
     static std::vector<engine::Vec2> arc_points(engine::Vec2 centre, engine::Vec2 end);
     static engine::Vec2 end_point_of(engine::Vec2 centre, double angle, double distance);
 
+    // Raised on arrival at the counter, just before the drop frees itself.
+    engine::Signal<> landed;
+
 private:
     engine::Random& m_random;
     engine::Vec2 m_counter;

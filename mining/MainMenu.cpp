@@ -29,7 +29,8 @@ constexpr double tile_y = dock_y + 22;
 constexpr double settle_rise = 14;
 constexpr double slide_seconds = 0.2, settle_seconds = 0.1;
 constexpr double coin_pause = 0.1;
-constexpr engine::Vec2 coin_birth{375, 1010};
+constexpr engine::Vec2 coin_birth{375, 990};
+constexpr double side_buttons_y = 124;
 
 double column_x(int k, double width) { return first_column + k * column + (tile - width) / 2; }
 }  // namespace
@@ -98,12 +99,13 @@ void MainMenu::add_dock() {
 
 void MainMenu::add_side_buttons() {
     m_collect = add<OneCollection>(m_hub, m_icons.collect);
-    m_collect->position = {18, m_planets->position.y - m_collect->size.y - 18};
+    // Both sit in the open sky under the currency bar, clear of the mines and the harvest panel.
+    m_collect->position = {18, side_buttons_y + 18};
     add_slide(m_collect, {-m_collect->size.x - 20, m_collect->position.y});
 
     auto* shop = add<MenuButton>("EnterShop", "商店", m_icons.shop, engine::Vec2{112, 112}, engine::Color::hex(0xd9467e));
     shop->caption_size = 24;
-    shop->position = {screen_w - 112 - 18, m_planets->position.y - 112 - 14};
+    shop->position = {screen_w - 112 - 18, side_buttons_y};
     add_slide(shop, {screen_w + 20, shop->position.y});
 }
 

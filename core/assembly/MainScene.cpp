@@ -1,6 +1,9 @@
 #include "core/assembly/MainScene.h"
 
 #include "core/ClickSound.h"
+#include "core/VideoOverlay.h"
+#include "growth/BuffScreen.h"
+#include "mining/OfflineIncomeDialog.h"
 #include "core/Mining.h"
 #include "core/RewardBanner.h"
 #include "core/SoundManager.h"
@@ -21,15 +24,17 @@ std::unique_ptr<engine::Node> hidden_panel(const char* name) {
 }
 
 void add_fixed_panels(engine::Node& scene, Mining& hub) {
-    scene.add_child(hidden_panel("BuffScreen"));
+    scene.add<BuffScreen>(hub);
     scene.add_child(hidden_panel("Achieve"));
     scene.add_child(hidden_panel("NewGuide"));
     scene.add<Toast>(hub);
     scene.add<RewardBanner>(hub);
     scene.add_child(hidden_panel("ExploreTimer"));
-    scene.add_child(hidden_panel("OfflineIncomeDialog"));
+    // Before the planet views, so it hears their slots report their output.
+    scene.add<OfflineIncomeDialog>(hub);
     scene.add_child(hidden_panel("Shop"));
     scene.add_child(hidden_panel("MusicSettings"));
+    scene.add<VideoOverlay>(hub);
 }
 
 void add_planet_views(engine::Node& scene, Mining& hub) {

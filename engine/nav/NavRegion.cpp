@@ -179,6 +179,19 @@ dtPolyRef NavRegion::nearest_poly(Vec2 p, float* nearest) const {
     return 0;
 }
 
+Vec2 NavRegion::exit_toward(Vec2 from, Vec2 to) const {
+    if (is_walkable(from)) return from;
+    // Off the ground (a walker setting out from its mine): leave on the side facing the
+    // goal rather than by the nearest edge, which may lie behind.
+    const double gap = (to - from).length();
+    const double step = m_layout.cell_size;
+    for (double d = step; d < gap; d += step) {
+        const Vec2 p = lerp(from, to, d / gap);
+        if (is_walkable(p)) return p;
+    }
+    return from;
+}
+
 std::optional<Vec2> NavRegion::nearest_walkable(Vec2 p) const {
     float nearest[3];
     if (!nearest_poly(p, nearest)) return std::nullopt;
@@ -193,7 +206,7 @@ bool NavRegion::is_walkable(Vec2 p) const {
 NavPath NavRegion::find_path(Vec2 from, Vec2 to) const {
     NavPath out;
     float start[3], goal[3];
-    const dtPolyRef start_ref = nearest_poly(from, start);
+    const dtPolyRef start_ref = nearest_poly(exit_toward(from, to), start);
     const dtPolyRef goal_ref = nearest_poly(to, goal);
     if (!start_ref || !goal_ref) {
         out.points = {from, to};

@@ -54,7 +54,8 @@ public:
     const NavLayout& layout() const { return m_layout; }
     int polygon_count() const { return m_polygons; }
 
-    // Always returns at least one point when the region is valid.
+    // Always returns at least one point when the region is valid. A start off the ground
+    // begins at the first walkable point on the way toward the goal, else the nearest one.
     NavPath find_path(Vec2 from, Vec2 to) const;
     // The walkable point nearest to `p`, if any lies within reach.
     std::optional<Vec2> nearest_walkable(Vec2 p) const;
@@ -66,6 +67,7 @@ public:
 private:
     bool build(Log* log);
     unsigned int nearest_poly(Vec2 p, float* nearest) const;
+    Vec2 exit_toward(Vec2 from, Vec2 to) const;
 
     NavLayout m_layout;
     dtNavMesh* m_mesh = nullptr;

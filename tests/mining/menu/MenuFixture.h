@@ -34,6 +34,9 @@ protected:
         p.unlock_planet_num = setup.held;
         p.unlock_planet_limit = setup.limit;
         hub.save_player(p);
+        auto buffs = table<Intensify>();
+        for (auto& b : buffs) b.intensify_unlock_level = 0;
+        hub.write(hub.intensify_file, buffs);
         set_buff_levels(setup.buffs);
         game.reset();
         make_game();

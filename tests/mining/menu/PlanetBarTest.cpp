@@ -101,7 +101,7 @@ TEST_F(PlanetBarTest, RebuildOnANewPlanetSelectsTheHint) {
     p.unlock_planet_num = 3;
     game->hub().save_player(p);
     game->hub().events.get_planet_index.emit(planets[6]);
-    EXPECT_EQ(states(), "hhholllll" + std::string("l"));
+    EXPECT_EQ(states(), "hhhollllll");
     EXPECT_EQ(slot(3)->planet_id(), 7);
     EXPECT_TRUE(slot(3)->is_pressed());
     EXPECT_FALSE(slot(1)->is_pressed());
@@ -114,7 +114,10 @@ TEST_F(PlanetBarTest, RebuildOnANewPlanetSelectsTheHint) {
 TEST_F(PlanetBarTest, MiningClinksOnlyForThePlanetOnShowAndNotWhileAScreenIsOpen) {
     boot_menu({2, 3, {}});
     auto& events = game->hub().events;
-    auto clinks = [&] { return std::count(played_effects().begin(), played_effects().end(), "Mining"); };
+    auto clinks = [&] {
+        const auto fx = played_effects();
+        return std::count(fx.begin(), fx.end(), "Mining");
+    };
     events.show_output_tip.emit(2, {100, 500}, 5);
     EXPECT_EQ(clinks(), 0);
     events.show_output_tip.emit(1, {100, 500}, 5);

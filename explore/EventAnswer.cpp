@@ -1,0 +1,40 @@
+#include "explore/EventAnswer.h"
+
+#include <cmath>
+
+#include "core/Currency.h"
+#include "core/Mining.h"
+
+namespace game {
+
+std::string outcome_markup(int choice, const std::string& end) {
+    const char* separator = choice == 2 ? "\n\n... ...\n" : "\n\n......\n";
+    return std::string("[color=#5fcde4]") + separator + end + "[/color]";
+}
+
+std::optional<EventAnswer> answer_event(Mining& hub, std::size_t position, int choice, double factor) {
+    if (choice < 0 || choice > 2) return std::nullopt;
+    auto events = hub.read<Adventure>(hub.adventure_file);
+    if (position >= events.size()) {
+        hub.log().line("explore: event " + std::to_string(position) + " is not in the event table");
+        return std::nullopt;
+    }
+    Adventure& e = events[position];
+    const auto k = static_cast<std::size_t>(choice);
+    EventAnswer out;
+    out.currency = e.reward_type[k];
+    out.amount = e.reward_val[k] * factor;
+    out.outcome = outcome_markup(choice, e.end[k]);
+    out.one_time = e.adventure_repeat == 0;
+    out.paid = std::isfinite(out.amount) && out.amount >= 0 && hub.is_update_currency(out.currency, opt_add, out.amount);
+    if (!out.paid)
+        hub.log().line("explore: event " + std::to_string(position) + " choice " + std::to_string(choice + 1) +
+                       " pays nothing (currency " + std::to_string(out.currency) + ")");
+    if (out.one_time) {
+        e.is_done = 1;
+        hub.write(hub.adventure_file, events);
+    }
+    return out;
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "explore/ExploreTimer.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Buffs.h"
+#include "core/Currency.h"
+#include "core/Mining.h"
+
+namespace game {
+
+namespace {
+constexpr int limit_buff = 2;
+constexpr int period_buff = 3;
+
+double finite_or(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
+}  // namespace
+
+ExploreTimer::ExploreTimer(Mining& hub) : engine::Timer("ExploreTimer", base_period, false), m_hub(hub) {
+    visible = false;
+    timeout.connect(life(), [this] { on_cycle_end(); });
+    hub.events.update_task_list.connect(life(), [this](int type) {
+        if (type == limit_buff) apply_limit_buff();
+        if (type == period_buff) {
+            // Takes effect from the next cycle: the running one keeps its time left.
+            m_period = period_from_buffs();
+            set_wait_time(m_period);
+        }
+    });
+    apply_limit_buff();
+    catch_up();
+}
+
+double ExploreTimer::period_from_buffs() {
+    const double v3 = finite_or(buff_type_value(m_hub, period_buff), 0);
+    return floored_duration(base_period * (1 - v3 / 100));
+}
+
+void ExploreTimer::apply_limit_buff() {
+    const double v2 = buff_type_value(m_hub, limit_buff);
+    if (!std::isfinite(v2) || v2 == 0) return;
+    if (v2 < 0) {
+        m_hub.log().line("explore timer: explore-point limit buff of " + std::to_string(v2) + " ignored");
+        return;
+    }
+    PlayerRecord player = m_hub.player();
+    const int limit = static_cast<int>(std::llround(v2));
+    if (player.explore_point_limit == limit) return;
+    player.explore_point_limit = limit;
+    m_hub.save_player(player);
+}
+
+void ExploreTimer::catch_up() {
+    m_period = period_from_buffs();
+    PlayerRecord player = m_hub.player();
+    // A clock set back, or an exit stamp from the future, counts as no time away at all.
+    double away = finite_or(m_hub.now() - player.exit_time, 0);
+    if (away < 0) away = 0;
+    double left = finite_or(player.explore_left_time, 0);
+    if (left < 0) left = 0;
+    double elapsed = std::floor(away + m_period - left);
+    if (!(elapsed > 0)) elapsed = 0;
+    const double earned = std::floor(elapsed / m_period);
+    const double stock = finite_or(player.explore_point, 0);
+    if (stock + earned < player.explore_point_limit) {
+        player.explore_point = stock + earned;
+        m_remainder = static_cast<int>(std::floor(elapsed - earned * m_period));
+    } else {
+        player.explore_point = player.explore_point_limit;
+        m_remainder = 0;
+    }
+    m_hub.save_player(player);
+    // The countdown restarts at what is left of the cycle in progress, on resume as at
+    // creation: going on with the old time left would pay the elapsed part twice.
+    start(m_period - m_remainder);
+}
+
+void ExploreTimer::process(double dt) {
+    const PlayerRecord player = m_hub.player();
+    if (player.explore_point < player.explore_point_limit) {
+        set_hold(false);
+        m_hub.events.add_explore_point.emit(time_left());
+    } else {
+        set_hold(true);
+        m_hub.events.add_explore_point.emit(-1);
+    }
+    if (m_remainder > 0) {
+        // The shortened first cycle is running; the ones after it take the full period.
+        m_period = period_from_buffs();
+        set_wait_time(m_period);
+        m_remainder = 0;
+    }
+    engine::Timer::process(dt);
+}
+
+void ExploreTimer::on_cycle_end() {
+    const PlayerRecord player = m_hub.player();
+    // A reward may have filled the stock since this frame's check.
+    if (player.explore_point >= player.explore_point_limit) return;
+    m_hub.is_update_currency(explore_point_id, opt_add, 1);
+}
+
+void ExploreTimer::describe(nlohmann::json& out) const {
+    engine::Timer::describe(out);
+    out["time_left"] = time_left();
+    out["period"] = m_period;
+    out["remainder"] = m_remainder;
+    out["held"] = is_held();
+}
+
+}  // namespace game

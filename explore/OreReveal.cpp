@@ -1,0 +1,34 @@
+#include "explore/OreReveal.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "core/Mining.h"
+
+namespace game {
+
+std::string revealed_ore_line(Mining& hub, const Planet& planet) {
+    const auto mines = hub.read<MineKind>(hub.mine_file);
+    std::vector<int> ids;
+    std::stringstream in(planet.bind_mine);
+    std::string part;
+    while (std::getline(in, part, ',')) {
+        try {
+            const int id = std::stoi(part);
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+        } catch (const std::exception&) {
+            hub.log().line("explore: planet " + std::to_string(planet.planet_id) + " names mine '" + part + "'");
+        }
+    }
+    std::string out;
+    for (int id : ids) {
+        if (id < 1 || id > static_cast<int>(mines.size())) continue;
+        const std::string& name = mines[static_cast<std::size_t>(id - 1)].mine_name;
+        std::string coloured = hub._ore_color(id, name);
+        out += (coloured.empty() ? name : coloured) + " ";
+    }
+    return out;
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "explore/PlanetClaim.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/Currency.h"
+#include "core/Mining.h"
+
+namespace game {
+
+namespace {
+constexpr int held = 2;
+constexpr int given_up = 3;
+
+Planet* record_of(std::vector<Planet>& planets, int planet_id) {
+    if (planet_id < 1 || planet_id > static_cast<int>(planets.size())) return nullptr;
+    Planet& p = planets[static_cast<std::size_t>(planet_id - 1)];
+    return p.planet_id == planet_id ? &p : nullptr;
+}
+
+// A find that is still on offer: not held and not given up since it was drawn.
+bool claimable(const Planet* p) { return p && (p->is_unlock == 0 || p->is_unlock == 1); }
+}  // namespace
+
+bool at_planet_limit(const PlayerRecord& player) {
+    return player.unlock_planet_num >= std::min(player.unlock_planet_limit, planet_places);
+}
+
+ClaimResult take_planet(Mining& hub, const Planet& drawn, Planet& taken) {
+    if (at_planet_limit(hub.player())) return ClaimResult::AtLimit;
+    auto planets = hub.read<Planet>(hub.planet_file);
+    Planet* p = record_of(planets, drawn.planet_id);
+    if (!claimable(p)) return ClaimResult::Unavailable;
+    if (!hub.is_update_currency(gas_id, opt_spend, planet_gas_price)) return ClaimResult::NoGas;
+    PlayerRecord player = hub.player();
+    player.unlock_planet_num += 1;
+    p->is_unlock = held;
+    p->unlock_order = player.unlock_planet_num;
+    hub.write(hub.planet_file, planets);
+    hub.save_player(player);
+    taken = drawn;
+    taken.is_unlock = held;
+    taken.unlock_order = p->unlock_order;
+    return ClaimResult::Done;
+}
+
+ClaimResult replace_planet(Mining& hub, const Planet& drawn, int given_up_id, Planet& taken) {
+    auto planets = hub.read<Planet>(hub.planet_file);
+    Planet* p = record_of(planets, drawn.planet_id);
+    Planet* old = record_of(planets, given_up_id);
+    if (!claimable(p) || !old || old->is_unlock != held || p == old) return ClaimResult::Unavailable;
+    if (!hub.is_update_currency(gas_id, opt_spend, planet_gas_price)) return ClaimResult::NoGas;
+    p->is_unlock = held;
+    p->unlock_order = old->unlock_order;
+    old->is_unlock = given_up;
+    old->unlock_order = -1;
+    PlayerRecord player = hub.player();
+    player.replace_planet_num += 1;
+    hub.write(hub.planet_file, planets);
+    hub.save_player(player);
+    taken = drawn;
+    taken.is_unlock = held;
+    taken.unlock_order = p->unlock_order;
+    return ClaimResult::Done;
+}
+
+}  // namespace game

@@ -1,0 +1,304 @@
+#include "growth/Achieve.h"
+
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "art/ArtSet.h"
+#include "core/Currency.h"
+#include "core/Mining.h"
+#include "core/SoundManager.h"
+#include "core/UiStyle.h"
+#include "engine/scene/SceneTree.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/TextureRect.h"
+#include "growth/BookOreEntry.h"
+#include "growth/BookPlanetEntry.h"
+
+namespace game {
+
+namespace {
+constexpr double slide_seconds = 0.2;
+constexpr double title_shown_y = 120;
+constexpr double title_hidden_y = -240;
+constexpr double main_shown_y = 240;
+constexpr double main_hidden_y = 1400;
+constexpr engine::Vec2 main_size{700, 1050};
+constexpr engine::Vec2 list_size{672, 920};
+constexpr double reward_star_dust = 10;
+// Finger travel after which a drag on a card is a scroll and no longer a press.
+constexpr double drag_cancel_distance = 12;
+
+std::string found_text(int found, int total) {
+    return "已发现 " + std::to_string(found) + "/" + std::to_string(total);
+}
+}  // namespace
+
+Achieve::Achieve(Mining& hub) : engine::Control("Achieve", {750, 1334}), m_hub(hub) {
+    canvas_layer = 10;
+    visible = false;
+    build();
+    hub.events.open_achieve.connect(life(), [this] { open(); });
+    hub.events.drag.connect(life(), [this](const std::string& tag) {
+        if (tag == BookPlanetEntry::drag_tag) start_drag(Dragging::Planets);
+        else if (tag == BookOreEntry::drag_tag) start_drag(Dragging::Ores);
+    });
+    hub.events.stop_drag.connect(life(), [this](const std::string& tag) {
+        if (tag != BookPlanetEntry::drag_tag && tag != BookOreEntry::drag_tag) return;
+        if (--m_drag_holders <= 0) end_drag();
+    });
+}
+
+void Achieve::build() {
+    auto* shadow = add<engine::Panel>("BackShadow", size, palette::backdrop);
+    shadow->radius = 0;
+    shadow->edge = engine::Color(0, 0, 0, 0);
+    shadow->mouse_filter = MouseFilter::Stop;
+    shadow->visible = false;
+    m_shadow = shadow;
+    build_title();
+    build_main();
+}
+
+void Achieve::build_title() {
+    m_title = add<engine::Control>("AchieveTitle", engine::Vec2{750, 104});
+    m_title->position = {0, title_hidden_y};
+    auto* ribbon = m_title->add<engine::Panel>("Ribbon", engine::Vec2{440, 96}, engine::Color(16, 40, 86, 240));
+    ribbon->position = {155, 4};
+    ribbon->radius = 48;
+    ribbon->edge = palette::accent.with_alpha(210);
+    ribbon->edge_width = 3;
+    auto* icon = ribbon->add<engine::TextureRect>("TitleIcon", m_hub.photo_resource.frame("little_planet", 0),
+                                                  engine::Vec2{68, 68});
+    icon->position = {44, 14};
+    auto* title = ribbon->add<engine::Label>("TitleLabel", "星际图鉴", 46);
+    title->set_rect({126, 0, 270, 96});
+    title->style.bold = true;
+    title->style.color = palette::text;
+    title->style.outline = engine::Color(6, 20, 50, 255);
+}
+
+engine::Button* Achieve::add_tab(const char* name, const char* caption, double x) {
+    auto* tab = m_main->add<engine::Button>(name, caption, engine::Vec2{196, 68});
+    tab->position = {x, 22};
+    tab->toggle_mode = true;
+    tab->set_group(m_tabs);
+    tab->text_style.size = 32;
+    tab->text_style.bold = true;
+    tab->skin.fill = engine::Color(30, 44, 90);
+    tab->skin.fill_pressed = engine::Color(34, 140, 190);
+    tab->skin.edge = palette::edge;
+    tab->skin.radius = 34;
+    tab->skin.texture = m_hub.art().ui.frame("tab", 0);
+    tab->skin.texture_pressed = m_hub.art().ui.frame("button_cyan", 0);
+    return tab;
+}
+
+void Achieve::build_main() {
+    m_main = add<engine::Panel>("AchieveMain", main_size);
+    style_panel(*m_main);
+    m_main->position = {(750 - main_size.x) / 2, main_hidden_y};
+    m_main->mouse_filter = MouseFilter::Stop;
+
+    m_tabs = std::make_shared<engine::ButtonGroup>();
+    m_planet_tab = add_tab("PlanetTab", "星球", 24);
+    m_ore_tab = add_tab("OreTab", "矿石", 234);
+    m_planet_tab->pressed.connect(life(), [this] { show_planets(); });
+    m_ore_tab->pressed.connect(life(), [this] { show_ores(); });
+
+    m_found_label = m_main->add<engine::Label>("FoundLabel", "", 28);
+    m_found_label->set_rect({440, 22, 236, 68});
+    m_found_label->style.align = engine::TextAlign::Right;
+    m_found_label->style.color = palette::accent;
+    m_found_label->style.bold = true;
+
+    auto make_list = [this](const char* name) {
+        auto* list = m_main->add<engine::ScrollList>(name, list_size);
+        list->position = {(main_size.x - list_size.x) / 2, 108};
+        auto grid = std::make_unique<engine::Grid>("Content", 3, BookEntry::card_size);
+        grid->spacing = 18;
+        grid->padding = 8;
+        auto* content = list->set_content(std::move(grid));
+        content->position.x = (list_size.x - (3 * BookEntry::card_size.x + 2 * 18 + 16)) / 2;
+        list->visible = false;
+        return list;
+    };
+    m_planet_list = make_list("PlanetContainer");
+    m_ore_list = make_list("OreContainer");
+}
+
+void Achieve::on_enter_tree() {
+    m_press_connection = tree()->pointer_pressed.connect(life(), [this](engine::Vec2 p) {
+        if (m_open && tree() && tree()->node_at(p) == m_shadow) close();
+    });
+}
+
+void Achieve::open() {
+    if (m_open) return;
+    m_open = true;
+    m_hub.sound().play_sfx("EnterScene");
+    kill_tweens();
+    visible = true;
+    m_shadow->visible = true;
+    m_title->position.y = title_hidden_y;
+    m_main->position.y = main_hidden_y;
+    auto* t = create_tween();
+    t->property(m_title, engine::Tween::Property::Position, engine::Vec2{0, title_shown_y}, slide_seconds, engine::Ease::QuadOut);
+    t->parallel().property(m_main, engine::Tween::Property::Position, engine::Vec2{m_main->position.x, main_shown_y},
+                           slide_seconds, engine::Ease::QuadOut);
+    select_tab(Tab::Planets);
+    show_planets();
+}
+
+void Achieve::close() {
+    if (!m_open) return;
+    m_open = false;
+    m_hub.sound().play_sfx("EnterScene");
+    m_shadow->visible = false;
+    end_drag();
+    kill_tweens();
+    auto* t = create_tween();
+    t->property(m_title, engine::Tween::Property::Position, engine::Vec2{0, title_hidden_y}, slide_seconds, engine::Ease::QuadIn);
+    t->parallel().property(m_main, engine::Tween::Property::Position, engine::Vec2{m_main->position.x, main_hidden_y},
+                           slide_seconds, engine::Ease::QuadIn);
+    t->callback([this] {
+        if (!m_open) visible = false;
+    });
+}
+
+void Achieve::select_tab(Tab tab) {
+    m_tab = tab;
+    m_planet_tab->set_pressed_no_signal(tab == Tab::Planets);
+    m_ore_tab->set_pressed_no_signal(tab == Tab::Ores);
+}
+
+void Achieve::clear_list(engine::ScrollList& list) {
+    end_drag();
+    engine::Control* content = list.content();
+    if (!content) return;
+    std::vector<engine::Node*> old;
+    for (auto& c : content->children()) old.push_back(c.get());
+    for (engine::Node* entry : old) {
+        // Renamed first, so the new entry of the same record is the one found by name.
+        entry->set_name(entry->name() + "~");
+        if (tree()) entry->queue_free();
+        else content->remove_child(entry);
+    }
+    list.set_scroll_offset(0);
+}
+
+void Achieve::show_planets() {
+    select_tab(Tab::Planets);
+    clear_list(*m_planet_list);
+    m_planet_list->visible = true;
+    m_ore_list->visible = false;
+    const auto planets = m_hub.read<Planet>(m_hub.planet_file);
+    engine::Control* content = m_planet_list->content();
+    int found = 0;
+    for (std::size_t i = 0; i < planets.size(); ++i) {
+        if (BookPlanetEntry::counts_as_found(planets[i])) ++found;
+        if (content)
+            content->add<BookPlanetEntry>(m_hub, static_cast<int>(i) + 1, planets[i],
+                                          [this](BookEntry& e) { claim_planet(e); });
+    }
+    m_found_label->text = found_text(found, static_cast<int>(planets.size()));
+}
+
+void Achieve::show_ores() {
+    select_tab(Tab::Ores);
+    clear_list(*m_ore_list);
+    m_ore_list->visible = true;
+    m_planet_list->visible = false;
+    const auto ores = m_hub.read<Ore>(m_hub.ore_file);
+    engine::Control* content = m_ore_list->content();
+    int found = 0;
+    for (std::size_t i = 0; i < ores.size(); ++i) {
+        if (BookOreEntry::counts_as_found(ores[i])) ++found;
+        if (content)
+            content->add<BookOreEntry>(m_hub, static_cast<int>(i) + 1, ores[i], [this](BookEntry& e) { claim_ore(e); });
+    }
+    m_found_label->text = found_text(found, static_cast<int>(ores.size()));
+}
+
+// The mark is written before the star dust is paid: whatever stops the game in between,
+// a record never pays twice.
+void Achieve::claim_planet(BookEntry& entry) {
+    auto planets = m_hub.read<Planet>(m_hub.planet_file);
+    const int id = entry.id();
+    if (id < 1 || id > static_cast<int>(planets.size())) {
+        m_hub.log().line("collection book: no planet " + std::to_string(id) + " to reward");
+        return;
+    }
+    Planet& p = planets[static_cast<std::size_t>(id - 1)];
+    if (!BookPlanetEntry::counts_as_found(p) || p.is_click_reward != 0) {
+        entry.show_claimed();
+        return;
+    }
+    p.is_click_reward = 1;
+    m_hub.write(m_hub.planet_file, planets);
+    pay_reward(entry);
+}
+
+void Achieve::claim_ore(BookEntry& entry) {
+    auto ores = m_hub.read<Ore>(m_hub.ore_file);
+    const int id = entry.id();
+    if (id < 1 || id > static_cast<int>(ores.size())) {
+        m_hub.log().line("collection book: no ore " + std::to_string(id) + " to reward");
+        return;
+    }
+    Ore& o = ores[static_cast<std::size_t>(id - 1)];
+    if (!BookOreEntry::counts_as_found(o) || o.is_click_reward != 0) {
+        entry.show_claimed();
+        return;
+    }
+    o.is_click_reward = 1;
+    m_hub.write(m_hub.ore_file, ores);
+    pay_reward(entry);
+}
+
+void Achieve::pay_reward(BookEntry& entry) {
+    m_hub.is_update_currency(star_dust_id, 0, reward_star_dust);
+    entry.show_claimed();
+    m_hub.events.play_star_dust.emit(entry.anchor_position());
+}
+
+void Achieve::start_drag(Dragging which) {
+    engine::ScrollList* list = which == Dragging::Planets ? m_planet_list : m_ore_list;
+    if (m_dragging != which) {
+        end_drag();
+        m_dragging = which;
+        list->follow_pointer(true);
+        if (tree()) m_drag_start_y = tree()->pointer_position().y;
+    }
+    ++m_drag_holders;
+}
+
+void Achieve::end_drag() {
+    m_drag_holders = 0;
+    m_dragging = Dragging::None;
+    m_planet_list->follow_pointer(false);
+    m_ore_list->follow_pointer(false);
+}
+
+void Achieve::process(double) {
+    if (m_dragging == Dragging::None || !tree()) return;
+    // A finger that scrolls the list is not pressing the reward button under it.
+    if (std::abs(tree()->pointer_position().y - m_drag_start_y) > drag_cancel_distance) {
+        engine::Node* captured = tree()->pointer_capture();
+        if (captured && m_main->is_ancestor_of(captured)) tree()->cancel_pointer_capture();
+    }
+}
+
+void Achieve::describe(nlohmann::json& out) const {
+    engine::Control::describe(out);
+    out["open"] = m_open;
+    out["tab"] = m_tab == Tab::Planets ? "planet" : "ore";
+    out["dragging"] = m_dragging == Dragging::None ? "none" : m_dragging == Dragging::Planets ? "planet" : "ore";
+    out["text"] = m_found_label->text;
+}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "growth/BookEntry.h"
+
+#include <nlohmann/json.hpp>
+
+#include "art/ArtSet.h"
+#include "core/ClickSound.h"
+#include "core/Currency.h"
+#include "core/Mining.h"
+#include "core/UiStyle.h"
+#include "engine/scene/SceneTree.h"
+#include "engine/ui/ScrollList.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Rect reward_rect{28, 188, 144, 52};
+}
+
+BookEntry::BookEntry(Mining& hub, std::string name, std::string drag_tag, int id, Claim on_claim)
+    : engine::Panel(std::move(name), card_size, engine::Color(20, 32, 72, 230)), m_hub(hub),
+      m_drag_tag(std::move(drag_tag)), m_id(id) {
+    radius = 20;
+    edge = engine::Color(90, 120, 190, 90);
+    m_reward = add<engine::Button>("RewardButton", "+10", engine::Vec2{reward_rect.w, reward_rect.h});
+    m_reward->position = {reward_rect.x, reward_rect.y};
+    style_gold_button(*m_reward, hub.art());
+    m_reward->text_style.size = 28;
+    m_reward->text_style.bold = true;
+    m_reward->icon = hub.photo_resource.frame("currency_icon", star_dust_id - 1);
+    m_reward->icon_rect = {12, 7, 38, 38};
+    m_reward->visible = false;
+    m_reward->pressed.connect(life(), [this, claim = std::move(on_claim)] {
+        if (claim) claim(*this);
+    });
+    press_button_sfx(hub.sound(), *m_reward);
+    m_anchor = add<engine::Node>("RewardPoint");
+    m_anchor->position = {reward_rect.x + reward_rect.w / 2, reward_rect.y + reward_rect.h / 2};
+}
+
+BookEntry::~BookEntry() = default;
+
+engine::Vec2 BookEntry::anchor_position() const { return m_anchor->global_position(); }
+
+void BookEntry::set_found(bool found, engine::Color grade) {
+    m_found = found;
+    if (found) {
+        fill = engine::Color(24, 42, 92, 235);
+        edge = grade.with_alpha(190);
+        edge_width = 3;
+    } else {
+        fill = engine::Color(12, 18, 42, 230);
+        edge = engine::Color(70, 90, 140, 80);
+        edge_width = 2;
+    }
+}
+
+void BookEntry::set_reward_shown(bool shown) {
+    m_reward->visible = shown;
+    show_name(!shown);
+}
+
+void BookEntry::show_claimed() { set_reward_shown(false); }
+
+bool BookEntry::pointer_on_card() const {
+    const engine::SceneTree* t = tree();
+    if (!t || !is_visible_in_tree() || !t->is_pointer_down()) return false;
+    const engine::Vec2 p = t->pointer_position();
+    if (!global_rect().contains(p)) return false;
+    // The part of the card scrolled out of the list is not under the finger.
+    for (const engine::Node* n = parent(); n; n = n->parent())
+        if (auto* list = dynamic_cast<const engine::ScrollList*>(n)) return list->global_rect().contains(p);
+    return true;
+}
+
+void BookEntry::process(double) {
+    // Only a held press counts as a finger on the card: a desktop mouse that merely passes
+    // over the list must not drag it along.
+    const bool on_card = pointer_on_card();
+    if (on_card == m_dragging) return;
+    m_dragging = on_card;
+    if (on_card) m_hub.events.drag.emit(m_drag_tag);
+    else m_hub.events.stop_drag.emit(m_drag_tag);
+}
+
+void BookEntry::describe(nlohmann::json& out) const {
+    engine::Panel::describe(out);
+    out["id"] = m_id;
+    out["found"] = m_found;
+    out["reward"] = m_reward->visible;
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "growth/GuidePointer.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/gfx/Sprite.h"
+
+namespace game {
+
+namespace {
+constexpr double pi = 3.14159265358979323846;
+constexpr double cycle_seconds = 1.1;
+constexpr double ring_side = 112;
+constexpr double finger_side = 96;
+// The finger's tip sits a little below and right of the target, so the ring stays seen.
+constexpr engine::Vec2 finger_rest{34, 36};
+}  // namespace
+
+GuidePointer::GuidePointer(engine::ImagePtr ring, engine::ImagePtr finger) : engine::Node("CurTip") {
+    m_wave = add<engine::Sprite>("Wave", ring);
+    m_wave->size = {ring_side, ring_side};
+    m_ring = add<engine::Sprite>("Ring", ring);
+    m_ring->size = {ring_side, ring_side};
+    m_finger = add<engine::Sprite>("Finger", std::move(finger));
+    m_finger->centered = false;
+    m_finger->size = {finger_side, finger_side};
+    pose(0);
+}
+
+void GuidePointer::play_highlight() {
+    m_playing = true;
+    m_time = 0;
+    pose(0);
+}
+
+void GuidePointer::stop_highlight() {
+    m_playing = false;
+    pose(0);
+}
+
+void GuidePointer::pose(double t) {
+    const double phase = std::fmod(t / cycle_seconds, 1.0);
+    const double breathe = 0.5 - 0.5 * std::cos(phase * 2 * pi);
+    m_ring->scale = {1 - 0.12 * breathe, 1 - 0.12 * breathe};
+    m_wave->scale = {1 + 0.7 * phase, 1 + 0.7 * phase};
+    m_wave->opacity = m_playing ? 0.8 * (1 - phase) : 0;
+    // The tap: the finger presses in on the first half of the cycle and lifts again.
+    const double tap = std::sin(std::min(phase * 2, 1.0) * pi);
+    m_finger->position = finger_rest - engine::Vec2{14, 14} * tap;
+}
+
+void GuidePointer::process(double dt) {
+    if (!m_playing) return;
+    m_time += dt;
+    pose(m_time);
+}
+
+void GuidePointer::describe(nlohmann::json& out) const {
+    engine::Node::describe(out);
+    out["animation"] = m_playing ? "highlight" : "";
+    out["position"] = {global_position().x, global_position().y};
+}
+
+}  // namespace game
