@@ -245,7 +245,7 @@ void BM_long_run(benchmark::State& state) {
     for (auto _ : state) {
         MaxLoad load;
         int peak = 0;
-        std::vector<int> nodes;
+        std::vector<int> nodes, carriers;
         std::vector<long> rss;
         for (int minute = 1; minute <= 10; ++minute) {
             for (int i = 0; i < 60 * 60; ++i) {
@@ -253,15 +253,20 @@ void BM_long_run(benchmark::State& state) {
                 if (i % 60 == 0) peak = std::max(peak, load.carriers());
             }
             nodes.push_back(count_nodes(load.game->tree().root()));
+            carriers.push_back(load.carriers());
             rss.push_back(resident_kb());
         }
         state.counters["nodes_min1"] = nodes.front();
         state.counters["nodes_min10"] = nodes.back();
+        // A carrier is three nodes: what is left besides them must stay put.
+        const int other_first = nodes.front() - 3 * carriers.front(), other_last = nodes.back() - 3 * carriers.back();
+        state.counters["other_nodes_min1"] = other_first;
+        state.counters["other_nodes_min10"] = other_last;
         state.counters["rss_kb_min1"] = static_cast<double>(rss.front());
         state.counters["rss_kb_min10"] = static_cast<double>(rss.back());
         state.counters["peak_carriers"] = peak;
         state.counters["stand_in"] = load.stand_in;
-        if (nodes.back() > nodes.front() * 1.2) state.SkipWithError("the scene keeps growing");
+        if (other_last > other_first * 1.1 + 50) state.SkipWithError("the scene keeps growing");
     }
 }
 BENCHMARK(BM_long_run)->Iterations(1)->Unit(benchmark::kSecond);

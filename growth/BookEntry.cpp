@@ -21,6 +21,11 @@ BookEntry::BookEntry(Mining& hub, std::string name, std::string drag_tag, int id
       m_drag_tag(std::move(drag_tag)), m_id(id) {
     radius = 20;
     edge = engine::Color(90, 120, 190, 90);
+    // A soft disc behind the picture, so a dark silhouette still stands out.
+    m_photo_back = add<engine::Panel>("PhotoBack", engine::Vec2{150, 150}, engine::Color(60, 80, 140, 110));
+    m_photo_back->position = {25, 26};
+    m_photo_back->radius = 75;
+    m_photo_back->edge = engine::Color(0, 0, 0, 0);
     m_reward = add<engine::Button>("RewardButton", "+10", engine::Vec2{reward_rect.w, reward_rect.h});
     m_reward->position = {reward_rect.x, reward_rect.y};
     style_gold_button(*m_reward, hub.art());
@@ -47,10 +52,12 @@ void BookEntry::set_found(bool found, engine::Color grade) {
         fill = engine::Color(24, 42, 92, 235);
         edge = grade.with_alpha(190);
         edge_width = 3;
+        m_photo_back->fill = grade.with_alpha(45);
     } else {
         fill = engine::Color(12, 18, 42, 230);
         edge = engine::Color(70, 90, 140, 80);
         edge_width = 2;
+        m_photo_back->fill = engine::Color(70, 92, 150, 120);
     }
 }
 

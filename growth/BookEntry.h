@@ -48,6 +48,7 @@ private:
     int m_id;
     bool m_found = false;
     bool m_dragging = false;
+    engine::Panel* m_photo_back = nullptr;
     engine::Button* m_reward = nullptr;
     engine::Node* m_anchor = nullptr;
 };

@@ -59,7 +59,6 @@ void GuidePointer::process(double dt) {
 void GuidePointer::describe(nlohmann::json& out) const {
     engine::Node::describe(out);
     out["animation"] = m_playing ? "highlight" : "";
-    out["position"] = {global_position().x, global_position().y};
 }
 
 }  // namespace game

@@ -22,13 +22,13 @@ constexpr double items_gap = 8;
 constexpr int star_dust_pieces = 5;
 constexpr double star_dust_pause = 0.1;
 
-struct ItemSpec {
+struct ItemLayout {
     const char* name;
     int id;
     const char* number;
     engine::Color colour;
 };
-constexpr ItemSpec item_specs[4] = {
+constexpr ItemLayout item_layouts[4] = {
     {"StarCoin", star_coin_id, "CoinNum", engine::Color::hex(0xffd166)},
     {"Gas", gas_id, "GasNum", engine::Color::hex(0x9ff0a0)},
     {"StarDust", star_dust_id, "StarDustNum", engine::Color::hex(0xd9b8ff)},
@@ -43,7 +43,7 @@ std::string output_rate_text(double per_second) {
 CurrencyBar::CurrencyBar(Mining& hub, const MenuIcons& icons)
     : engine::Control("CurrencyBar", {750, bar_height}), m_hub(hub) {
     canvas_layer = layer;
-    add_items(icons);
+    add_items();
 
     m_settings = add<engine::Button>("EnterMusicSettings", "", engine::Vec2{64, 64});
     m_settings->position = {750 - 64 - 8, items_y - 4};
@@ -89,12 +89,12 @@ CurrencyBar::CurrencyBar(Mining& hub, const MenuIcons& icons)
     hub.events.hide_gift_reward_desc.connect(life(), [this] { m_tooltip->visible = false; });
 }
 
-void CurrencyBar::add_items(const MenuIcons&) {
+void CurrencyBar::add_items() {
     const auto& photos = m_hub.art().photo_frames;
     for (int i = 0; i < 4; ++i) {
-        const ItemSpec& spec = item_specs[i];
-        auto* item = add<CurrencyItem>(spec.name, spec.id, photos.frame("currency_icon", spec.id - 1), spec.number,
-                                       spec.colour);
+        const ItemLayout& it = item_layouts[i];
+        auto* item = add<CurrencyItem>(it.name, it.id, photos.frame("currency_icon", it.id - 1), it.number,
+                                       it.colour);
         item->position = {items_x + i * (CurrencyItem::item_size.x + items_gap), items_y};
         item->pressed.connect(life(), [this, item] { open_description(item); });
         m_items[i] = item;

@@ -41,7 +41,7 @@ public:
     void draw(engine::Renderer& r) const override;
 
 private:
-    void add_items(const MenuIcons& icons);
+    void add_items();
     void open_description(CurrencyItem* item);
     void close_description();
     void show_balances();

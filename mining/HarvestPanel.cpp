@@ -17,18 +17,18 @@ HarvestPanel::HarvestPanel(Mining& hub) : engine::Panel("HarvestCoin", panel_siz
     const ArtSet& art = hub.art();
 
     auto* coin = add<engine::Sprite>("", art.photo_frames.frame("big_currency_icon", 0));
-    coin->position = {58, 58};
-    coin->size = {74, 74};
+    coin->position = {40, 32};
+    coin->size = {46, 46};
 
-    m_num = add<engine::Label>("NumLabel", "0", 40);
-    m_num->set_rect({100, 14, 110, 88});
+    m_num = add<engine::Label>("NumLabel", "0", 36);
+    m_num->set_rect({70, 6, 166, 52});
     m_num->style.bold = true;
     m_num->style.color = palette::gold;
     m_num->style.outline = engine::Color(60, 30, 0, 200);
 
-    m_button = add<engine::Button>("HarvestButton", "收获", engine::Vec2{136, 80});
-    m_button->position = {210, 18};
-    m_button->text_style.size = 34;
+    m_button = add<engine::Button>("HarvestButton", "收获", engine::Vec2{214, 46});
+    m_button->position = {18, 60};
+    m_button->text_style.size = 28;
     m_button->text_style.bold = true;
     style_gold_button(*m_button, art);
 

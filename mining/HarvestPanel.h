@@ -11,8 +11,8 @@ class Mining;
 // screen; when that screen closes it slides back.
 class HarvestPanel : public engine::Panel {
 public:
-    static constexpr engine::Vec2 home{195, 1014};
-    static constexpr engine::Vec2 panel_size{360, 116};
+    static constexpr engine::Vec2 home{250, 938};
+    static constexpr engine::Vec2 panel_size{250, 114};
     static constexpr double hidden_y = 1334 + 24;
 
     explicit HarvestPanel(Mining& hub);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "art/ArtSet.h"
 #include "core/Buffs.h"
 #include "core/Currency.h"
@@ -10,6 +12,7 @@
 #include "core/NumberFormat.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
+#include "mining/MineBuildBar.h"
 #include "mining/MineLabels.h"
 #include "mining/OreSpawner.h"
 #include "mining/UpLevelDialog.h"
@@ -23,14 +26,6 @@ namespace {
 constexpr engine::Vec2 photo_centre{0, -16};
 constexpr double photo_side = 134;
 constexpr double slot_width = 220;
-
-engine::Label* centred_label(engine::Node& parent, const char* name, engine::Rect r, double font) {
-    auto* l = parent.add<engine::Label>(name, "", font);
-    l->set_rect(r);
-    l->style.align = engine::TextAlign::Center;
-    l->style.bold = true;
-    return l;
-}
 
 }  // namespace
 
@@ -57,6 +52,17 @@ MineSlot::MineSlot(Mining& hub) : engine::Node("MineSlot"), m_hub(hub) {
 
 MineSlot::~MineSlot() = default;
 
+void MineSlot::describe(nlohmann::json& out) const {
+    engine::Node::describe(out);
+    out["planet_id"] = m_planet_id;
+    out["mine_id"] = m_kind.mine_id;
+    out["value"] = m_level;
+    out["building"] = m_building;
+    out["ore_value"] = m_ore_value;
+    out["interval"] = m_interval;
+    out["upgrade_cost"] = m_upgrade_cost;
+}
+
 void MineSlot::build_parts() {
     const ArtSet& art = m_hub.art();
 
@@ -71,8 +77,9 @@ void MineSlot::build_parts() {
     m_photo->size = {photo_side, photo_side};
 
     m_lock_icon = add<engine::Sprite>("LockIcon", art.effects.frame("unlock", 0));
-    m_lock_icon->position = photo_centre + engine::Vec2{48, -44};
-    m_lock_icon->size = {46, 46};
+    // Over the padlock painted into the locked picture, gilding it.
+    m_lock_icon->position = photo_centre + engine::Vec2{0, 8};
+    m_lock_icon->size = {100, 100};
 
     m_insect = add<engine::AnimatedSprite>("InsectHit", &art.effects);
     m_insect->configure("insect_hit", 8, true);
@@ -114,14 +121,12 @@ void MineSlot::build_parts() {
     m_unlock->pressed.connect(m_unlock->life(), [this] { on_unlock_pressed(); });
     m_unlock->visible = false;
 
-    m_progress = add<engine::ProgressBar>("UnlockProgress", engine::Vec2{164, 26});
+    // The timer first: the bar reads it after its step of each frame.
+    m_build_timer = add<engine::Timer>("UnlockMineTimer", 1.0, true);
+    m_build_timer->timeout.connect(m_build_timer->life(), [this] { complete_build(); });
+    m_progress = add<MineBuildBar>(art, *m_build_timer, engine::Vec2{164, 26});
     m_progress->position = {-82, 48};
-    m_progress->back_texture = art.ui.frame("bar_back", 0);
-    m_progress->fill_texture = art.ui.frame("bar_fill", 0);
     m_progress->visible = false;
-    m_left_time = centred_label(*m_progress, "LeftTime", {0, 0, 164, 26}, 20);
-    m_left_time->style.outline = engine::Color(0, 0, 0, 220);
-    m_left_time->text = "00:00";
 
     m_finish_now = add<engine::Button>("RightNowUnLock", "立即完成", engine::Vec2{150, 38});
     m_finish_now->position = {-75, 78};
@@ -130,9 +135,6 @@ void MineSlot::build_parts() {
     style_accent_button(*m_finish_now, art);
     m_finish_now->visible = false;
     m_finish_now->pressed.connect(m_finish_now->life(), [this] { on_finish_now(); });
-
-    m_build_timer = add<engine::Timer>("UnlockMineTimer", 1.0, true);
-    m_build_timer->timeout.connect(m_build_timer->life(), [this] { complete_build(); });
 
     m_output_timer = add<engine::Timer>("OreSpawnerTimer", 1.0, false);
     m_spawner = add<OreSpawner>(m_hub);

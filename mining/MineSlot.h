@@ -21,6 +21,7 @@ class Mining;
 class OreSpawner;
 class UpLevelDialog;
 class UpLevelEntry;
+class MineBuildBar;
 
 // One of a planet view's six mine slots (`MineSlot<order>` once set up). Locked, next to
 // unlock, building, or built at a level 1..20 that produces ore through its `OreSpawner`.
@@ -44,7 +45,7 @@ public:
     const MineKind& kind() const { return m_kind; }
     const MineBuffTerms& buff_terms() const { return m_terms; }
 
-    void process(double dt) override;
+    void describe(nlohmann::json& out) const override;
 
 private:
     // --- set-up and refresh (MineSlot.cpp) ---
@@ -73,7 +74,6 @@ private:
     void on_finish_now();
     void save_running_build();
     void write_build_left(double left_time);
-    void update_build_display();
 
     Mining& m_hub;
     bool m_set_up = false;
@@ -96,8 +96,7 @@ private:
     engine::Button* m_unlock = nullptr;
     engine::Label* m_unlock_num = nullptr;
     engine::AnimatedSprite* m_unlocking = nullptr;
-    engine::ProgressBar* m_progress = nullptr;
-    engine::Label* m_left_time = nullptr;
+    MineBuildBar* m_progress = nullptr;
     engine::Timer* m_build_timer = nullptr;
     engine::Button* m_finish_now = nullptr;
     engine::RichText* m_mine_type = nullptr;

@@ -6,7 +6,7 @@
 #include "core/Currency.h"
 #include "core/Mining.h"
 #include "core/SoundManager.h"
-#include "mining/MineLabels.h"
+#include "mining/MineBuildBar.h"
 #include "mining/MineSlot.h"
 #include "mining/UpLevelEntry.h"
 
@@ -37,7 +37,7 @@ void MineSlot::start_build(double duration) {
     m_progress->max_value = m_kind.unlock_time;
     m_unlocking->visible = true;
     m_progress->visible = true;
-    update_build_display();
+    m_progress->show_time();
     start(build_animation(build));
 }
 
@@ -47,17 +47,6 @@ engine::Task MineSlot::build_animation(int build) {
     if (build != m_build || !m_building) co_return;
     m_hub.sound().play_sfx("UnLockMine");
     m_unlocking->restart("unlocking2");
-}
-
-void MineSlot::process(double) {
-    if (m_building || m_progress->visible) update_build_display();
-}
-
-void MineSlot::update_build_display() {
-    const double left = m_build_timer->time_left();
-    m_progress->value = m_kind.unlock_time - left;
-    std::string text = left_time_text(left);
-    if (m_left_time->text != text) m_left_time->text = std::move(text);
 }
 
 void MineSlot::complete_build() {

@@ -31,8 +31,8 @@ OneCollection::OneCollection(Mining& hub, engine::ImagePtr picture)
         refresh();
     });
     m_label = add<engine::Label>("CollectionLabel", ready_text, 28);
-    m_label->position = {70, 0};
-    m_label->size = {button_size.x - 80, button_size.y - 6};
+    m_label->position = {72, 0};
+    m_label->size = {button_size.x - 78, button_size.y - 6};
     m_label->style.align = engine::TextAlign::Center;
     m_label->style.bold = true;
     m_label->style.color = engine::Color(92, 44, 0);

@@ -50,7 +50,7 @@ PlanetView::PlanetView(Mining& hub) : engine::Control("PlanetView", {750, 1334})
 
     m_harvest_animation = add<engine::AnimatedSprite>("HarvestAnimation", &hub.art().effects);
     m_harvest_animation->configure("harvest", 14, false);
-    m_harvest_animation->position = HarvestPanel::home + engine::Vec2{58, 40};
+    m_harvest_animation->position = HarvestPanel::home + engine::Vec2{HarvestPanel::panel_size.x / 2, 30};
     m_harvest_animation->size = {190, 190};
     m_harvest_animation->visible = false;
     m_harvest_animation->finished.connect(m_harvest_animation->life(), [this] { m_harvest_animation->visible = false; });

@@ -91,7 +91,10 @@ bool UpLevelDialog::open(engine::Vec2 anchor) {
     double x = anchor.x - size.x / 2;
     if (x + size.x > viewport_width) x = viewport_width - size.x;
     if (x < 0) x = 0;
-    set_global_position({x, anchor.y + 96});
+    // Under the mine, unless that would run into the planet bar: then over it.
+    double y = anchor.y + below_gap;
+    if (y + size.y > lowest_bottom) y = anchor.y - above_gap - size.y;
+    set_global_position({x, y});
     visible = true;
     m_hub.is_handle_mouse_action = true;
     m_holds_guard = true;
@@ -114,7 +117,9 @@ void UpLevelDialog::on_exit_tree() {
 }
 
 void UpLevelDialog::on_press_anywhere(engine::Vec2 global) {
-    if (!visible || global_rect().contains(global)) return;
+    if (!visible) return;
+    // A popup whose view went behind is not on screen: any press closes it.
+    if (is_visible_in_tree() && global_rect().contains(global)) return;
     visible = false;
     // Let the guard go after this press has been handled, so it does not also reach what
     // lies beneath the popup (a harvest, an unlock, a menu button).

@@ -19,13 +19,16 @@ class UpLevelDialog : public engine::Panel {
 public:
     static constexpr engine::Vec2 dialog_size{440, 264};
     static constexpr double viewport_width = 750;
+    static constexpr double below_gap = 96, above_gap = 112;
+    // The planet bar and the dock start here.
+    static constexpr double lowest_bottom = 1052;
 
     explicit UpLevelDialog(Mining& hub);
     ~UpLevelDialog() override;
     const char* type_name() const override { return "UpLevelDialog"; }
 
-    // Opens under `anchor` (global), kept inside the screen horizontally, unless a popup
-    // already holds the pointer. True when it opened.
+    // Opens under `anchor` (global) or, low on the screen, over it, kept inside the screen
+    // horizontally, unless a popup already holds the pointer. True when it opened.
     bool open(engine::Vec2 anchor);
     bool is_open() const { return visible; }
     // Closes at once and lets the guard go now (no press to wait for).

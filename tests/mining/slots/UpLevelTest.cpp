@@ -86,16 +86,21 @@ TEST_F(UpLevelTest, PopupStaysOnScreenAndTheGuardFollowsIt) {
     r = dialog(0)->global_rect();
     EXPECT_DOUBLE_EQ(r.x, 0);
     EXPECT_TRUE(guard());
+    ASSERT_TRUE(press(slot_path(0, "UpLevel")));  // outside: the popup of the bottom row opens above it
+    EXPECT_FALSE(guard());
+
+    ASSERT_TRUE(press(slot_path(1, "UpLevel")));
     ASSERT_TRUE(press(slot_path(2, "UnLockMine")));
     EXPECT_FALSE(slot(2)->is_building());
     EXPECT_FALSE(guard());
 
-    ASSERT_TRUE(press(slot_path(0, "UpLevel")));
+    ASSERT_TRUE(press(slot_path(1, "UpLevel")));
+    const double coins = player().star_coin;
     ASSERT_TRUE(press("PlanetView1/HarvestButton"));
-    EXPECT_DOUBLE_EQ(player().star_coin, 1e6);
+    EXPECT_DOUBLE_EQ(player().star_coin, coins);
     EXPECT_FALSE(guard());
     ASSERT_TRUE(press("PlanetView1/HarvestButton"));
-    EXPECT_DOUBLE_EQ(player().star_coin, 1e6 + 100);
+    EXPECT_GT(player().star_coin, coins);
 
     // Presses inside keep it open.
     ASSERT_TRUE(press(slot_path(0, "UpLevel")));

@@ -1,0 +1,214 @@
+#include "explore/ExploreLayout.h"
+
+#include "art/ArtSet.h"
+#include "core/Currency.h"
+#include "core/Mining.h"
+#include "core/UiStyle.h"
+#include "explore/ReplacePicker.h"
+
+namespace game {
+
+namespace {
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+namespace L = explore_layout;
+
+constexpr Color space_colour = Color(4, 7, 22);
+constexpr Color clear = Color(0, 0, 0, 0);
+
+engine::Label* label(engine::Node& parent, const char* name, const char* text, Rect r, double size, Color colour,
+                     bool bold = false, engine::TextAlign align = engine::TextAlign::Center) {
+    auto* l = parent.add<engine::Label>(name, text, size);
+    l->set_rect(r);
+    l->style.color = colour;
+    l->style.bold = bold;
+    l->style.align = align;
+    l->style.outline = Color(0, 0, 0, 150);
+    return l;
+}
+
+engine::Panel* block(engine::Node& parent, const char* name, Rect r, Color fill) {
+    auto* p = parent.add<engine::Panel>(name, Vec2{r.w, r.h}, fill);
+    p->position = {r.x, r.y};
+    p->radius = 0;
+    p->edge = clear;
+    return p;
+}
+
+engine::Panel* ring(engine::Node& parent, const char* name, Vec2 centre, double radius, Color fill, Color edge,
+                    double width = 2) {
+    auto* p = parent.add<engine::Panel>(name, Vec2{2 * radius, 2 * radius}, fill);
+    p->position = {centre.x - radius, centre.y - radius};
+    p->radius = radius;
+    p->edge = edge;
+    p->edge_width = width;
+    return p;
+}
+
+engine::TextureRect* picture(engine::Node& parent, const char* name, engine::ImagePtr image, Rect r) {
+    auto* t = parent.add<engine::TextureRect>(name, std::move(image), Vec2{r.w, r.h});
+    t->position = {r.x, r.y};
+    t->stretch = engine::TextureRect::Stretch::Fit;
+    return t;
+}
+
+void build_field(engine::Control& root, Mining& hub, ExploreWidgets& w) {
+    const ArtSet& art = hub.art();
+    block(root, "Space", {0, 0, 750, 1334}, space_colour);
+    auto it = art.backgrounds.find("galaxy");
+    w.galaxy = root.add<engine::TextureRect>("Galaxy", it != art.backgrounds.end() ? it->second : nullptr, Vec2{1560, 1560});
+    w.galaxy->position = {375 - 780, 600 - 780};
+    w.galaxy->stretch = engine::TextureRect::Stretch::Scale;
+    // The scanner the rolls appear in.
+    const Vec2 centre{375, 590};
+    ring(root, "ScanGlow", centre, 300, Color(95, 205, 228, 16), clear);
+    ring(root, "ScanRing1", centre, 330, clear, Color(95, 205, 228, 60), 2);
+    ring(root, "ScanRing2", centre, 235, clear, Color(95, 205, 228, 90), 2);
+    ring(root, "ScanRing3", centre, 140, clear, Color(95, 205, 228, 120), 3);
+    block(root, "ScanAxisH", {45, centre.y - 1, 660, 2}, Color(95, 205, 228, 50));
+    block(root, "ScanAxisV", {centre.x - 1, centre.y - 330, 2, 660}, Color(95, 205, 228, 50));
+    block(root, "FloorShade", {0, 1080, 750, 254}, Color(2, 4, 14, 150));
+}
+
+void build_header(engine::Control& root, Mining& hub, ExploreWidgets& w) {
+    label(root, "ExploreTitle", "星域探索", {0, 112, 750, 64}, 50, palette::text, true);
+    auto* pill = root.add<engine::Panel>("PointPanel", Vec2{340, 64});
+    style_panel(*pill);
+    pill->radius = 32;
+    pill->position = {205, 184};
+    picture(*pill, "PointIcon", hub.photo_resource.frame("currency_icon", explore_point_id - 1), {10, 6, 52, 52});
+    w.interval = label(*pill, "IntervalLabel", "", {66, 0, 262, 64}, 30, engine::Color::hex(0x8fe3f5), true);
+}
+
+void build_controls(engine::Control& root, Mining& hub, ExploreWidgets& w) {
+    const ArtSet& art = hub.art();
+    w.animation = root.add<engine::AnimatedSprite>("AnimatPlay", &art.effects);
+    w.animation->size = {340, 340};
+    w.animation->visible = false;
+    for (const char* strip : {"explore_planet", "explore_thing"}) w.animation->configure(strip, 12, false);
+
+    w.dock = root.add<engine::Control>("ExploreDock", Vec2{750, 300});
+    w.dock->position = L::dock_hidden;
+    ring(*w.dock, "ExploreGlow", {375, 140}, 140, Color(95, 205, 228, 40), Color(95, 205, 228, 140), 3);
+    w.explore = w.dock->add<engine::Button>("ExploreButton", "", Vec2{230, 230});
+    w.explore->position = {375 - 115, 25};
+    w.explore->skin.radius = 115;
+    w.explore->skin.fill = Color(38, 140, 196);
+    w.explore->skin.fill_pressed = Color(26, 100, 150);
+    w.explore->skin.edge = Color(190, 240, 255, 220);
+    w.explore->icon = hub.photo_resource.frame("big_currency_icon", explore_point_id - 1);
+    w.explore->icon_rect = {55, 26, 120, 120};
+    label(*w.explore, "ExploreText", "探 索", {0, 146, 230, 50}, 40, Color(255, 255, 255), true);
+    label(*w.dock, "ExploreCost", "消耗 1 探索点", {0, 262, 750, 34}, 24, palette::muted);
+
+    w.return_mine = root.add<engine::Button>("ReturnMine", "返回矿场", Vec2{220, 80});
+    style_plain_button(*w.return_mine, art);
+    w.return_mine->position = L::return_hidden;
+}
+
+void build_planet_section(engine::Panel& content, Mining& hub, ExploreWidgets& w) {
+    const ArtSet& art = hub.art();
+    const double cw = L::content_size.x;
+    w.planet_section = content.add<engine::Control>("PlanetSection", L::content_size);
+    auto& s = *w.planet_section;
+    ring(s, "PhotoGlow", {cw / 2, 280}, 170, Color(95, 205, 228, 34), Color(95, 205, 228, 90), 2);
+    w.photo = picture(s, "PlanetPhoto", nullptr, {cw / 2 - 150, 130, 300, 300});
+    w.mini_planet = picture(s, "MiniPlanet", nullptr, {36, 440, 72, 72});
+    w.planet_level = picture(*w.mini_planet, "PlanetLevel", nullptr, {40, 40, 40, 40});
+    label(s, "OreTitle", "— 蕴含矿物 —", {0, 650, cw, 30}, 22, palette::muted);
+    w.ore_type = s.add<engine::RichText>("OreType", "", 28);
+    w.ore_type->set_rect({40, 686, cw - 80, 44});
+    w.ore_type->style.color = palette::text;
+
+    w.insight = s.add<engine::Button>("InsightOre", "洞察矿物", Vec2{200, 80});
+    style_accent_button(*w.insight, art);
+    w.insight->text_style.size = 28;
+    w.insight->position = {30, 764};
+    w.take = s.add<engine::Button>("TakePlanet", "占领星球", Vec2{200, 80});
+    style_gold_button(*w.take, art);
+    w.take->text_style.size = 28;
+    w.take->position = {245, 764};
+    auto* cost = s.add<engine::Control>("TakeCost", Vec2{200, 36});
+    cost->position = {245, 848};
+    picture(*cost, "GasIcon", hub.photo_resource.frame("currency_icon", gas_id - 1), {48, 2, 32, 32});
+    label(*cost, "GasCost", "10 瓦斯", {84, 0, 100, 36}, 22, palette::gold, false, engine::TextAlign::Left);
+    w.replace = s.add<engine::Button>("ReplacePlanet", "替换星球", Vec2{200, 80});
+    style_plain_button(*w.replace, art);
+    w.replace->text_style.size = 26;
+    w.replace->text_style.align = engine::TextAlign::Right;
+    w.replace->position = {460, 764};
+    w.min_planet_icon = picture(*w.replace, "MinPlanetIcon", nullptr, {8, 14, 52, 52});
+
+    w.picker = s.add<ReplacePicker>(hub);
+    w.picker->position = {25, 326};
+}
+
+void build_event_section(engine::Panel& content, Mining& hub, ExploreWidgets& w) {
+    const ArtSet& art = hub.art();
+    const double cw = L::content_size.x;
+    w.event_section = content.add<engine::Control>("EventSection", L::content_size);
+    auto& s = *w.event_section;
+    ring(s, "ThingGlow", {cw / 2, 200}, 112, Color(241, 74, 246, 30), Color(241, 74, 246, 100), 2);
+    w.thing_icon = picture(s, "ThingIcon", nullptr, {cw / 2 - 90, 110, 180, 180});
+    for (int k = 0; k < 3; ++k) {
+        const std::string name = "Choice" + std::to_string(k + 1);
+        auto* b = s.add<engine::Button>(name, "", Vec2{600, 80});
+        style_plain_button(*b, art);
+        b->text_style.size = 28;
+        b->position = {(cw - 600) / 2, 690.0 + 94.0 * k};
+        b->toggle_mode = true;
+        w.choices[static_cast<std::size_t>(k)] = b;
+    }
+}
+
+void build_result(engine::Control& root, Mining& hub, ExploreWidgets& w) {
+    const ArtSet& art = hub.art();
+    const double cw = L::content_size.x;
+    w.result = root.add<engine::Control>("ExploreResult", Vec2{750, 1334});
+    w.result->visible = false;
+    w.backdrop = w.result->add<engine::Panel>("ResultBackdrop", Vec2{750, 1334}, palette::backdrop);
+    w.backdrop->radius = 0;
+    w.backdrop->edge = clear;
+    w.backdrop->mouse_filter = engine::Control::MouseFilter::Stop;
+
+    w.content = w.result->add<engine::Panel>("ResultContent", L::content_size);
+    style_panel(*w.content);
+    w.content->mouse_filter = engine::Control::MouseFilter::Stop;
+    w.content->position = {(750 - cw) / 2, L::content_hidden_y};
+    auto* ribbon = w.content->add<engine::Panel>("TitleRibbon", Vec2{460, 76}, Color(26, 20, 70, 240));
+    ribbon->position = {(cw - 460) / 2, 22};
+    ribbon->radius = 38;
+    ribbon->edge = Color(0xc9, 0xa8, 0xff, 200);
+    ribbon->edge_width = 3;
+    w.title = label(*ribbon, "Title", "", {0, 0, 460, 76}, 40, palette::gold, true);
+
+    build_planet_section(*w.content, hub, w);
+    build_event_section(*w.content, hub, w);
+    w.name = label(*w.content, "PlanetName", "", {110, L::planet_name_y, cw - 220, 60}, 38, palette::text, true);
+    w.desc = w.content->add<engine::RichText>("PlanetDesc", "", 26);
+    w.desc->set_rect({50, L::planet_desc_y, cw - 100, 130});
+    w.desc->style.color = Color(0xd6, 0xe4, 0xf8);
+    w.renew = w.content->add<engine::Button>("RenewExplore", "继续探索", Vec2{300, 84});
+    style_accent_button(*w.renew, art);
+    w.renew->position = {(cw - 300) / 2, 896};
+    // Drawn above everything of the content, so it lies over the description when open.
+    w.content->move_child(w.picker->parent(), -1);
+
+    w.close = w.result->add<engine::Button>("CloseButton", "", Vec2{72, 72});
+    w.close->skin.flat = true;
+    w.close->icon = art.ui.frame("close", 0);
+    w.close->position = {(750 + cw) / 2 - 48, L::close_hidden_y};
+}
+}  // namespace
+
+ExploreWidgets build_explore_layout(engine::Control& root, Mining& hub) {
+    ExploreWidgets w;
+    build_field(root, hub, w);
+    build_header(root, hub, w);
+    build_controls(root, hub, w);
+    build_result(root, hub, w);
+    return w;
+}
+
+}  // namespace game

@@ -1,0 +1,465 @@
+#include "explore/ExploreScreen.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <nlohmann/json.hpp>
+
+#include "art/ArtSet.h"
+#include "core/Buffs.h"
+#include "core/ClickSound.h"
+#include "core/Currency.h"
+#include "core/Mining.h"
+#include "core/SoundManager.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/SceneTree.h"
+#include "engine/scene/Tween.h"
+#include "explore/EventAnswer.h"
+#include "explore/EventDraw.h"
+#include "explore/OreReveal.h"
+#include "explore/PlanetClaim.h"
+#include "explore/PlanetDraw.h"
+#include "explore/PointLabelText.h"
+#include "explore/ReplacePicker.h"
+
+namespace game {
+
+namespace {
+namespace L = explore_layout;
+using Prop = engine::Tween::Property;
+
+constexpr int planet_rate_buff = 4;
+constexpr int reward_buff = 8;
+constexpr int unknown_level_frame = 6;
+constexpr const char* planet_strip = "explore_planet";
+constexpr const char* event_strip = "explore_thing";
+constexpr double event_desc_height = 290;
+constexpr double planet_desc_height = 130;
+
+std::string centred(const std::string& bbcode) { return "[center]" + bbcode + "[/center]"; }
+}  // namespace
+
+ExploreScreen::ExploreScreen(Mining& hub, PlanetViewFactory make_planet_view)
+    : engine::Control("ExploreScreen", {750, 1334}), m_hub(hub), m_make_planet_view(std::move(make_planet_view)) {
+    // Above the planet views and the menu, below the fixed panels that speak over everything.
+    canvas_layer = 8;
+    mouse_filter = MouseFilter::Stop;
+    m_w = build_explore_layout(*this, hub);
+    m_typer = add<engine::Node>("Typer");
+    m_ad = std::make_unique<AdRequest>(hub, *this, AdRequest::Handlers{
+        [this] {
+            if (m_planet && !m_revealed) m_w.insight->set_disabled(false);
+        },
+        [this] { reveal_ores(); },
+        {},
+    });
+    refresh_rate();
+    refresh_factor();
+    wire();
+    show_points(-1);
+    press_button_sfx(hub.sound(), *this);
+    slide_buttons_in();
+}
+
+void ExploreScreen::wire() {
+    m_w.explore->pressed.connect(life(), [this] { explore(); });
+    m_w.renew->pressed.connect(life(), [this] { explore(); });
+    m_w.return_mine->pressed.connect(life(), [this] { close(); });
+    m_w.close->pressed.connect(life(), [this] { start(close_result()); });
+    m_w.take->pressed.connect(life(), [this] { on_take(); });
+    m_w.replace->pressed.connect(life(), [this] { on_replace_pressed(); });
+    m_w.picker->ensure()->pressed.connect(life(), [this] { on_ensure_replace(); });
+    m_w.insight->pressed.connect(life(), [this] { on_insight_pressed(); });
+    auto group = std::make_shared<engine::ButtonGroup>();
+    for (int k = 0; k < 3; ++k) {
+        engine::Button* b = m_w.choices[static_cast<std::size_t>(k)];
+        b->set_group(group);
+        b->pressed.connect(life(), [this, k] { on_choice(k); });
+    }
+    m_hub.events.update_task_list.connect(life(), [this](int type) {
+        if (type == planet_rate_buff && m_planet_rate != 0) refresh_rate();
+        if (type == reward_buff) refresh_factor();
+    });
+    m_hub.events.add_explore_point.connect(life(), [this](double time_left) { show_points(time_left); });
+}
+
+void ExploreScreen::on_enter_tree() {
+    m_press_connection = tree()->pointer_pressed.connect(life(), [this](engine::Vec2 p) {
+        if (m_closed) return;
+        // While this screen exists the mines beneath it take no press.
+        m_hub.is_handle_mouse_action = true;
+        if (m_w.result->is_visible_in_tree() && tree()->node_at(p) == m_w.backdrop) start(close_result());
+    });
+}
+
+void ExploreScreen::refresh_rate() { m_planet_rate = base_planet_rate + buff_type_value(m_hub, planet_rate_buff) / 100; }
+
+void ExploreScreen::refresh_factor() { m_reward_factor = 1 + buff_type_value(m_hub, reward_buff) / 100; }
+
+void ExploreScreen::show_points(double time_left) {
+    const PlayerRecord p = m_hub.player();
+    m_w.interval->text = explore_point_text(p.explore_point, p.explore_point_limit, time_left);
+}
+
+void ExploreScreen::slide_buttons_in() {
+    auto* t = create_tween();
+    t->property(m_w.dock, Prop::Position, L::dock_shown, slide_seconds, engine::Ease::QuadOut);
+    t->parallel().property(m_w.return_mine, Prop::Position, L::return_shown, slide_seconds, engine::Ease::QuadOut);
+}
+
+void ExploreScreen::slide_result(bool in) {
+    const double x = m_w.content->position.x;
+    auto* t = create_tween();
+    t->property(m_w.content, Prop::Position, engine::Vec2{x, in ? L::content_shown_y : L::content_hidden_y},
+                slide_seconds, in ? engine::Ease::QuadOut : engine::Ease::QuadIn);
+    t->parallel().property(m_w.close, Prop::Position,
+                           engine::Vec2{m_w.close->position.x, in ? L::close_shown_y : L::close_hidden_y}, slide_seconds,
+                           in ? engine::Ease::QuadOut : engine::Ease::QuadIn);
+}
+
+// --- exploring -----------------------------------------------------------------------------
+
+void ExploreScreen::explore() {
+    if (m_rolling || m_closing_result || m_closed) return;
+    if (!m_hub.is_update_currency(explore_point_id, opt_spend, 1)) {
+        m_hub.events.toast.emit("探索点不足");
+        return;
+    }
+    m_rolling = true;
+    const long long r = m_hub.random().range_int(1, 100);
+    const PlayerRecord player = m_hub.player();
+    const auto planet_count = m_hub.read<Planet>(m_hub.planet_file).size();
+    if (static_cast<std::size_t>(std::max(0, player.unlock_planet_num + player.replace_planet_num)) >= planet_count)
+        m_planet_rate = 0;
+    const bool planet = static_cast<double>(r) <= m_planet_rate * 100 + 1e-9;
+    // Drawn and saved before the animation: a stop during it loses neither the point nor the find.
+    start(roll(draw_outcome(planet)));
+}
+
+ExploreScreen::Outcome ExploreScreen::draw_outcome(bool planet) {
+    Outcome o;
+    o.is_planet = planet;
+    if (planet) {
+        auto planets = m_hub.read<Planet>(m_hub.planet_file);
+        PlayerRecord player = m_hub.player();
+        const PlanetDraw d = draw_planet(planets, player, m_hub.random());
+        if (d.changed) {
+            m_hub.save_player(player);
+            m_hub.write(m_hub.planet_file, planets);
+        }
+        if (d.picked) o.planet = planets[*d.picked];
+    } else {
+        o.event = draw_event(m_hub.read<Adventure>(m_hub.adventure_file), m_hub.random());
+    }
+    return o;
+}
+
+engine::Task ExploreScreen::roll(Outcome outcome) {
+    stop_typing();
+    kill_tweens();
+    slide_result(false);
+    auto* t = create_tween();
+    t->property(m_w.dock, Prop::Position, L::dock_hidden, quick_slide_seconds, engine::Ease::QuadIn);
+    t->parallel().property(m_w.return_mine, Prop::Position, L::return_hidden, quick_slide_seconds, engine::Ease::QuadIn);
+    co_await wait(slide_seconds);
+    m_w.result->visible = false;
+    m_w.picker->visible = false;
+
+    engine::Random& random = m_hub.random();
+    const double x = random.range_float(L::roll_area_min.x, L::roll_area_max.x);
+    const double y = random.range_float(L::roll_area_min.y, L::roll_area_max.y);
+    m_w.animation->position = {x, y};
+    m_w.animation->visible = true;
+    // The planet animation announces a planet, unless it was the last one shown.
+    const bool planet_animation = outcome.is_planet && m_last_animation != planet_strip;
+    m_last_animation = planet_animation ? planet_strip : event_strip;
+    m_w.animation->restart(m_last_animation);
+    m_hub.sound().play_sfx(planet_animation ? "ExplorePlanet" : "ExploreThing");
+    co_await engine::next(m_w.animation->finished);
+
+    m_w.animation->visible = false;
+    m_turning = false;
+    m_w.result->visible = true;
+    kill_tweens();
+    slide_result(true);
+    if (outcome.is_planet) show_planet(outcome.planet);
+    else show_event(outcome.event);
+    co_await wait(slide_seconds);
+    m_rolling = false;
+}
+
+engine::Task ExploreScreen::close_result() {
+    if (m_rolling || m_closing_result || m_closed || !m_w.result->visible) co_return;
+    m_closing_result = true;
+    stop_typing();
+    m_hub.sound().play_sfx("EnterScene");
+    kill_tweens();
+    slide_result(false);
+    co_await wait(slide_seconds);
+    m_w.result->visible = false;
+    m_w.replace->visible = false;
+    m_w.picker->visible = false;
+    slide_buttons_in();
+    m_turning = true;
+    m_closing_result = false;
+}
+
+// --- showing outcomes ------------------------------------------------------------------------
+
+void ExploreScreen::show_planet(const std::optional<Planet>& planet) {
+    m_w.planet_section->visible = true;
+    m_w.event_section->visible = false;
+    m_w.name->position.y = L::planet_name_y;
+    m_w.desc->position.y = L::planet_desc_y;
+    m_w.desc->size.y = planet_desc_height;
+    m_w.desc->visible_characters = -1;
+    m_w.renew->visible = true;
+    m_w.picker->visible = false;
+    m_event.reset();
+    m_ad->cancel();
+    m_planet = planet;
+    if (!planet) {
+        // Nothing left to find: no button may act on the planet shown before.
+        m_w.title->text = "探索完毕";
+        m_w.name->text = "已探索完全部星球";
+        m_w.take->set_disabled(true);
+        m_w.insight->set_disabled(true);
+        m_w.replace->visible = false;
+        return;
+    }
+    const engine::Atlas& photos = m_hub.photo_resource;
+    m_revealed = false;
+    m_w.title->text = "发现新星球！";
+    m_w.name->text = planet->planet_name;
+    m_w.desc->set_bbcode(planet->desc);
+    m_w.photo->texture = photos.frame("planet", planet->planet_texture);
+    m_w.ore_type->set_bbcode(centred("未知矿物"));
+    m_w.insight->set_disabled(false);
+    m_w.insight->focusable = true;
+    m_w.mini_planet->texture = photos.frame("little_planet", planet->planet_texture);
+    m_w.planet_level->texture = photos.frame("planet_level", unknown_level_frame);
+    // At the limit a find can only take the place of a held planet.
+    const bool at_limit = at_planet_limit(m_hub.player());
+    m_w.take->visible = true;
+    m_w.take->set_disabled(at_limit);
+    m_w.replace->visible = at_limit;
+    m_w.min_planet_icon->texture = photos.frame("little_planet", planet->planet_texture);
+}
+
+void ExploreScreen::show_event(std::optional<std::size_t> position) {
+    m_w.planet_section->visible = false;
+    m_w.event_section->visible = true;
+    m_w.renew->visible = false;
+    for (engine::Button* b : m_w.choices) {
+        b->visible = false;
+        b->set_pressed_no_signal(false);
+    }
+    m_w.name->position.y = L::event_name_y;
+    m_w.desc->position.y = L::event_desc_y;
+    m_w.desc->size.y = event_desc_height;
+    m_planet.reset();
+    m_ad->cancel();
+    m_answered = false;
+    m_event.reset();
+    const auto events = m_hub.read<Adventure>(m_hub.adventure_file);
+    if (!position || *position >= events.size()) {
+        show_no_event();
+        return;
+    }
+    const Adventure& e = events[*position];
+    m_event = position;
+    m_w.title->text = "遭遇新事件！";
+    m_w.thing_icon->visible = true;
+    m_w.thing_icon->texture = m_hub.photo_resource.frame("thing_icon", e.adventure_icon);
+    m_w.name->text = e.adventure_name;
+    m_w.desc->set_bbcode(e.adventure_desc);
+    type_out(0, m_w.desc->total_characters(), [this, texts = e.adventure_choice] {
+        for (std::size_t k = 0; k < 3; ++k) {
+            m_w.choices[k]->text = texts[k];
+            m_w.choices[k]->visible = true;
+        }
+    });
+}
+
+void ExploreScreen::show_no_event() {
+    // Every event is done or waits on another: say so, offer nothing to answer.
+    m_hub.log().line("explore: no event is available");
+    m_w.title->text = "星海寂静";
+    m_w.thing_icon->visible = false;
+    m_w.name->text = "暂无可遭遇的事件";
+    m_w.desc->set_bbcode(centred("这片星域已经没有新的事件了，去别处看看吧。"));
+    m_w.desc->visible_characters = -1;
+    m_w.renew->visible = true;
+}
+
+void ExploreScreen::type_out(int from, int to, std::function<void()> then) {
+    stop_typing();
+    m_typing = true;
+    m_hub.sound().play_sfx("InputText");
+    m_w.desc->visible_characters = from;
+    auto* t = m_typer->create_tween();
+    t->value(from, to, type_seconds, [this](double v) { m_w.desc->visible_characters = static_cast<int>(std::floor(v)); });
+    t->callback([this, then = std::move(then)] {
+        m_typing = false;
+        m_w.desc->visible_characters = -1;
+        m_hub.sound().stop_sfx("InputText");
+        if (then) then();
+    });
+}
+
+void ExploreScreen::stop_typing() {
+    if (!m_typing) return;
+    m_typer->kill_tweens();
+    m_typing = false;
+    m_w.desc->visible_characters = -1;
+    m_hub.sound().stop_sfx("InputText");
+}
+
+// --- answering and claiming ----------------------------------------------------------------
+
+void ExploreScreen::on_choice(int choice) {
+    engine::Button* b = m_w.choices[static_cast<std::size_t>(choice)];
+    if (!m_event || m_answered || m_rolling || m_closed || !b->is_pressed()) return;
+    m_answered = true;
+    for (engine::Button* c : m_w.choices) c->visible = false;
+    const auto answer = answer_event(m_hub, *m_event, choice, m_reward_factor);
+    b->set_pressed_no_signal(false);
+    if (!answer) {
+        m_w.renew->visible = true;
+        return;
+    }
+    const int before = m_w.desc->total_characters();
+    m_w.desc->set_bbcode(m_w.desc->bbcode() + answer->outcome);
+    const int after = m_w.desc->total_characters();
+    if (answer->paid) m_hub.events.send_reward_msg.emit(answer->currency, answer->amount);
+    type_out(before, after, [this] { m_w.renew->visible = true; });
+}
+
+void ExploreScreen::on_take() {
+    if (!m_planet || m_rolling || m_closed) return;
+    Planet taken;
+    switch (take_planet(m_hub, *m_planet, taken)) {
+        case ClaimResult::NoGas:
+            m_hub.events.toast.emit("瓦斯不足");
+            return;
+        case ClaimResult::AtLimit:
+            m_hub.log().line("explore: the planet limit is reached; only a replacement can take this planet");
+            return;
+        case ClaimResult::Unavailable:
+            m_hub.log().line("explore: planet " + std::to_string(m_planet->planet_id) + " is no longer on offer");
+            return;
+        case ClaimResult::Done:
+            break;
+    }
+    m_hub.events.toast.emit("已解锁新星球图鉴！");
+    add_planet_view(taken);
+    m_hub.events.get_planet_index.emit(taken);
+    close();
+}
+
+void ExploreScreen::on_replace_pressed() {
+    if (!m_planet || m_rolling || m_closed) return;
+    m_w.picker->refill();
+}
+
+void ExploreScreen::on_ensure_replace() {
+    if (!m_planet || m_rolling || m_closed) return;
+    const int given_up = m_w.picker->chosen_planet();
+    if (given_up < 0) {
+        m_hub.events.toast.emit("请选择要替换的星球");
+        return;
+    }
+    Planet taken;
+    switch (replace_planet(m_hub, *m_planet, given_up, taken)) {
+        case ClaimResult::NoGas:
+            m_hub.events.toast.emit("瓦斯不足");
+            return;
+        case ClaimResult::AtLimit:
+        case ClaimResult::Unavailable:
+            m_hub.log().line("explore: planet " + std::to_string(m_planet->planet_id) + " cannot replace planet " +
+                             std::to_string(given_up));
+            return;
+        case ClaimResult::Done:
+            break;
+    }
+    m_hub.events.toast.emit("已解锁新星球图鉴！");
+    add_planet_view(taken);
+    m_hub.events.queue_mineral.emit(given_up);
+    m_hub.events.get_planet_index.emit(taken);
+    close();
+}
+
+void ExploreScreen::on_insight_pressed() {
+    if (!m_planet || m_revealed || m_rolling || m_closed) return;
+    m_w.insight->set_disabled(true);
+    m_ad->request(insight_tag);
+}
+
+void ExploreScreen::reveal_ores() {
+    if (!m_planet) return;
+    m_revealed = true;
+    m_w.planet_level->texture = m_hub.photo_resource.frame("planet_level", m_planet->planet_lv - 1);
+    m_w.ore_type->set_bbcode(centred(revealed_ore_line(m_hub, *m_planet)));
+    m_w.insight->set_disabled(true);
+    m_w.insight->focusable = false;
+}
+
+engine::Node* ExploreScreen::scene_root() {
+    engine::Node* n = this;
+    while (n->parent() && !(tree() && n->parent() == &tree()->root())) n = n->parent();
+    return n == this ? nullptr : n;
+}
+
+void ExploreScreen::add_planet_view(const Planet& planet) {
+    engine::Node* scene = scene_root();
+    if (!scene || !m_make_planet_view) {
+        m_hub.log().line("explore: no main scene to show planet " + std::to_string(planet.planet_id) + " in");
+        return;
+    }
+    std::unique_ptr<engine::Node> view = m_make_planet_view();
+    if (!view) return;
+    // After the views already there, so it is the one on show; the menu stays on top.
+    scene->add_child(std::move(view));
+    if (engine::Node* menu = scene->find_child("ButtonUI")) scene->move_child(menu, -1);
+}
+
+void ExploreScreen::close() {
+    if (m_closed) return;
+    m_closed = true;
+    stop_typing();
+    m_ad->cancel();
+    m_hub.is_handle_mouse_action = false;
+    m_hub.events.close_explore.emit();
+    queue_free();
+    m_hub.sound().play_sfx("EnterScene");
+    m_hub.sound().play_bgm("MiningBgm");
+    m_hub.sound().stop_bgm("ExploreBgm");
+}
+
+// --- frames ----------------------------------------------------------------------------------
+
+void ExploreScreen::process(double dt) {
+    if (!m_turning) return;
+    m_w.galaxy->rotation += galaxy_radians_per_second * 180 / std::numbers::pi * dt;
+    if (m_w.galaxy->rotation >= 360) m_w.galaxy->rotation -= 360;
+}
+
+bool ExploreScreen::clip_rect(engine::Rect& out) const {
+    out = global_rect();
+    return true;
+}
+
+void ExploreScreen::describe(nlohmann::json& out) const {
+    engine::Control::describe(out);
+    out["rolling"] = m_rolling;
+    out["planet_rate"] = m_planet_rate;
+    out["reward_factor"] = m_reward_factor;
+    out["drawn_planet"] = m_planet ? m_planet->planet_id : -1;
+    out["drawn_event"] = m_event ? static_cast<int>(*m_event) : -1;
+    out["answered"] = m_answered;
+    out["revealed"] = m_revealed;
+    out["typing"] = m_typing;
+    out["turning"] = m_turning;
+}
+
+}  // namespace game

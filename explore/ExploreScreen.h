@@ -1,0 +1,104 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/AdRequest.h"
+#include "core/records/Planet.h"
+#include "engine/scene/Signal.h"
+#include "engine/scene/Task.h"
+#include "engine/ui/Control.h"
+#include "explore/ExploreLayout.h"
+
+namespace game {
+
+class Mining;
+
+// The exploration screen, made by the main menu on each visit and removed when left. Each
+// exploration spends an explore point and rolls a planet or an event; the outcome is drawn
+// and saved at once, and shown when the roll animation is over. A found planet can be taken
+// for gas (`TakePlanet`) or, at the planet limit, put in place of a held one (`ReplacePlanet`,
+// `ReplaceSelect`, `EnsureReplace`); an event is answered by `Choice1`..`Choice3`.
+class ExploreScreen : public engine::Control {
+public:
+    using PlanetViewFactory = std::function<std::unique_ptr<engine::Node>()>;
+
+    static constexpr double slide_seconds = 0.2;
+    static constexpr double quick_slide_seconds = 0.1;
+    static constexpr double type_seconds = 2.0;
+    static constexpr double galaxy_radians_per_second = 0.07;
+    static constexpr double base_planet_rate = 0.17;
+    static constexpr const char* insight_tag = "洞察矿物";
+
+    ExploreScreen(Mining& hub, PlanetViewFactory make_planet_view);
+    const char* type_name() const override { return "ExploreScreen"; }
+
+    // The explore and explore-again buttons' action.
+    void explore();
+    // Back to the mines: the return button, and the end of a take or a replacement.
+    void close();
+
+    double planet_rate() const { return m_planet_rate; }
+    double reward_factor() const { return m_reward_factor; }
+    bool is_rolling() const { return m_rolling; }
+    const std::optional<Planet>& drawn_planet() const { return m_planet; }
+    std::optional<std::size_t> drawn_event() const { return m_event; }
+    const ExploreWidgets& widgets() const { return m_w; }
+
+    void process(double dt) override;
+    void on_enter_tree() override;
+    bool clip_rect(engine::Rect& out) const override;
+    void describe(nlohmann::json& out) const override;
+
+private:
+    struct Outcome {
+        bool is_planet = false;
+        std::optional<Planet> planet;
+        std::optional<std::size_t> event;
+    };
+
+    void wire();
+    void slide_buttons_in();
+    Outcome draw_outcome(bool planet);
+    engine::Task roll(Outcome outcome);
+    engine::Task close_result();
+    void slide_result(bool in);
+    void show_planet(const std::optional<Planet>& planet);
+    void show_event(std::optional<std::size_t> position);
+    void show_no_event();
+    void type_out(int from, int to, std::function<void()> then);
+    void stop_typing();
+    void on_choice(int choice);
+    void on_take();
+    void on_replace_pressed();
+    void on_ensure_replace();
+    void on_insight_pressed();
+    void reveal_ores();
+    void add_planet_view(const Planet& planet);
+    void refresh_rate();
+    void refresh_factor();
+    void show_points(double time_left);
+    engine::Node* scene_root();
+
+    Mining& m_hub;
+    PlanetViewFactory m_make_planet_view;
+    ExploreWidgets m_w;
+    std::unique_ptr<AdRequest> m_ad;
+    engine::Node* m_typer = nullptr;  // owns the typing tweens, so they stop on their own
+    double m_planet_rate = base_planet_rate;
+    double m_reward_factor = 1;
+    bool m_rolling = false;
+    bool m_closing_result = false;
+    bool m_closed = false;
+    bool m_turning = true;
+    bool m_typing = false;
+    bool m_answered = false;
+    bool m_revealed = false;
+    std::string m_last_animation;
+    std::optional<Planet> m_planet;
+    std::optional<std::size_t> m_event;
+    engine::ScopedConnection m_press_connection;
+};
+
+}  // namespace game

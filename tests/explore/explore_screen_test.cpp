@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Currency.h"
+#include "core/RewardBanner.h"
+#include "engine/ui/RichText.h"
+#include "explore/ReplacePicker.h"
+#include "ExploreFixture.h"
+
+namespace game {
+namespace {
+
+class ExploreScreenTest : public testing::ExploreFixture {
+protected:
+    const ExploreWidgets& w() { return screen->widgets(); }
+    // Every event done but the ones listed, which are one-time and open unless told otherwise.
+    void only_events(std::initializer_list<std::size_t> open) {
+        edit_events([&](std::vector<Adventure>& t) {
+            for (auto& e : t) e.is_done = 1;
+            for (std::size_t i : open) {
+                t[i].is_done = 0;
+                t[i].unlock_factor = -1;
+                t[i].adventure_repeat = 0;
+            }
+        });
+    }
+    void answer(int choice) {
+        ASSERT_TRUE(shown("ExploreScreen/Choice" + std::to_string(choice)));
+        ASSERT_TRUE(press("ExploreScreen/Choice" + std::to_string(choice)));
+    }
+};
+
+struct RollCase {
+    double planet_buff;  // value of the type-4 buff, 0: none
+    int r;
+    bool planet;
+};
+
+TEST_F(ExploreScreenTest, RollDecidesBetweenPlanetAndEvent) {
+    const RollCase cases[] = {{0, 1, true}, {0, 17, true}, {0, 18, false}, {0, 100, false}, {3, 20, true}, {3, 21, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("buff " + std::to_string(c.planet_buff) + " r " + std::to_string(c.r));
+        if (c.planet_buff > 0) set_buff(10, c.planet_buff);
+        edit_player([](PlayerRecord& p) { p.explore_point = 10; });
+        open();
+        explore_with(c.r, 0);
+        EXPECT_EQ(player().explore_point, 9);
+        EXPECT_EQ(screen->drawn_planet().has_value(), c.planet);
+        EXPECT_EQ(screen->drawn_event().has_value(), !c.planet);
+        EXPECT_EQ(shown("ExploreScreen/PlanetSection"), c.planet);
+        EXPECT_EQ(shown("ExploreScreen/EventSection"), !c.planet);
+        EXPECT_EQ(in_screen<engine::Label>("Title")->text, c.planet ? "发现新星球！" : "遭遇新事件！");
+        EXPECT_FALSE(screen->is_rolling());
+        screen->close();
+        advance(0.1);
+    }
+}
+
+TEST_F(ExploreScreenTest, DrawIsSavedBeforeTheAnimationAndShownAfterIt) {
+    open();
+    clear_records();
+    hub().random().queue(5);
+    hub().random().queue(0);
+    ASSERT_TRUE(press("ExploreScreen/ExploreButton"));
+    // Mid-roll, a stop here loses nothing: the point is spent and the find is saved.
+    EXPECT_EQ(player().explore_point, 9);
+    EXPECT_EQ(player().dis_end_times, 1);
+    EXPECT_EQ(table<Planet>()[1].is_unlock, 1);
+    EXPECT_FALSE(shown("ExploreScreen/ExploreResult"));
+    advance(roll_seconds);
+    EXPECT_TRUE(contains(played_effects(), "ExplorePlanet"));
+    EXPECT_TRUE(shown("ExploreScreen/ExploreResult"));
+    EXPECT_EQ(in_screen<engine::Label>("PlanetName")->text, table<Planet>()[1].planet_name);
+    EXPECT_EQ(in_screen<engine::RichText>("OreType")->plain_text(), "未知矿物");
+}
+
+TEST_F(ExploreScreenTest, NoPointMeansNoRoll) {
+    edit_player([](PlayerRecord& p) { p.explore_point = 0; });
+    open();
+    clear_records();
+    ASSERT_TRUE(press("ExploreScreen/ExploreButton"));
+    EXPECT_EQ(toasts(), std::vector<std::string>{"探索点不足"});
+    EXPECT_FALSE(screen->is_rolling());
+    EXPECT_FALSE(contains(played_effects(), "ExplorePlanet"));
+    EXPECT_FALSE(contains(played_effects(), "ExploreThing"));
+}
+
+TEST_F(ExploreScreenTest, PressesDuringARollAreIgnored) {
+    open();
+    hub().random().queue(50);
+    hub().random().queue(0);
+    ASSERT_TRUE(press("ExploreScreen/ExploreButton"));
+    ASSERT_TRUE(screen->is_rolling());
+    hub().random().queue(50);
+    press("ExploreScreen/ExploreButton");
+    screen->explore();
+    w().renew->activate();
+    w().choices[0]->activate();
+    EXPECT_EQ(player().explore_point, 9);
+    EXPECT_EQ(hub().random().queued(), 1u);
+    advance(roll_seconds);
+    EXPECT_FALSE(screen->is_rolling());
+    EXPECT_EQ(player().explore_point, 9);
+}
+
+TEST_F(ExploreScreenTest, BlockCountersAreSavedAcrossRolls) {
+    open();
+    explore_with(1, 0);
+    explore_again(1, 0);
+    EXPECT_EQ(player().dis_end_times, 2);
+    explore_again(1, 0);
+    const PlayerRecord p = player();
+    EXPECT_EQ(p.dis_end_times, 0);
+    EXPECT_EQ(p.cur_extract_pool, 1);
+    ASSERT_TRUE(screen->drawn_planet());
+    EXPECT_EQ(screen->drawn_planet()->planet_lv, 2);
+    // The planet animation introduces a planet only when the last one shown was not it.
+    EXPECT_EQ(w().animation->animation(), "explore_thing");
+}
+
+TEST_F(ExploreScreenTest, TakingNeedsGasAndAddsTheViewOnShow) {
+    open();
+    explore_with(1, 0);  // planet 2
+    edit_player([](PlayerRecord& p) { p.gas = 5; });
+    clear_records();
+    ASSERT_TRUE(press("ExploreScreen/TakePlanet"));
+    EXPECT_EQ(toasts(), std::vector<std::string>{"瓦斯不足"});
+    EXPECT_EQ(table<Planet>()[1].is_unlock, 1);
+    EXPECT_EQ(player().gas, 5);
+    EXPECT_TRUE(shown("ExploreScreen/ExploreResult"));
+    EXPECT_TRUE(hub().is_handle_mouse_action);
+
+    edit_player([](PlayerRecord& p) { p.gas = 12; });
+    clear_records();
+    ASSERT_TRUE(press("ExploreScreen/TakePlanet"));
+    EXPECT_EQ(toasts(), std::vector<std::string>{"已解锁新星球图鉴！"});
+    const Planet taken = table<Planet>()[1];
+    EXPECT_EQ(taken.is_unlock, 2);
+    EXPECT_EQ(taken.unlock_order, 2);
+    EXPECT_EQ(player().unlock_planet_num, 2);
+    EXPECT_EQ(player().gas, 2);
+    EXPECT_EQ(events_named("get_planet_index").size(), 1u);
+    EXPECT_EQ(events_named("close_explore").size(), 1u);
+    EXPECT_FALSE(hub().is_handle_mouse_action);
+    advance(0.1);
+    EXPECT_EQ(find("MainScene/ExploreScreen"), nullptr);
+    auto& kids = game->main_scene()->children();
+    EXPECT_EQ(kids.back()->name(), "ButtonUI");
+    EXPECT_EQ(kids[kids.size() - 2]->name(), "PlanetView2");
+}
+
+TEST_F(ExploreScreenTest, AtThePlanetLimitOnlyReplacementIsOffered) {
+    edit_player([](PlayerRecord& p) { p.unlock_planet_limit = 1; });
+    open();
+    explore_with(1, 0);
+    EXPECT_TRUE(w().take->is_disabled());
+    EXPECT_TRUE(shown("ExploreScreen/ReplacePlanet"));
+    w().take->activate();
+    screen->widgets().take->pressed.emit();  // even a stray action takes nothing
+    EXPECT_EQ(table<Planet>()[1].is_unlock, 1);
+    EXPECT_EQ(player().gas, 10);
+
+    screen->close();
+    advance(0.1);
+    edit_player([](PlayerRecord& p) { p.unlock_planet_limit = 3; });
+    open();
+    explore_with(1, 0);
+    EXPECT_FALSE(w().take->is_disabled());
+    EXPECT_FALSE(shown("ExploreScreen/ReplacePlanet"));
+}
+
+TEST_F(ExploreScreenTest, ReplacementTakesTheGivenUpPlanetsPlace) {
+    edit_planets([](std::vector<Planet>& t) {
+        t[1].is_unlock = 2, t[1].unlock_order = 2;
+        t[2].is_unlock = 2, t[2].unlock_order = 3;
+    });
+    edit_player([](PlayerRecord& p) { p.unlock_planet_num = 3, p.unlock_planet_limit = 3, p.gas = 0; });
+    restart();
+    open();
+    explore_with(1, 0);  // planet 4, the first unfound
+    ASSERT_EQ(screen->drawn_planet()->planet_id, 4);
+    ASSERT_TRUE(press("ExploreScreen/ReplacePlanet"));
+    auto* picker = in_screen<ReplacePicker>("ReplaceSelect");
+    ASSERT_TRUE(picker->is_visible_in_tree());
+    EXPECT_EQ(picker->option_count(), 3);
+    auto* second = find_as<ReplaceOption>("ReplaceSelect/ReplaceSlot2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->planet_id(), 2);
+
+    clear_records();
+    ASSERT_TRUE(press("ReplaceSelect/EnsureReplace"));  // nothing chosen comes before the gas
+    EXPECT_EQ(toasts(), std::vector<std::string>{"请选择要替换的星球"});
+    ASSERT_TRUE(press("ReplaceSelect/ReplaceSlot2"));
+    EXPECT_EQ(picker->chosen_planet(), 2);
+    clear_records();
+    ASSERT_TRUE(press("ReplaceSelect/EnsureReplace"));
+    EXPECT_EQ(toasts(), std::vector<std::string>{"瓦斯不足"});
+    EXPECT_EQ(table<Planet>()[1].is_unlock, 2);
+
+    edit_player([](PlayerRecord& p) { p.gas = 10; });
+    clear_records();
+    ASSERT_TRUE(press("ReplaceSelect/EnsureReplace"));
+    const auto planets = table<Planet>();
+    EXPECT_EQ(planets[3].is_unlock, 2);
+    EXPECT_EQ(planets[3].unlock_order, 2);
+    EXPECT_EQ(planets[1].is_unlock, 3);
+    EXPECT_EQ(planets[1].unlock_order, -1);
+    EXPECT_EQ(player().replace_planet_num, 1);
+    EXPECT_EQ(player().unlock_planet_num, 3);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"已解锁新星球图鉴！"});
+    EXPECT_EQ(events_named("queue_mineral").size(), 1u);
+    EXPECT_EQ(events_named("get_planet_index").size(), 1u);
+    advance(0.1);
+    EXPECT_EQ(find("MainScene/PlanetView2"), nullptr);
+    EXPECT_NE(find("MainScene/PlanetView4"), nullptr);
+    EXPECT_EQ(find("MainScene/ExploreScreen"), nullptr);
+}
+
+TEST_F(ExploreScreenTest, PickerHidesOnAPressOutsideIt) {
+    edit_player([](PlayerRecord& p) { p.unlock_planet_limit = 1; });
+    open();
+    explore_with(1, 0);
+    ASSERT_TRUE(press("ExploreScreen/ReplacePlanet"));
+    ASSERT_TRUE(shown("ExploreScreen/ReplaceSelect"));
+    EXPECT_EQ(in_screen<ReplacePicker>("ReplaceSelect")->option_count(), 1);
+    ASSERT_TRUE(press("ExploreScreen/PlanetPhoto"));
+    EXPECT_FALSE(shown("ExploreScreen/ReplaceSelect"));
+    EXPECT_TRUE(shown("ExploreScreen/ExploreResult"));
+    // Filled afresh: the old buttons go, the list does not grow.
+    ASSERT_TRUE(press("ExploreScreen/ReplacePlanet"));
+    advance(0.05);
+    EXPECT_EQ(in_screen<ReplacePicker>("ReplaceSelect")->option_count(), 1);
+}
+
+TEST_F(ExploreScreenTest, OneTimeEventIsDoneWithItsPaymentAndUnlocksItsFollower) {
+    only_events({4, 5});
+    edit_events([](std::vector<Adventure>& t) { t[5].unlock_factor = 4; });
+    open();
+    explore_with(50, 0);
+    ASSERT_EQ(screen->drawn_event(), std::optional<std::size_t>(4));
+    EXPECT_FALSE(shown("ExploreScreen/Choice1"));  // still typing
+    EXPECT_LT(in_screen<engine::RichText>("PlanetDesc")->visible_characters,
+              in_screen<engine::RichText>("PlanetDesc")->total_characters());
+    advance(2.1);
+    const Adventure e = table<Adventure>()[4];
+    EXPECT_EQ(w().choices[1]->text, e.adventure_choice[1]);
+    const double before = currency_balance(player(), e.reward_type[1]);
+    clear_records();
+    answer(2);
+    // Written with the payment, before the outcome has typed out.
+    EXPECT_EQ(table<Adventure>()[4].is_done, 1);
+    EXPECT_DOUBLE_EQ(currency_balance(player(), e.reward_type[1]), before + e.reward_val[1]);
+    EXPECT_EQ(events_named("send_reward_msg").size(), 1u);
+    EXPECT_TRUE(contains(played_effects(), "InputText"));
+    const std::string story = in_screen<engine::RichText>("PlanetDesc")->plain_text();
+    EXPECT_NE(story.find("\n\n......\n" + e.end[1]), std::string::npos);
+    EXPECT_FALSE(shown("ExploreScreen/Choice1"));
+    advance(2.1);
+    EXPECT_TRUE(shown("ExploreScreen/RenewExplore"));
+
+    // The follower is the only event left now.
+    explore_again(50, 0);
+    EXPECT_EQ(screen->drawn_event(), std::optional<std::size_t>(5));
+}
+
+TEST_F(ExploreScreenTest, RepeatableEventStaysInTheDraw) {
+    only_events({0});
+    edit_events([](std::vector<Adventure>& t) { t[0].adventure_repeat = 1; });
+    open();
+    explore_with(50, 0);
+    advance(2.1);
+    answer(3);
+    EXPECT_NE(in_screen<engine::RichText>("PlanetDesc")->plain_text().find("\n\n... ...\n"), std::string::npos);
+    EXPECT_EQ(table<Adventure>()[0].is_done, 0);
+    advance(2.1);
+    explore_again(50, 0);
+    EXPECT_EQ(screen->drawn_event(), std::optional<std::size_t>(0));
+}
+
+TEST_F(ExploreScreenTest, RewardCarriesTheTypeEightFactorToLedgerAndBanner) {
+    set_buff(18, 5);
+    only_events({0});
+    edit_events([](std::vector<Adventure>& t) {
+        t[0].reward_type[0] = star_dust_id;
+        t[0].reward_val[0] = 10;
+    });
+    edit_player([](PlayerRecord& p) { p.star_dust = 0; });
+    open();
+    EXPECT_DOUBLE_EQ(screen->reward_factor(), 1.05);
+    explore_with(50, 0);
+    advance(2.1);
+    answer(1);
+    EXPECT_DOUBLE_EQ(player().star_dust, 10.5);
+    advance(0.3);
+    EXPECT_EQ(find_as<RewardBanner>("RewardBanner")->amount_text(), "10.5");
+}
+
+TEST_F(ExploreScreenTest, NoEventLeftShowsAQuietSectionWithoutChoices) {
+    only_events({});
+    open();
+    explore_with(50);
+    EXPECT_FALSE(screen->drawn_event());
+    EXPECT_TRUE(shown("ExploreScreen/EventSection"));
+    advance(2.5);
+    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(shown("ExploreScreen/Choice" + std::to_string(k)));
+    EXPECT_TRUE(shown("ExploreScreen/RenewExplore"));
+    EXPECT_EQ(in_screen<engine::Label>("Title")->text, "星海寂静");
+    explore_again(50);  // and again: no wait, no crash
+    EXPECT_FALSE(screen->is_rolling());
+}
+
+TEST_F(ExploreScreenTest, InsightVideoRevealsLevelAndDistinctOres) {
+    edit_planets([](std::vector<Planet>& t) { t[1].bind_mine = "3,3,5,5,7,7"; });
+    open();
+    explore_with(1, 0);
+    ASSERT_TRUE(press("ExploreScreen/InsightOre"));
+    EXPECT_TRUE(w().insight->is_disabled());
+    EXPECT_EQ(hub().ad_reward, "洞察矿物");
+    sdk().ad_result.emit(205);
+    const auto mines = table<MineKind>();
+    EXPECT_EQ(in_screen<engine::RichText>("OreType")->plain_text(),
+              mines[2].mine_name + " " + mines[4].mine_name + " " + mines[6].mine_name + " ");
+    EXPECT_TRUE(w().insight->is_disabled());
+    EXPECT_FALSE(w().insight->focusable);
+    EXPECT_EQ(w().planet_level->texture, hub().photo_resource.frame("planet_level", table<Planet>()[1].planet_lv - 1));
+}
+
+TEST_F(ExploreScreenTest, NothingLeftToFindLeavesNothingToTake) {
+    edit_planets([](std::vector<Planet>& t) {
+        for (std::size_t i = 1; i < t.size(); ++i) t[i].is_unlock = 3;
+    });
+    edit_player([](PlayerRecord& p) { p.cur_extract_pool = 6, p.replace_planet_num = 20; });
+    open();
+    explore_with(1);
+    EXPECT_FALSE(screen->drawn_planet());
+    EXPECT_EQ(in_screen<engine::Label>("PlanetName")->text, "已探索完全部星球");
+    EXPECT_TRUE(w().take->is_disabled());
+    EXPECT_TRUE(w().insight->is_disabled());
+    EXPECT_FALSE(shown("ExploreScreen/ReplacePlanet"));
+}
+
+TEST_F(ExploreScreenTest, EveryPlanetTakenTurnsEveryRollIntoAnEvent) {
+    edit_player([](PlayerRecord& p) { p.unlock_planet_num = 10, p.replace_planet_num = 26; });
+    open();
+    explore_with(1, 0);
+    EXPECT_EQ(screen->planet_rate(), 0);
+    EXPECT_TRUE(screen->drawn_event());
+}
+
+TEST_F(ExploreScreenTest, BackdropPressClosesTheResultAndBringsTheButtonsBack) {
+    open();
+    explore_with(1, 0);
+    ASSERT_TRUE(shown("ExploreScreen/ExploreResult"));
+    press_at(375, 1280);
+    advance(0.5);
+    EXPECT_FALSE(shown("ExploreScreen/ExploreResult"));
+    nlohmann::json j;
+    screen->describe(j);
+    EXPECT_TRUE(j["turning"].get<bool>());
+    EXPECT_EQ(w().dock->position.y, explore_layout::dock_shown.y);
+    EXPECT_TRUE(shown("ExploreScreen/ExploreButton"));
+}
+
+TEST_F(ExploreScreenTest, PointerFlagLivesWithTheScreen) {
+    open();
+    clear_records();
+    press_at(375, 400);
+    EXPECT_TRUE(hub().is_handle_mouse_action);
+    ASSERT_TRUE(press("ExploreScreen/ReturnMine"));
+    EXPECT_FALSE(hub().is_handle_mouse_action);
+    EXPECT_EQ(events_named("close_explore").size(), 1u);
+    EXPECT_TRUE(contains(played_effects(), "EnterScene"));
+    bool mining_bgm = false, explore_stopped = false;
+    for (auto& r : audio().records()) {
+        if (r.kind == engine::AudioRecord::Kind::start && r.name == "MiningBgm") mining_bgm = true;
+        if (r.kind == engine::AudioRecord::Kind::stop && r.name == "ExploreBgm") explore_stopped = true;
+    }
+    EXPECT_TRUE(mining_bgm);
+    EXPECT_TRUE(explore_stopped);
+    advance(0.1);
+    EXPECT_EQ(find("MainScene/ExploreScreen"), nullptr);
+    press_at(375, 400);
+    EXPECT_FALSE(hub().is_handle_mouse_action);
+}
+
+TEST_F(ExploreScreenTest, PointLabelShowsStockLimitAndCountdown) {
+    edit_player([](PlayerRecord& p) { p.explore_point = 3, p.explore_point_limit = 10; });
+    open();
+    hub().events.add_explore_point.emit(247.6);
+    EXPECT_EQ(in_screen<engine::Label>("IntervalLabel")->text, "3/10 [04:07]");
+    hub().events.add_explore_point.emit(-1);
+    EXPECT_EQ(in_screen<engine::Label>("IntervalLabel")->text, "3/10");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/Mining.h"
+#include "core/SoundManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RichText.h"
+#include "growth/GuideLessons.h"
+#include "growth/GuidePointer.h"
+#include "growth/NewGuide.h"
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+
+class NewGuideTest : public testing::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        boot_to_main_scene();
+        advance(0.5);  // the menu has slid in
+    }
+    // Builds the guide as the main scene does, after the placeholder of the same name goes.
+    NewGuide* make_guide(double exit_time = 0) {
+        PlayerRecord p = player();
+        p.exit_time = exit_time;
+        game->hub().save_player(p);
+        engine::Node* scene = game->main_scene();
+        if (engine::Node* old = scene->find_child("NewGuide")) old->queue_free();
+        advance(1.0 / 60);
+        clear_records();
+        return scene->add<NewGuide>(game->hub());
+    }
+    engine::RichText* content() { return find_as<engine::RichText>("NewGuide/GuideContent"); }
+    engine::Node* pointer() { return find("NewGuide/CurTip"); }
+    engine::Node* box() { return find("NewGuide/MainGuide"); }
+    engine::Vec2 centre_of(const std::string& path) {
+        auto* c = find_as<engine::Control>(path);
+        return c ? c->global_rect().center() : engine::Vec2{};
+    }
+    void finish_lesson() { advance(1.6); }
+    bool input_text_playing() { return game->sound().is_sfx_playing("InputText"); }
+};
+
+TEST_F(NewGuideTest, ShowsOnlyToAPlayerWhoNeverLeft) {
+    struct Case {
+        double exit_time;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, true}, Case{-3, true}, Case{1, false}, Case{start_time - 60, false}}) {
+        SCOPED_TRACE(c.exit_time);
+        NewGuide* guide = make_guide(c.exit_time);
+        advance(0.1);
+        EXPECT_EQ(guide->is_visible_in_tree(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(guide->step(), 1);
+            EXPECT_EQ(content()->bbcode(), guide_lessons()[0].text);
+        }
+        guide->queue_free();
+        advance(1.0 / 60);
+    }
+}
+
+TEST_F(NewGuideTest, SevenLessonsInOrderThenTheSeventhNextCloses) {
+    NewGuide* guide = make_guide();
+    const engine::Vec2 start_box = box()->position;
+    const std::string targets[] = {"", "", "ButtonUI/EnterExplore", "ButtonUI/EnterBuff", "ButtonUI/EnterBattle",
+                                   "ButtonUI/EnterGift", ""};
+    ASSERT_EQ(guide_lessons().size(), 7u);
+    for (int step = 1; step <= 7; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        finish_lesson();
+        const GuideLesson& lesson = guide_lessons()[step - 1];
+        EXPECT_EQ(guide->step(), step);
+        EXPECT_EQ(content()->bbcode(), lesson.text);
+        if (step >= 2 && step <= 6) EXPECT_EQ(lesson.text.rfind("【", 0), 0u);
+        if (step >= 2 && step <= 6) {
+            ASSERT_TRUE(pointer()->is_visible_in_tree());
+            EXPECT_TRUE(static_cast<GuidePointer*>(pointer())->is_highlighting());
+            if (!targets[step - 1].empty()) EXPECT_EQ(pointer()->position, centre_of(targets[step - 1]));
+            EXPECT_NEAR(box()->position.y, pointer()->position.y - 300, 1e-6);
+        } else {
+            EXPECT_FALSE(pointer()->is_visible_in_tree());
+        }
+        if (step == 1) EXPECT_EQ(box()->position, start_box);
+        if (step == 7) {
+            EXPECT_NEAR(box()->position.y, (1334 - 236) / 2.0, 1e-6);
+            EXPECT_FALSE(find("NewGuide/CloseGuideButton")->is_visible_in_tree());
+            EXPECT_EQ(find_as<engine::Label>("NewGuide/NextLabel")->text, "点击空白位置关闭");
+        } else {
+            EXPECT_TRUE(find("NewGuide/CloseGuideButton")->is_visible_in_tree());
+            EXPECT_NE(find_as<engine::Label>("NewGuide/NextLabel")->text, "点击空白位置关闭");
+        }
+        ASSERT_TRUE(press("NewGuide/NextTip"));
+    }
+    EXPECT_TRUE(guide->is_closed());
+    EXPECT_FALSE(guide->is_visible_in_tree());
+}
+
+TEST_F(NewGuideTest, MiningLessonPointsAtTheLeftEdgeAboveTheMenuRow) {
+    make_guide();
+    finish_lesson();
+    ASSERT_TRUE(press("NewGuide/NextTip"));
+    const engine::Rect row = find_as<engine::Control>("ButtonUI/EnterAchieve")->global_rect();
+    EXPECT_LT(pointer()->position.x, 150);
+    EXPECT_LT(pointer()->position.y, row.y);
+    EXPECT_GT(pointer()->position.y, row.y - 150);
+}
+
+TEST_F(NewGuideTest, LessonIsTypedOutWithInputText) {
+    NewGuide* guide = make_guide();
+    EXPECT_EQ(played_effects(), std::vector<std::string>{"InputText"});
+    EXPECT_TRUE(input_text_playing());
+    EXPECT_FALSE(find("NewGuide/NextTip")->is_visible_in_tree());
+    advance(0.75);
+    const int total = content()->total_characters();
+    EXPECT_GT(content()->visible_characters, 0);
+    EXPECT_LT(content()->visible_characters, total);
+    advance(0.8);
+    EXPECT_FALSE(guide->is_typing());
+    EXPECT_FALSE(input_text_playing());
+    EXPECT_TRUE(find("NewGuide/NextTip")->is_visible_in_tree());
+    EXPECT_TRUE(content()->visible_characters < 0 || content()->visible_characters >= total);
+}
+
+TEST_F(NewGuideTest, SeventhLessonTypesForOneSecond) {
+    NewGuide* guide = make_guide();
+    for (int i = 0; i < 6; ++i) guide->next();
+    EXPECT_EQ(guide->step(), 7);
+    advance(0.9);
+    EXPECT_TRUE(guide->is_typing());
+    advance(0.2);
+    EXPECT_FALSE(guide->is_typing());
+    EXPECT_FALSE(input_text_playing());
+}
+
+TEST_F(NewGuideTest, PressDuringTypingShowsTheWholeLessonThenAdvances) {
+    NewGuide* guide = make_guide();
+    advance(0.3);
+    press_at(375, 1000);  // the overlay, away from the box
+    EXPECT_EQ(guide->step(), 1);
+    EXPECT_FALSE(guide->is_typing());
+    EXPECT_FALSE(input_text_playing());
+    EXPECT_TRUE(find("NewGuide/NextTip")->is_visible_in_tree());
+    press_at(375, 1000);
+    EXPECT_EQ(guide->step(), 2);
+    EXPECT_TRUE(guide->is_typing());
+}
+
+TEST_F(NewGuideTest, CloseButtonHidesAtOnceAndNothingIsStored) {
+    NewGuide* guide = make_guide();
+    finish_lesson();
+    ASSERT_TRUE(press("NewGuide/NextTip"));
+    finish_lesson();
+    ASSERT_TRUE(press("NewGuide/NextTip"));
+    EXPECT_EQ(guide->step(), 3);
+    advance(0.5);  // still typing
+    ASSERT_TRUE(press("NewGuide/CloseGuideButton"));
+    EXPECT_FALSE(guide->is_visible_in_tree());
+    EXPECT_FALSE(input_text_playing());
+    EXPECT_EQ(player().exit_time, 0);
+    // The main screen takes presses again.
+    engine::Node* hit = game->tree().node_at({375, 700});
+    EXPECT_FALSE(hit && (hit == guide || guide->is_ancestor_of(hit)));
+}
+
+TEST_F(NewGuideTest, MissingTargetPointsAtTheCentreAndIsLogged) {
+    engine::Node* buff = find("ButtonUI/EnterBuff");
+    ASSERT_NE(buff, nullptr);
+    buff->set_name("GoneBuff");
+    NewGuide* guide = make_guide();
+    for (int i = 0; i < 3; ++i) guide->next();
+    EXPECT_EQ(guide->step(), 4);
+    EXPECT_EQ(pointer()->position, (engine::Vec2{375, 667}));
+    const auto lines = log_lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("EnterBuff") != std::string::npos; }), 1);
+}
+
+}  // namespace
+}  // namespace game

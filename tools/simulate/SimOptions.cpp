@@ -1,0 +1,83 @@
+#include "tools/simulate/SimOptions.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace game::sim {
+
+namespace {
+
+bool positive_number(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && !text.empty() && std::isfinite(out) && out > 0;
+}
+
+bool whole_number(const std::string& text, std::uint64_t& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    char* end = nullptr;
+    out = std::strtoull(text.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+
+}  // namespace
+
+std::string sim_usage() {
+    return "usage: starhive_simulate [--hours H | --days D | --minutes M] [--seed N] [--out DIR] [--videos]\n"
+           "                         [--resources DIR] [--quiet]\n"
+           "Plays the game headless by a greedy strategy and writes DIR/progress.csv,\n"
+           "DIR/milestones.txt and DIR/progress.png (default DIR: sim-out, span: 1 hour).\n";
+}
+
+bool parse_sim_options(int argc, const char* const* argv, SimOptions& out, std::string& error) {
+    bool span_given = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--hours" || arg == "--days" || arg == "--minutes") {
+            if (!value(v)) return false;
+            double n = 0;
+            if (!positive_number(v, n)) {
+                error = arg + " needs a positive number, not '" + v + "'";
+                return false;
+            }
+            if (span_given) {
+                error = "give only one of --hours, --days and --minutes";
+                return false;
+            }
+            span_given = true;
+            const double unit = arg == "--days" ? 86400.0 : arg == "--hours" ? 3600.0 : 60.0;
+            out.seconds = n * unit;
+        } else if (arg == "--seed") {
+            if (!value(v)) return false;
+            if (!whole_number(v, out.seed)) {
+                error = "--seed needs a whole number, not '" + v + "'";
+                return false;
+            }
+        } else if (arg == "--out") {
+            if (!value(v)) return false;
+            out.out_dir = v;
+        } else if (arg == "--resources") {
+            if (!value(v)) return false;
+            out.resource_dir = v;
+        } else if (arg == "--videos") {
+            out.videos = true;
+        } else if (arg == "--quiet") {
+            out.quiet = true;
+        } else {
+            error = "unknown argument '" + arg + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace game::sim

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace game::sim {
+
+// What one simulated run plays and where it writes its report.
+struct SimOptions {
+    double seconds = 3600;              // game time to play, offline stretches included
+    std::uint64_t seed = 1;
+    std::string out_dir = "sim-out";
+    bool videos = false;                // the player watches every rewarded video offered
+    std::string resource_dir;           // empty: the folder holding file/ beside the binary
+    double start_time = 1798675200.0;   // 2027-01-01 00:00:00 UTC
+    bool quiet = false;                 // no progress lines on standard error
+};
+
+// Reads `--hours H | --days D | --minutes M`, `--seed N`, `--out DIR`, `--videos`,
+// `--resources DIR`, `--quiet`. False, with the reason in `error`, on anything else.
+bool parse_sim_options(int argc, const char* const* argv, SimOptions& out, std::string& error);
+std::string sim_usage();
+
+}  // namespace game::sim
