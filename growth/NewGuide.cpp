@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/ClickSound.h"
 #include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
@@ -47,7 +46,6 @@ NewGuide::NewGuide(Mining& hub) : engine::Control("NewGuide", screen), m_hub(hub
     // Over the menu and the currency bar, under the toast and the reward banner.
     canvas_layer = 25;
     build();
-    press_button_sfx(hub.sound(), *this);
     if (hub.player().exit_time <= 0) {
         present(1);
     } else {
@@ -57,7 +55,7 @@ NewGuide::NewGuide(Mining& hub) : engine::Control("NewGuide", screen), m_hub(hub
 }
 
 void NewGuide::build() {
-    auto* dim = add<engine::Panel>("GuideDim", screen, engine::Color(2, 6, 20, 110));
+    auto* dim = add<engine::Panel>("GuideDim", screen, engine::Color(2, 6, 20, 140));
     dim->radius = 0;
     dim->edge = engine::Color(0, 0, 0, 0);
     m_shadow = add<engine::Button>("GuideShadow", "", screen);

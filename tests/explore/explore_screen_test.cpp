@@ -107,16 +107,17 @@ TEST_F(ExploreScreenTest, PressesDuringARollAreIgnored) {
 TEST_F(ExploreScreenTest, BlockCountersAreSavedAcrossRolls) {
     open();
     explore_with(1, 0);
+    EXPECT_EQ(w().animation->animation(), "explore_planet");
     explore_again(1, 0);
     EXPECT_EQ(player().dis_end_times, 2);
+    // The planet animation introduces a planet only when the last one shown was not it.
+    EXPECT_EQ(w().animation->animation(), "explore_thing");
     explore_again(1, 0);
     const PlayerRecord p = player();
     EXPECT_EQ(p.dis_end_times, 0);
     EXPECT_EQ(p.cur_extract_pool, 1);
     ASSERT_TRUE(screen->drawn_planet());
     EXPECT_EQ(screen->drawn_planet()->planet_lv, 2);
-    // The planet animation introduces a planet only when the last one shown was not it.
-    EXPECT_EQ(w().animation->animation(), "explore_thing");
 }
 
 TEST_F(ExploreScreenTest, TakingNeedsGasAndAddsTheViewOnShow) {
@@ -363,6 +364,7 @@ TEST_F(ExploreScreenTest, BackdropPressClosesTheResultAndBringsTheButtonsBack) {
 }
 
 TEST_F(ExploreScreenTest, PointerFlagLivesWithTheScreen) {
+    hub().sound().play_bgm("ExploreBgm");  // as the menu does when it opens the screen
     open();
     clear_records();
     press_at(375, 400);

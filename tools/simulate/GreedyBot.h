@@ -1,0 +1,98 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/records/Intensify.h"
+#include "core/records/MineKind.h"
+#include "core/records/Ore.h"
+#include "engine/gfx/Geometry.h"
+#include "tools/simulate/MineChoices.h"
+#include "tools/simulate/PlaySession.h"
+#include "tools/simulate/Progress.h"
+#include "tools/simulate/SimOptions.h"
+
+namespace game::sim {
+
+// How long the bot means to wait before its next look, and whether it may leave the game
+// meanwhile (nothing runs that only counts while the game is open, such as a build).
+struct Wait {
+    double seconds = 1;
+    bool may_leave = false;
+};
+
+// A simple greedy player. Each turn it clears what covers the screen, harvests, buys the
+// affordable mine step that pays for itself soonest, spends explore points, buys buffs
+// with its star dust and claims the collection book; all through presses on controls.
+// A control that is not in the build makes it skip that action, noted once.
+class GreedyBot {
+public:
+    GreedyBot(PlaySession& session, const SimOptions& options);
+
+    Wait play_turn();
+    // Back after a stretch away: take the offline income.
+    void on_return();
+    // Harvests every pool, so nothing lies in the views while away.
+    void harvest_all();
+
+    const BotCounters& counters() const { return m_counters; }
+    // Actions skipped because their controls are missing, and other remarks.
+    const std::vector<std::string>& notes() const { return m_notes; }
+    // Minutes of offline income the game pays at most, from the type-5 buff.
+    double offline_cap_seconds();
+
+private:
+    void dismiss_covers();
+    void track_builds();
+    void harvest_due();
+    bool harvest_planet(int planet_id, int bar_position);
+    bool show_planet(int planet_id, int bar_position);
+    std::vector<MineChoice> choices();
+    double pools();
+    void buy_mines();
+    bool unlock(const MineChoice& c);
+    bool upgrade(const MineChoice& c);
+    void close_upgrade_popup();
+    void finish_build_by_video(const MineChoice& c);
+    bool watch_video();
+
+    bool exploration_due();
+    void explore();
+    bool run_one_exploration();
+    void answer_event();
+    void handle_planet_find();
+    void leave_exploration();
+
+    bool buffs_due();
+    void buy_buffs();
+    double buff_weight(const Intensify& record);
+
+    bool book_due();
+    void claim_book();
+    void claim_list(const std::string& tab, const std::string& list, const std::string& entry_prefix);
+
+    // Scrolls `list` (a ScrollList path) until the control at `item` stands inside it.
+    bool scroll_into_view(const std::string& list, const std::string& item);
+    engine::Vec2 free_point_outside(const std::string& path);
+    void note(const std::string& key, const std::string& text);
+
+    PlaySession& m_s;
+    SimOptions m_options;
+    BotCounters m_counters;
+    std::vector<std::string> m_notes;
+    std::set<std::string> m_noted;
+    std::vector<MineKind> m_kinds;
+    std::vector<Ore> m_ore_values;
+    std::map<int, int> m_building;  // planet id -> slot being built
+    std::string m_open_popup;       // slot path whose upgrade popup is open
+    double m_last_harvest = -1e9;
+    double m_last_explore = -1e9;
+    bool m_explore_missing = false;
+    bool m_buffs_missing = false;
+    bool m_book_missing = false;
+    int m_book_seen = 1;  // found planets + ores at the last claim
+    double m_last_book = -1e9;
+};
+
+}  // namespace game::sim
