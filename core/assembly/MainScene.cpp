@@ -2,7 +2,9 @@
 
 #include "core/ClickSound.h"
 #include "core/VideoOverlay.h"
+#include "growth/Achieve.h"
 #include "growth/BuffScreen.h"
+#include "growth/NewGuide.h"
 #include "mining/OfflineIncomeDialog.h"
 #include "core/Mining.h"
 #include "core/RewardBanner.h"
@@ -25,8 +27,8 @@ std::unique_ptr<engine::Node> hidden_panel(const char* name) {
 
 void add_fixed_panels(engine::Node& scene, Mining& hub) {
     scene.add<BuffScreen>(hub);
-    scene.add_child(hidden_panel("Achieve"));
-    scene.add_child(hidden_panel("NewGuide"));
+    scene.add<Achieve>(hub);
+    scene.add<NewGuide>(hub);
     scene.add<Toast>(hub);
     scene.add<RewardBanner>(hub);
     scene.add_child(hidden_panel("ExploreTimer"));

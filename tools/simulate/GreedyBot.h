@@ -44,6 +44,7 @@ public:
 
 private:
     void dismiss_covers();
+    void take_offline_income();
     void track_builds();
     void harvest_due();
     bool harvest_planet(int planet_id, int bar_position);
