@@ -5,6 +5,8 @@
 #include "growth/Achieve.h"
 #include "growth/BuffScreen.h"
 #include "growth/NewGuide.h"
+#include "explore/ExploreFactory.h"
+#include "explore/ExploreTimer.h"
 #include "mining/OfflineIncomeDialog.h"
 #include "core/Mining.h"
 #include "core/RewardBanner.h"
@@ -31,9 +33,11 @@ void add_fixed_panels(engine::Node& scene, Mining& hub) {
     scene.add<NewGuide>(hub);
     scene.add<Toast>(hub);
     scene.add<RewardBanner>(hub);
-    scene.add_child(hidden_panel("ExploreTimer"));
+    // The timer catches up before the dialog pays, which moves exit_time.
+    auto* timer = scene.add<ExploreTimer>(hub);
     // Before the planet views, so it hears their slots report their output.
-    scene.add<OfflineIncomeDialog>(hub);
+    auto* dialog = scene.add<OfflineIncomeDialog>(hub);
+    dialog->set_explore_catch_up([timer] { timer->catch_up(); });
     scene.add_child(hidden_panel("Shop"));
     scene.add_child(hidden_panel("MusicSettings"));
     scene.add<VideoOverlay>(hub);
@@ -58,7 +62,11 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
     auto scene = std::make_unique<engine::Control>("MainScene", engine::Vec2{750, 1334});
     add_fixed_panels(*scene, hub);
     add_planet_views(*scene, hub);
-    scene->add<MainMenu>(hub);
+    ScreenFactories factories;
+    factories.explore = [&hub] {
+        return make_explore_screen(hub, [&hub] { return std::make_unique<PlanetView>(hub); });
+    };
+    scene->add<MainMenu>(hub, factories);
     hub.events.close_explore.emit();
     press_button_sfx(hub.sound(), *scene);
     hub.sound().play_bgm("MiningBgm");

@@ -21,6 +21,11 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         boot_to_main_scene();
+        put_guide_away();
+    }
+    // A new player's guide lies over everything and takes the presses; these tests are not about it.
+    void put_guide_away() {
+        if (engine::Node* guide = find("MainScene/NewGuide")) guide->visible = false;
     }
 
     Mining& hub() { return game->hub(); }
@@ -53,6 +58,7 @@ protected:
     void restart() {
         make_game();
         boot_to_main_scene();
+        put_guide_away();
     }
 
     ExploreScreen* open() {

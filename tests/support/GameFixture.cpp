@@ -70,6 +70,12 @@ void GameFixture::boot_to_main_scene() {
     ASSERT_TRUE(press("LoginButton"));
     advance(2.2);
     ASSERT_NE(game->main_scene(), nullptr);
+    // A new player is greeted by the guide, which covers the screen; tests of other screens
+    // dismiss it as a player would.
+    if (!keep_guide) {
+        engine::Node* guide = find("MainScene/NewGuide");
+        if (guide && guide->is_visible_in_tree()) press("NewGuide/CloseGuideButton");
+    }
 }
 
 void GameFixture::advance(double seconds) {

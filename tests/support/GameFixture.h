@@ -33,8 +33,10 @@ protected:
 
     // Builds the game (without booting). Call again to restart on the same saves.
     void make_game(const std::string& os = "Linux");
-    // Boots to the login screen, presses it and waits out the loading bar.
+    // Boots to the login screen, presses it and waits out the loading bar, then closes the
+    // new player's guide unless `keep_guide` is set.
     void boot_to_main_scene();
+    bool keep_guide = false;
 
     void advance(double seconds);
     // False if no such node or it is not visible.

@@ -254,9 +254,11 @@ bool GreedyBot::upgrade(const MineChoice& c) {
         close_upgrade_popup();
         if (!show_planet(c.planet_id, c.bar_position)) return false;
         if (!m_s.press(slot + "/UpLevel")) {
-            note("uplevel", "no upgrade section " + slot + "/UpLevel");
+            // Right after a build the section shows only once the completion has played.
+            if (++m_missing_uplevel > 20) note("uplevel", "no upgrade section " + slot + "/UpLevel");
             return false;
         }
+        m_missing_uplevel = 0;
         if (!m_s.shown(slot + "/UpLevelDialog")) {
             note("uplevel_dialog", "the upgrade popup of " + slot + " did not open");
             return false;
@@ -307,24 +309,24 @@ void GreedyBot::explore() {
     }
     m_s.press("ButtonUI/EnterExplore");
     m_s.advance(0.5);
-    if (!m_s.shown("ExploreButton")) {
+    if (!m_s.shown("ExploreScreen/ExploreButton")) {
         m_explore_missing = true;
         note("explore_screen", "exploration skipped: the exploration screen is not in this build");
         return;
     }
     for (int i = 0; i < 12 && m_s.player().explore_point >= 1; ++i) {
         if (!run_one_exploration()) break;
-        if (!m_s.shown("ExploreButton") && !m_s.shown("ReturnMine")) return;  // a take closed the screen
+        if (!m_s.shown("ExploreScreen/ExploreButton") && !m_s.shown("ExploreScreen/ReturnMine")) return;  // a take closed the screen
     }
     leave_exploration();
 }
 
 bool GreedyBot::run_one_exploration() {
-    std::string button = m_s.shown("RenewExplore") ? "RenewExplore" : "ExploreButton";
+    std::string button = m_s.shown("ExploreScreen/RenewExplore") ? "ExploreScreen/RenewExplore" : "ExploreScreen/ExploreButton";
     if (!m_s.enabled(button)) {
-        if (m_s.shown("CloseButton")) m_s.press("CloseButton");
+        if (m_s.shown("ExploreScreen/CloseButton")) m_s.press("ExploreScreen/CloseButton");
         m_s.advance(0.6);
-        button = "ExploreButton";
+        button = "ExploreScreen/ExploreButton";
         if (!m_s.enabled(button)) return false;
     }
     const double points = m_s.player().explore_point;
@@ -333,22 +335,22 @@ bool GreedyBot::run_one_exploration() {
     ++m_counters.explorations;
     for (int i = 0; i < 60; ++i) {
         m_s.advance(0.25);
-        if (m_s.shown("Choice1")) {
+        if (m_s.shown("ExploreScreen/Choice1")) {
             answer_event();
             return true;
         }
-        if (m_s.shown("TakePlanet") && m_s.shown("PlanetName")) {
+        if (m_s.shown("ExploreScreen/TakePlanet") && m_s.shown("ExploreScreen/PlanetName")) {
             m_s.advance(0.3);
             handle_planet_find();
             return true;
         }
     }
     // Nothing left to find, or a result this bot does not know.
-    return m_s.shown("RenewExplore");
+    return m_s.shown("ExploreScreen/RenewExplore");
 }
 
 void GreedyBot::answer_event() {
-    const std::string name = m_s.text_of("PlanetName");
+    const std::string name = m_s.text_of("ExploreScreen/PlanetName");
     const PlayerRecord p = m_s.player();
     const double minute_of_output = std::max(1.0, m_s.coin_rate() * 60);
     int choice = 1;
@@ -372,13 +374,13 @@ void GreedyBot::answer_event() {
         }
         break;
     }
-    if (!m_s.press("Choice" + std::to_string(choice))) return;
+    if (!m_s.press("ExploreScreen/Choice" + std::to_string(choice))) return;
     ++m_counters.events_answered;
     m_s.advance(2.5);  // the outcome types out
 }
 
 void GreedyBot::handle_planet_find() {
-    const std::string name = m_s.text_of("PlanetName");
+    const std::string name = m_s.text_of("ExploreScreen/PlanetName");
     const PlayerRecord p = m_s.player();
     const auto planets = m_s.table<Planet>();
     const Planet* drawn = nullptr;
@@ -386,8 +388,8 @@ void GreedyBot::handle_planet_find() {
         if (pl.planet_name == name && pl.is_unlock == 1) drawn = &pl;
     if (!drawn || p.gas < 10) return;
     if (p.unlock_planet_num < p.unlock_planet_limit) {
-        if (!m_s.enabled("TakePlanet")) return;
-        m_s.press("TakePlanet");
+        if (!m_s.enabled("ExploreScreen/TakePlanet")) return;
+        m_s.press("ExploreScreen/TakePlanet");
         m_s.advance(1.0);
         if (m_s.player().unlock_planet_num > p.unlock_planet_num) ++m_counters.planets_taken;
         return;
@@ -396,25 +398,25 @@ void GreedyBot::handle_planet_find() {
     const Planet* weakest = nullptr;
     for (const Planet& pl : planets)
         if (pl.is_unlock == 2 && (!weakest || pl.planet_lv < weakest->planet_lv)) weakest = &pl;
-    if (!weakest || drawn->planet_lv <= weakest->planet_lv || !m_s.shown("ReplacePlanet")) return;
-    m_s.press("ReplacePlanet");
+    if (!weakest || drawn->planet_lv <= weakest->planet_lv || !m_s.shown("ExploreScreen/ReplacePlanet")) return;
+    m_s.press("ExploreScreen/ReplacePlanet");
     m_s.advance(0.3);
-    if (!m_s.press("ReplaceSelect/ReplaceSlot" + std::to_string(weakest->unlock_order))) {
+    if (!m_s.press("ExploreScreen/ReplaceSelect/ReplaceSlot" + std::to_string(weakest->unlock_order))) {
         note("replace", "replacement skipped: no picker slot to choose");
         return;
     }
-    m_s.press("EnsureReplace");
+    m_s.press("ExploreScreen/EnsureReplace");
     m_s.advance(1.0);
     if (m_s.player().replace_planet_num > p.replace_planet_num) ++m_counters.planets_taken;
 }
 
 void GreedyBot::leave_exploration() {
-    if (!m_s.shown("ReturnMine") && !m_s.shown("ExploreButton")) return;
-    if (m_s.shown("CloseButton")) {
-        m_s.press("CloseButton");
+    if (!m_s.shown("ExploreScreen/ReturnMine") && !m_s.shown("ExploreScreen/ExploreButton")) return;
+    if (m_s.shown("ExploreScreen/CloseButton")) {
+        m_s.press("ExploreScreen/CloseButton");
         m_s.advance(0.6);
     }
-    if (!m_s.press("ReturnMine")) note("explore_return", "the exploration screen has no ReturnMine control");
+    if (!m_s.press("ExploreScreen/ReturnMine")) note("explore_return", "the exploration screen has no ReturnMine control");
     m_s.advance(0.6);
 }
 

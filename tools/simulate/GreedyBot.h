@@ -94,6 +94,7 @@ private:
     bool m_book_missing = false;
     int m_book_seen = 1;  // found planets + ores at the last claim
     double m_last_book = -1e9;
+    int m_missing_uplevel = 0;
 };
 
 }  // namespace game::sim

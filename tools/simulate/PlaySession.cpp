@@ -1,6 +1,7 @@
 #include "tools/simulate/PlaySession.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -11,8 +12,16 @@ namespace game::sim {
 
 namespace {
 
+// Every save is synced to disk: a folder in memory, where there is one, keeps a long run
+// from waiting on the disk.
+std::filesystem::path temp_base() {
+    std::error_code ec;
+    if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 std::string fresh_temp_dir(std::uint64_t seed) {
-    const auto base = std::filesystem::temp_directory_path();
+    const auto base = temp_base();
     for (int n = 0;; ++n) {
         auto p = base / ("starhive-sim-" + std::to_string(::getpid()) + "-" + std::to_string(seed) + "-" + std::to_string(n));
         std::error_code ec;

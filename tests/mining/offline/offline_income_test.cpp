@@ -151,6 +151,7 @@ TEST_F(OfflineIncomeTest, LeavingSavesRateTimeAndExploreTimer) {
     game->hub().save_player(p);
 
     // No explore timer offering its time: the stored value stays.
+    if (engine::Node* timer = game->main_scene()->find_child("ExploreTimer")) timer->set_name("AwayTimer");
     game->notice(engine::AppNotice::Pause);
     EXPECT_DOUBLE_EQ(player().s_output_sum, 2.0);
     EXPECT_DOUBLE_EQ(player().exit_time, now());

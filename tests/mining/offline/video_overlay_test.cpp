@@ -25,6 +25,7 @@ protected:
         ASSERT_TRUE(press("LoginButton"));
         advance(2.2);
         ASSERT_NE(game->main_scene(), nullptr);
+        press("NewGuide/CloseGuideButton");
     }
 };
 
