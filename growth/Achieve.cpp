@@ -1,5 +1,7 @@
 #include "growth/Achieve.h"
 
+#include "engine/ui/DragCancel.h"
+
 #include <cmath>
 #include <string>
 
@@ -31,7 +33,6 @@ constexpr engine::Vec2 main_size{700, 1050};
 constexpr engine::Vec2 list_size{672, 920};
 constexpr double reward_star_dust = 10;
 // Finger travel after which a drag on a card is a scroll and no longer a press.
-constexpr double drag_cancel_distance = 12;
 
 std::string found_text(int found, int total) {
     return "已发现 " + std::to_string(found) + "/" + std::to_string(total);
@@ -285,12 +286,9 @@ void Achieve::end_drag() {
 }
 
 void Achieve::process(double) {
-    if (m_dragging == Dragging::None || !tree()) return;
+    if (m_dragging == Dragging::None) return;
     // A finger that scrolls the list is not pressing the reward button under it.
-    if (std::abs(tree()->pointer_position().y - m_drag_start_y) > drag_cancel_distance) {
-        engine::Node* captured = tree()->pointer_capture();
-        if (captured && m_main->is_ancestor_of(captured)) tree()->cancel_pointer_capture();
-    }
+    engine::cancel_press_after_drag(*m_main, m_drag_start_y);
 }
 
 void Achieve::describe(nlohmann::json& out) const {

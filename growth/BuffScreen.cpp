@@ -1,5 +1,7 @@
 #include "growth/BuffScreen.h"
 
+#include "engine/ui/DragCancel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,7 +28,6 @@ constexpr double main_shown_y = 246;
 constexpr double main_hidden_y = 1400;
 constexpr engine::Vec2 main_size{700, 1060};
 // Pointer travel after which a drag on a card is a scroll and no longer a press.
-constexpr double drag_cancel_distance = 12;
 
 int type1_progress_max(const std::vector<Intensify>& table) {
     int last = -1;
@@ -199,12 +200,9 @@ void BuffScreen::on_bought(int type, double animation_seconds) {
 void BuffScreen::refresh_dust() { m_dust->text = m_hub.currency_unit_mapping(m_hub.player().star_dust); }
 
 void BuffScreen::process(double) {
-    if (!m_list->is_following() || !tree()) return;
+    if (!m_list->is_following()) return;
     // A finger that scrolls the list is not pressing the button under it.
-    if (std::abs(tree()->pointer_position().y - m_drag_start_y) > drag_cancel_distance) {
-        engine::Node* captured = tree()->pointer_capture();
-        if (captured && m_list->is_ancestor_of(captured)) tree()->cancel_pointer_capture();
-    }
+    engine::cancel_press_after_drag(*m_list, m_drag_start_y);
 }
 
 void BuffScreen::describe(nlohmann::json& out) const {
