@@ -25,6 +25,9 @@ foreach(d ${test_dirs})
   target_link_libraries(${tname} PRIVATE test_support GTest::gtest_main)
   target_compile_options(${tname} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   add_dependencies(${tname} starhive starhive_resources)
+  if(TARGET starhive_simulate)
+    add_dependencies(${tname} starhive_simulate)
+  endif()
   # One CTest entry per program: its tests share one process, so the pictures and sounds
   # made once per program serve all of them.
   add_test(NAME ${tname} COMMAND ${tname} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

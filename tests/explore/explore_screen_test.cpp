@@ -157,10 +157,11 @@ TEST_F(ExploreScreenTest, AtThePlanetLimitOnlyReplacementIsOffered) {
     explore_with(1, 0);
     EXPECT_TRUE(w().take->is_disabled());
     EXPECT_TRUE(shown("ExploreScreen/ReplacePlanet"));
+    const double gas_before = player().gas;
     w().take->activate();
     screen->widgets().take->pressed.emit();  // even a stray action takes nothing
     EXPECT_EQ(table<Planet>()[1].is_unlock, 1);
-    EXPECT_EQ(player().gas, 10);
+    EXPECT_EQ(player().gas, gas_before);
 
     screen->close();
     advance(0.1);

@@ -314,7 +314,8 @@ void GreedyBot::explore() {
         note("explore_screen", "exploration skipped: the exploration screen is not in this build");
         return;
     }
-    for (int i = 0; i < 12 && m_s.player().explore_point >= 1; ++i) {
+    // A few points a visit, so the mines are not left waiting while the points last.
+    for (int i = 0; i < explore_batch && m_s.player().explore_point >= 1; ++i) {
         if (!run_one_exploration()) break;
         if (!m_s.shown("ExploreScreen/ExploreButton") && !m_s.shown("ExploreScreen/ReturnMine")) return;  // a take closed the screen
     }

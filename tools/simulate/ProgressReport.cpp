@@ -52,7 +52,9 @@ bool write_progress_csv(const SimResult& result, const std::string& path, std::s
 std::string milestone_text(const SimResult& result, const SimOptions& options) {
     std::ostringstream out;
     out << "Milestones of a simulated run: seed " << options.seed << ", " << game_time_text(result.game_seconds)
-        << " of game time, greedy strategy, videos " << (options.videos ? "watched" : "not watched") << "\n\n";
+        << " of game time, greedy strategy, videos " << (options.videos ? "watched" : "not watched")
+        << "\nplayed without a break for " << game_time_text(options.active_seconds) << ", then "
+        << game_time_text(options.session_seconds) << " each time the offline income reached its cap\n\n";
     for (const Milestone& m : result.milestones.all()) {
         out << m.title << ": ";
         if (m.time) out << game_time_text(*m.time) << " (" << number(*m.time) << " s)";

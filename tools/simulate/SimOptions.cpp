@@ -24,9 +24,11 @@ bool whole_number(const std::string& text, std::uint64_t& out) {
 
 std::string sim_usage() {
     return "usage: starhive_simulate [--hours H | --days D | --minutes M] [--seed N] [--out DIR] [--videos]\n"
-           "                         [--resources DIR] [--quiet]\n"
+           "                         [--active-hours H] [--session-minutes M] [--resources DIR] [--quiet]\n"
            "Plays the game headless by a greedy strategy and writes DIR/progress.csv,\n"
-           "DIR/milestones.txt and DIR/progress.png (default DIR: sim-out, span: 1 hour).\n";
+           "DIR/milestones.txt and DIR/progress.png (default DIR: sim-out, span: 1 hour).\n"
+           "The player plays without a break for the first H hours (default 2), then looks in for\n"
+           "M minutes (default 3) each time the offline income has reached its cap.\n";
 }
 
 bool parse_sim_options(int argc, const char* const* argv, SimOptions& out, std::string& error) {
@@ -56,6 +58,15 @@ bool parse_sim_options(int argc, const char* const* argv, SimOptions& out, std::
             span_given = true;
             const double unit = arg == "--days" ? 86400.0 : arg == "--hours" ? 3600.0 : 60.0;
             out.seconds = n * unit;
+        } else if (arg == "--active-hours" || arg == "--session-minutes") {
+            if (!value(v)) return false;
+            double n = 0;
+            if (!positive_number(v, n)) {
+                error = arg + " needs a positive number, not '" + v + "'";
+                return false;
+            }
+            if (arg == "--active-hours") out.active_seconds = n * 3600;
+            else out.session_seconds = n * 60;
         } else if (arg == "--seed") {
             if (!value(v)) return false;
             if (!whole_number(v, out.seed)) {

@@ -87,20 +87,29 @@ SimResult run_simulation(const SimOptions& options) {
     };
     observe(true);
 
+    auto leave_for = [&](double away) {
+        bot.harvest_all();
+        session.jump(away);
+        bot.on_return();
+        observe(true);
+    };
+    double session_end = options.active_seconds;
     while (session.elapsed() < options.seconds) {
         const Wait wait = bot.play_turn();
         observe(false);
-        const double left = options.seconds - session.elapsed();
+        double left = options.seconds - session.elapsed();
         if (left <= 0) break;
+        if (session.elapsed() >= session_end && left > least_absence) {
+            // The session is over: away until the offline income is capped.
+            leave_for(std::min(std::ceil(bot.offline_cap_seconds() / 60.0) * 60.0 + 1.0, left));
+            session_end = session.elapsed() + options.session_seconds;
+            continue;
+        }
         if (wait.may_leave && wait.seconds >= least_absence && left > least_absence) {
             // Away just long enough, in whole minutes, and never past what is paid for.
             double away = std::min(wait.seconds, bot.offline_cap_seconds());
             away = std::ceil(away / 60.0) * 60.0 + 1.0;
-            away = std::min(away, left);
-            bot.harvest_all();
-            session.jump(away);
-            bot.on_return();
-            observe(true);
+            leave_for(std::min(away, left));
         } else {
             session.advance(std::clamp(wait.seconds, PlaySession::frame_seconds, std::min(longest_look, left)));
         }
@@ -109,6 +118,7 @@ SimResult run_simulation(const SimOptions& options) {
             std::cerr << "simulate: " << game_time_text(session.elapsed()) << " played, " << session.coin_rate()
                       << " coins/s, " << real << " s real\n";
             next_progress_line += options.seconds > 3 * 86400 ? 86400 : 3600;
+            while (next_progress_line <= session.elapsed()) next_progress_line += 3600;
         }
     }
     observe(true);
