@@ -86,7 +86,7 @@ void BuffScreen::build() {
     m_dust->style.color = engine::Color(0xc9, 0xa8, 0xff);
     m_dust->style.bold = true;
     auto* close = m_title->add<engine::Button>("BuffCloseButton", "", engine::Vec2{72, 72});
-    close->position = {630, 16};
+    close->position = {28, 16};  // top left: the shop button stands at the top right
     close->skin.flat = true;
     close->icon = art.ui.frame("close", 0);
     close->pressed.connect(life(), [this] { this->close(); });
