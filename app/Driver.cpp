@@ -1,6 +1,8 @@
 #include "app/Driver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <istream>
 #include <ostream>
 
@@ -25,6 +27,8 @@ bool number(const json& c, const char* key, double& out) {
     out = it->get<double>();
     return std::isfinite(out);
 }
+// A whole number that fits an int; anything else would be undefined to cast.
+bool fits_int(double v) { return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max(); }
 bool text(const json& c, const char* key, std::string& out) {
     auto it = c.find(key);
     if (it == c.end() || !it->is_string()) return false;
@@ -65,21 +69,24 @@ Driver::Driver(Game& game) : m_game(game) {
         record({{"kind", "event"}, {"name", name}, {"args", args}});
         if (name == "toast" && !args.empty()) record({{"kind", "toast"}, {"text", args[0]}});
     });
-    m_game.sound().add_listener([this](const std::string& kind, const std::string& name) {
+    m_sound_listener = m_game.sound().add_listener([this](const std::string& kind, const std::string& name) {
         record({{"kind", kind}, {"name", name}});
     });
     m_log_listener = m_game.log().add_listener([this](const std::string& line) { record({{"kind", "log"}, {"text", line}}); });
-    m_game.sdk().ad_requested.connect([this](std::string tag) { record({{"kind", "ad_request"}, {"tag", tag}}); });
+    m_ad_connection =
+        m_game.sdk().ad_requested.connect([this](std::string tag) { record({{"kind", "ad_request"}, {"tag", tag}}); });
 }
 
 Driver::~Driver() {
+    // The game outlives the driver (its screens still play and stop sounds as they go).
     m_game.hub().registry.set_observer({});
     m_game.log().remove_listener(m_log_listener);
+    m_game.sound().remove_listener(m_sound_listener);
 }
 
 void Driver::record(json entry) {
     // A script that never reads the log must not grow memory without bound.
-    if (m_entries.size() >= 100000) m_entries.erase(m_entries.begin());
+    if (m_entries.size() >= 100000) m_entries.pop_front();
     m_entries.push_back(std::move(entry));
 }
 
@@ -188,6 +195,8 @@ json Driver::tree(const json& c) {
     if (!n) return fail("no node at " + path);
     double depth = 1;
     number(c, "depth", depth);
+    // No tree is this deep; the clamp keeps a huge depth from being an undefined cast.
+    depth = std::clamp(depth, 0.0, 1000.0);
     return {{"ok", true}, {"tree", subtree(*n, static_cast<int>(depth))}};
 }
 
@@ -248,17 +257,19 @@ json Driver::random(const json& c) {
 
 json Driver::sdk(const json& c) {
     double code;
-    if (number(c, "login", code)) m_game.sdk().login_result.emit(static_cast<int>(code), "{}");
-    else if (number(c, "age_check", code)) m_game.sdk().age_check_result.emit(static_cast<int>(code));
-    else if (number(c, "ad", code)) m_game.sdk().ad_result.emit(static_cast<int>(code));
+    auto code_of = [&](const char* key) { return number(c, key, code) && fits_int(code); };
+    if (code_of("login")) m_game.sdk().login_result.emit(static_cast<int>(code), "{}");
+    else if (code_of("age_check")) m_game.sdk().age_check_result.emit(static_cast<int>(code));
+    else if (code_of("ad")) m_game.sdk().ad_result.emit(static_cast<int>(code));
     else return fail("sdk needs login, age_check or ad with a code");
     return ok();
 }
 
 json Driver::log() {
-    json entries = std::move(m_entries);
-    m_entries = json::array();
-    return {{"ok", true}, {"entries", entries}};
+    json entries = json::array();
+    for (auto& e : m_entries) entries.push_back(std::move(e));
+    m_entries.clear();
+    return {{"ok", true}, {"entries", std::move(entries)}};
 }
 
 json Driver::emit(const json& c) {
@@ -279,15 +290,20 @@ json Driver::call(const json& c) {
         if (i >= args.size() || !args[i].is_number()) throw std::runtime_error("argument " + std::to_string(i + 1) + " must be a number");
         return args[i].get<double>();
     };
+    auto whole = [&](std::size_t i) {
+        const double v = num(i);
+        if (!fits_int(v)) throw std::runtime_error("argument " + std::to_string(i + 1) + " is out of range");
+        return static_cast<int>(v);
+    };
     Mining& hub = m_game.hub();
     json result;
-    if (op == "is_update_currency") result = hub.is_update_currency(int(num(0)), int(num(1)), num(2));
+    if (op == "is_update_currency") result = hub.is_update_currency(whole(0), whole(1), num(2));
     else if (op == "currency_unit_mapping") result = hub.currency_unit_mapping(num(0));
     else if (op == "_ore_color") {
         if (args.size() < 2 || !args[1].is_string()) return fail("_ore_color takes an id and a text");
-        result = hub._ore_color(int(num(0)), args[1].get<std::string>());
-    } else if (op == "_currency_type") result = hub._currency_type(int(num(0)));
-    else if (op == "_role_type") result = hub._role_type(int(num(0)));
+        result = hub._ore_color(whole(0), args[1].get<std::string>());
+    } else if (op == "_currency_type") result = hub._currency_type(whole(0));
+    else if (op == "_role_type") result = hub._role_type(whole(0));
     else return fail("unknown op " + op);
     return {{"ok", true}, {"result", result}};
 }

@@ -1,9 +1,12 @@
 #pragma once
+#include <deque>
 #include <iosfwd>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/scene/Signal.h"
 
 namespace engine { class FontLibrary; class Offscreen; }
 
@@ -43,10 +46,13 @@ private:
     void record(nlohmann::json entry);
 
     Game& m_game;
-    nlohmann::json m_entries = nlohmann::json::array();
+    // Oldest first; a deque so that dropping the oldest at the cap costs nothing.
+    std::deque<nlohmann::json> m_entries;
     std::unique_ptr<engine::FontLibrary> m_fonts;
     std::unique_ptr<engine::Offscreen> m_offscreen;
     int m_log_listener = 0;
+    int m_sound_listener = 0;
+    engine::ScopedConnection m_ad_connection;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,7 +28,10 @@ template <> struct ArgCodec<int> {
     static nlohmann::json to(int v) { return v; }
     static bool from(const nlohmann::json& j, int& out, ArgContext&) {
         if (!j.is_number()) return false;
-        out = static_cast<int>(j.get<double>());
+        // Outside int a cast would be undefined: refuse it like any other wrong argument.
+        const double v = j.get<double>();
+        if (!(v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())) return false;
+        out = static_cast<int>(v);
         return true;
     }
 };

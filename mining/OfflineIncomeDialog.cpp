@@ -1,5 +1,7 @@
 #include "mining/OfflineIncomeDialog.h"
 
+#include <utility>
+
 #include <cmath>
 #include <numbers>
 
@@ -62,6 +64,17 @@ OfflineIncomeDialog::OfflineIncomeDialog(Mining& hub) : engine::Control("Offline
     hub.app_notice.connect(life(), [this](engine::AppNotice n) { on_notice(n); });
     refresh_cap();
     show_if_away();
+    schedule_alive_stamp();
+}
+
+void OfflineIncomeDialog::schedule_alive_stamp() {
+    // A run that ends without a notice (a crash, a killed process) must not be paid later as
+    // time away: the moment of leaving is stamped while the game runs, too. Not while an
+    // absence waits to be claimed, so that a stop then offers it again.
+    schedule(alive_stamp_seconds, [this] {
+        if (!m_claimable) save_leave(true);
+        schedule_alive_stamp();
+    });
 }
 
 void OfflineIncomeDialog::build() {
@@ -208,6 +221,7 @@ void OfflineIncomeDialog::on_notice(engine::AppNotice notice) {
         case engine::AppNotice::Close:
         case engine::AppNotice::Pause:
             save_leave(true);
+            m_left = true;
             break;
         case engine::AppNotice::Resume:
             on_resume();
@@ -216,9 +230,11 @@ void OfflineIncomeDialog::on_notice(engine::AppNotice notice) {
 }
 
 void OfflineIncomeDialog::on_resume() {
-    show_if_away();
+    // A resume with no leave before it (a repeated notice) has no time away to pay again.
+    const bool was_away = std::exchange(m_left, false);
+    if (was_away) show_if_away();
     daily_reset(m_hub, false);
-    if (m_explore_catch_up) m_explore_catch_up();
+    if (was_away && m_explore_catch_up) m_explore_catch_up();
 }
 
 void OfflineIncomeDialog::on_triple_pressed() {

@@ -37,6 +37,7 @@ public:
     // Run on resume after the dialog and the daily reset: the explore timer adds the
     // points earned away. Set by whoever owns that timer.
     void set_explore_catch_up(std::function<void()> fn) { m_explore_catch_up = std::move(fn); }
+    static constexpr double alive_stamp_seconds = 30;
 
     double live_output_sum() const { return m_outputs.sum(); }
     double cap_minutes() const { return m_cap_minutes; }
@@ -54,6 +55,7 @@ private:
     void on_output(int planet_id, int mine_order_id, double rate);
     void on_notice(engine::AppNotice notice);
     void on_resume();
+    void schedule_alive_stamp();
     void on_triple_pressed();
     // Pays `factor` times the pending income once per showing and slides out.
     bool claim(double factor);
@@ -76,6 +78,7 @@ private:
     double m_stored_rate = 0;
     bool m_label_from_live = false;
     bool m_claimable = false;
+    bool m_left = false;  // a back, close or pause came since the last resume
 
     engine::Panel* m_shadow = nullptr;
     engine::Control* m_title = nullptr;

@@ -54,6 +54,9 @@ void OneCollection::apply_cooldown_buff() {
 }
 
 void OneCollection::collect() {
+    // The press that closes an upgrade popup reaches no view's harvest: it must not use up
+    // the period either.
+    if (m_hub.is_handle_mouse_action) return;
     m_hub.events.on_click_harvest.emit();
     m_collected = true;
     refresh();

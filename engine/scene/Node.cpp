@@ -225,12 +225,16 @@ void Node::internal_process(double dt) {
             if (alive.expired() || m_queued_free) break;
             fn();
         }
+        // A callback may have destroyed this node outright: touch nothing of it then.
+        if (alive.expired()) return;
     }
     if (!m_tweens.empty()) {
+        Life alive = life();
         // A finished listener may create tweens on this node: advance by index.
         for (std::size_t i = 0; i < m_tweens.size(); ++i) {
             Tween* t = m_tweens[i].get();
             t->advance(dt);
+            if (alive.expired()) return;
         }
         std::erase_if(m_tweens, [](const std::unique_ptr<Tween>& t) { return !t->is_running(); });
     }

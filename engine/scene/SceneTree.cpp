@@ -37,14 +37,31 @@ void SceneTree::process_node(Node* node, double dt) {
     if (alive.expired() || node->is_queued_for_deletion()) return;
     node->process(dt);
     if (alive.expired()) return;
-    // Children may be added or reordered while we walk; walk by index.
-    for (std::size_t i = 0; i < node->m_children.size(); ++i) process_node(node->m_children[i].get(), dt);
+    walk_children(node, [this, dt](Node* c) { process_node(c, dt); });
 }
 
 void SceneTree::physics_node(Node* node, double dt) {
     if (node->is_queued_for_deletion()) return;
+    Life alive = node->life();
     node->physics_process(dt);
-    for (std::size_t i = 0; i < node->m_children.size(); ++i) physics_node(node->m_children[i].get(), dt);
+    if (alive.expired()) return;
+    walk_children(node, [this, dt](Node* c) { physics_node(c, dt); });
+}
+
+template <class Visit>
+void SceneTree::walk_children(Node* node, Visit visit) {
+    // Children may be added, removed or reordered while we walk: walk by index, and go on
+    // after wherever the child just visited now stands, so a removal skips no sibling.
+    Life alive = node->life();
+    auto& kids = node->m_children;
+    for (std::size_t i = 0; i < kids.size();) {
+        Node* c = kids[i].get();
+        visit(c);
+        if (alive.expired()) return;
+        if (i < kids.size() && kids[i].get() == c) { ++i; continue; }
+        auto it = std::find_if(kids.begin(), kids.end(), [c](const std::unique_ptr<Node>& k) { return k.get() == c; });
+        if (it != kids.end()) i = static_cast<std::size_t>(it - kids.begin()) + 1;
+    }
 }
 
 void SceneTree::queue_free(Node* node) {

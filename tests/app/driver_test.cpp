@@ -128,6 +128,24 @@ TEST(Driver, ScriptedSdkAndFakeClockAndTables) {
     EXPECT_TRUE(std::filesystem::exists(d.dir.path() + "/shot.png"));
 }
 
+TEST(Driver, NumbersBeyondAWholeNumberRangeAreRefusedNotCast) {
+    DriverRun d;
+    d.run({
+        {{"cmd", "call"}, {"op", "_role_type"}, {"args", {1e20}}},
+        {{"cmd", "call"}, {"op", "is_update_currency"}, {"args", {-1e12, 0, 5}}},
+        {{"cmd", "sdk"}, {"ad", 1e20}},
+        {{"cmd", "tree"}, {"depth", 1e300}},
+        {{"cmd", "call"}, {"op", "_role_type"}, {"args", {0}}},
+    });
+    ASSERT_EQ(d.answers.size(), 5u);
+    EXPECT_FALSE(d.answers[0]["ok"]) << d.answers[0].dump();
+    EXPECT_FALSE(d.answers[1]["ok"]) << d.answers[1].dump();
+    EXPECT_FALSE(d.answers[2]["ok"]) << d.answers[2].dump();
+    EXPECT_TRUE(d.answers[3]["ok"]) << "an absurd depth lists the whole tree";
+    EXPECT_EQ(d.answers[4]["result"], "近程");
+    EXPECT_EQ(d.exit_code, 0);
+}
+
 TEST(Driver, CommandLineHelpVersionAndErrors) {
     auto run = [](const std::string& args) {
         std::string cmd = std::string(STARHIVE_BINARY) + " " + args + " 2>&1";

@@ -23,6 +23,9 @@ TEST_F(HubEventsTest, RaisedByNameWithTypedArguments) {
     EXPECT_FALSE(game->hub().registry.emit("update_currency", {3}, ctx, error));
     EXPECT_FALSE(game->hub().registry.emit("update_currency", {"x", 1}, ctx, error));
     EXPECT_FALSE(game->hub().registry.emit("no_such_event", {}, ctx, error));
+    // A whole-number argument beyond int is refused, not wrapped into some other id.
+    EXPECT_FALSE(game->hub().registry.emit("update_currency", {1e20, 1}, ctx, error));
+    EXPECT_FALSE(game->hub().registry.emit("update_currency", {-3e9, 1}, ctx, error));
     EXPECT_EQ(heard, (std::vector<std::pair<int, double>>{{3, 12.5}}));
 }
 

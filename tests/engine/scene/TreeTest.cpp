@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "SceneTest.h"
+#include "engine/scene/Tween.h"
 
 using engine::Node;
 
@@ -141,4 +142,30 @@ TEST_F(TreeTest, PhysicsRunsAtSixtyStepsPerSecond) {
     EXPECT_EQ(c->steps, 60);
     run_frames(60, 1.0 / 30.0);
     EXPECT_EQ(c->steps, 180);
+}
+
+// A callback that destroys its own node outright (not queue_free) must be the last thing
+// the frame does with that node; the sanitizer build shows any later touch.
+TEST_F(TreeTest, ACallbackThatDestroysItsNodeEndsThatNodesFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(Node*, std::function<void()>)> arm;
+    };
+    const Case cases[] = {
+        {"scheduled callback", [](Node* n, std::function<void()> kill) { n->schedule(0, kill); }},
+        {"tween finished", [](Node* n, std::function<void()> kill) {
+             n->create_tween()->interval(0.01).finished.connect(kill);
+         }},
+    };
+    for (const Case& c : cases) {
+        bool gone = false;
+        auto* victim = add<WatchedNode>("Victim", &gone);
+        c.arm(victim, [this, victim] { tree.root().remove_child(victim); });
+        int sibling_runs = 0;
+        auto* sibling = add<Scripted>("Sibling", nullptr, &sibling_runs);
+        run_frames(3);
+        EXPECT_TRUE(gone) << c.what;
+        EXPECT_EQ(sibling_runs, 3) << c.what << ": the rest of the tree runs on";
+        tree.root().remove_child(sibling);
+    }
 }

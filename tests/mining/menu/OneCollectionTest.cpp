@@ -82,5 +82,25 @@ TEST_F(OneCollectionTest, UpgradeAfterAPressRestartsTheFullNewPeriod) {
     EXPECT_FALSE(button()->is_disabled());
 }
 
+TEST_F(OneCollectionTest, PressThatClosesAnUpgradePopupKeepsThePeriodForALaterCollect) {
+    boot_menu({1, 3, {{collect_buff, 1}}});
+    Mining& hub = game->hub();
+    hub.events.get_ore_value.emit(1, MineKind{}, 50);
+    ASSERT_TRUE(press("PlanetView1/MineSlot0/UpLevel"));
+    ASSERT_TRUE(hub.is_handle_mouse_action);
+    const double coins = player().star_coin;
+
+    ASSERT_TRUE(press("ButtonUI/OneCollection"));
+    advance(0.1);
+    EXPECT_FALSE(hub.is_handle_mouse_action);
+    EXPECT_DOUBLE_EQ(player().star_coin, coins);
+    EXPECT_FALSE(button()->is_collected());
+    EXPECT_FALSE(button()->is_disabled());
+
+    ASSERT_TRUE(press("ButtonUI/OneCollection"));
+    EXPECT_GT(player().star_coin, coins);
+    EXPECT_TRUE(button()->is_disabled());
+}
+
 }  // namespace
 }  // namespace game

@@ -299,8 +299,29 @@ TEST_F(OfflineIncomeTest, ResumeRunsTheExploreCatchUpAfterTheReset) {
     game->hub().save_player(p);
     int seen_counts = -1;
     dialog->set_explore_catch_up([&] { seen_counts = player().sum_adv_counts; });
+    game->notice(engine::AppNotice::Pause);
     game->notice(engine::AppNotice::Resume);
     EXPECT_EQ(seen_counts, 0);
+}
+
+TEST_F(OfflineIncomeTest, ARepeatedResumePaysNoTimeAwayTwice) {
+    install();
+    int catch_ups = 0;
+    dialog->set_explore_catch_up([&] { ++catch_ups; });
+    game->notice(engine::AppNotice::Pause);
+    game->notice(engine::AppNotice::Resume);
+    game->notice(engine::AppNotice::Resume);
+    EXPECT_EQ(catch_ups, 1);
+}
+
+TEST_F(OfflineIncomeTest, TimePlayedBeforeAStopWithoutANoticeIsNotPaidAsTimeAway) {
+    build_slots({{100, 0}});
+    install();
+    report(100, 0, 2);
+    advance(10 * 60);  // ten minutes of play, then the process is killed
+    const double stamped = player().exit_time;
+    EXPECT_GE(stamped, now() - OfflineIncomeDialog::alive_stamp_seconds - 1);
+    EXPECT_DOUBLE_EQ(player().s_output_sum, 2);
 }
 
 TEST(OfflineAbsence, PaidMinutes) {
