@@ -37,6 +37,7 @@ bool SaveStore::save_json_file(const std::string& path, const nlohmann::json& up
     }
     ++m_writes;
     m_cache[path] = update_data;
+    m_reported.erase(path);
     return true;
 }
 

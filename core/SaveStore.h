@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace game {
 // is the only writer of the save tables.
 class SaveStore {
 public:
-    explicit SaveStore(engine::Log& log) : m_log(log) {}
+    explicit SaveStore(engine::Log& log) : m_log(log) { m_quiet.set_echo_to_stderr(false); }
 
     // The parsed top-level object, or nothing with one of the two log lines.
     std::optional<nlohmann::json> load_json_file(const std::string& path);
@@ -30,7 +31,9 @@ public:
     std::vector<R> read(const std::string& path) {
         auto doc = load_json_file(path);
         if (!doc) return {};
-        return read_table<R>(*doc, R::table_file, m_log);
+        // A bad field is reported once per version of the file, not at every read of it.
+        const bool first = m_reported.insert(path).second;
+        return read_table<R>(*doc, R::table_file, first ? m_log : m_quiet);
     }
     template <class R>
     bool write(const std::string& path, const std::vector<R>& records) {
@@ -47,7 +50,10 @@ public:
 
     bool exists(const std::string& path) const;
     // Drops the cached copy, so the next read goes to the file.
-    void forget(const std::string& path) { m_cache.erase(path); }
+    void forget(const std::string& path) {
+        m_cache.erase(path);
+        m_reported.erase(path);
+    }
 
     int write_count() const { return m_writes; }
     engine::Log& log() { return m_log; }
@@ -55,6 +61,8 @@ public:
 private:
     engine::Log& m_log;
     std::map<std::string, nlohmann::json> m_cache;
+    std::set<std::string> m_reported;
+    engine::Log m_quiet;
     int m_writes = 0;
 };
 

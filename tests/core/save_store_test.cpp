@@ -78,3 +78,23 @@ TEST_F(StoreTest, TypedChangeWritesTheWholeTable) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StoreTest, ABadFieldIsReportedOncePerVersionOfTheFile) {
+    SaveStore store(log);
+    write_raw("player_data.json", R"({"data":[{"star_coin":"lots"}]})");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(store.read<PlayerRecord>(path("player_data.json"))[0].star_coin, 0);
+    auto about_star_coin = [&] {
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.find("star_coin") != std::string::npos; });
+    };
+    EXPECT_EQ(about_star_coin(), 1);
+    store.save_json_file(path("player_data.json"), {{"data", {{{"star_coin", "still bad"}}}}});
+    store.read<PlayerRecord>(path("player_data.json"));
+    EXPECT_EQ(about_star_coin(), 2);
+}
+
+}  // namespace
+}  // namespace game
