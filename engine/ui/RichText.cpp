@@ -136,6 +136,13 @@ double RichText::visible_ratio() const {
     return std::min(1.0, double(visible_characters) / total);
 }
 
+namespace {
+bool closes_phrase(char32_t ch) {
+    static const std::u32string marks = U"。，、．！？；：）」』】》〉”’…,.!?;:)]";
+    return marks.find(ch) != std::u32string::npos;
+}
+}  // namespace
+
 void RichText::draw(Renderer& r) const {
     Rect g = global_rect();
     const double size = style.size * global_scale().y;
@@ -151,7 +158,8 @@ void RichText::draw(Renderer& r) const {
         std::string s = u32_to_utf8(std::u32string(1, ch));
         double w = r.measure_text(s, size, style.bold).x;
         Line* line = &lines.back();
-        if (line->width + w > g.w && line->width > 0 && g.w > 0) {
+        // Closing punctuation never starts a line: it may stand past the edge instead.
+        if (line->width + w > g.w && line->width > 0 && g.w > 0 && !closes_phrase(ch)) {
             lines.push_back({});
             line = &lines.back();
         }
