@@ -179,16 +179,7 @@ void Achieve::select_tab(Tab tab) {
 
 void Achieve::clear_list(engine::ScrollList& list) {
     end_drag();
-    engine::Control* content = list.content();
-    if (!content) return;
-    std::vector<engine::Node*> old;
-    for (auto& c : content->children()) old.push_back(c.get());
-    for (engine::Node* entry : old) {
-        // Renamed first, so the new entry of the same record is the one found by name.
-        entry->set_name(entry->name() + "~");
-        if (tree()) entry->queue_free();
-        else content->remove_child(entry);
-    }
+    list.clear_items();
     list.set_scroll_offset(0);
 }
 

@@ -173,14 +173,7 @@ void BuffScreen::close() {
 void BuffScreen::rebuild_list() {
     engine::Control* content = m_list->content();
     if (!content) return;
-    std::vector<engine::Node*> old;
-    for (auto& c : content->children()) old.push_back(c.get());
-    for (engine::Node* card : old) {
-        // Renamed first: the new card of the same record is findable by name at once.
-        card->set_name(card->name() + "~");
-        if (tree()) card->queue_free();
-        else content->remove_child(card);
-    }
+    m_list->clear_items();
     m_list->follow_pointer(false);
     const auto table = m_hub.read<Intensify>(m_hub.intensify_file);
     const int type1_max = type1_progress_max(table);

@@ -176,3 +176,19 @@ void ScrollList::describe(nlohmann::json& out) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void ScrollList::clear_items() {
+    Control* list = content();
+    if (!list) return;
+    std::vector<Node*> old;
+    for (auto& c : list->children()) old.push_back(c.get());
+    for (Node* item : old) {
+        item->set_name(item->name() + "~");
+        if (tree()) item->queue_free();
+        else list->remove_child(item);
+    }
+}
+
+}  // namespace engine

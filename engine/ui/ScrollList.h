@@ -36,6 +36,9 @@ public:
     double max_offset() const;
     // Scrolls the least needed to show `item` (a node inside the content) whole.
     void scroll_to_show(const Control* item);
+    // Removes every item. Each is renamed at once, so a new item of the same name added
+    // in the same frame is the one found by name; inside a frame they are freed deferred.
+    void clear_items();
 
     void follow_pointer(bool on);
     bool is_following() const { return m_follow; }
