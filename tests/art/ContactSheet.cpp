@@ -1,25 +1,13 @@
 #include "ContactSheet.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include "art/Canvas.h"
+#include "engine/gfx/Png.h"
 
 namespace game::test {
 
 bool write_png(const engine::Image& img, const std::string& path) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, img.width(), img.height(), 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    auto* dst = static_cast<std::uint8_t*>(s->pixels);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const engine::Color c = img.get(x, y);
-            std::uint8_t* p = dst + y * s->pitch + x * 4;
-            p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
-        }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
+    std::string error;
+    return engine::save_png(img, path, error);
 }
 
 bool write_contact_sheet(const engine::Atlas& atlas, const std::vector<std::string>& strips,
