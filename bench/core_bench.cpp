@@ -15,14 +15,7 @@ struct BootedGame {
     std::unique_ptr<Game> game;
     BootedGame() {
         std::filesystem::create_directories(dir.path() + "/save");
-        GameOptions o;
-        o.data_dir = dir.path() + "/save/d";
-        o.resource_dir = STARHIVE_SOURCE_DIR;
-        o.clock_start = 1798675200.0;
-        o.seed = 1;
-        o.os_name = "Linux";
-        o.scripted_sdk = true;
-        o.echo_log = false;
+        GameOptions o = testing::headless_options(dir.path() + "/save/d", 1);
         game = std::make_unique<Game>(o);
         game->boot();
         engine::Node* button = game->tree().root().find_path("LoginButton");

@@ -140,19 +140,7 @@ struct MaxLoad {
 
     MaxLoad() {
         std::filesystem::create_directories(dir.path() + "/save");
-        GameOptions o;
-        o.data_dir = dir.path() + "/save/d";
-        o.resource_dir = STARHIVE_SOURCE_DIR;
-        o.clock_start = 1798675200.0;
-        o.seed = 11;
-        o.os_name = "Linux";
-        o.scripted_sdk = true;
-        o.echo_log = false;
-        static engine::Log quiet;
-        static const ArtSet art = make_game_art(STARHIVE_SOURCE_DIR, quiet);
-        static const SoundSet sounds = make_game_sounds();
-        o.shared_art = &art;
-        o.shared_sounds = &sounds;
+        GameOptions o = game::testing::headless_options(dir.path() + "/save/d", 11);
         game = std::make_unique<Game>(o);
         write_max_load(game->hub());
         game->boot();

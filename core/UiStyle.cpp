@@ -1,6 +1,8 @@
 #include "core/UiStyle.h"
 
 #include "art/ArtSet.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextureRect.h"
 
 namespace game {
 
@@ -33,6 +35,22 @@ void style_panel(engine::Panel& p) {
     p.fill = palette::panel;
     p.edge = palette::edge;
     p.radius = 24;
+}
+
+engine::Panel* add_title_ribbon(engine::Node& parent, const TitleRibbon& t) {
+    auto* ribbon = parent.add<engine::Panel>("Ribbon", engine::Vec2{t.rect.w, t.rect.h}, t.fill);
+    ribbon->position = {t.rect.x, t.rect.y};
+    ribbon->radius = t.rect.h / 2;
+    ribbon->edge = t.edge;
+    ribbon->edge_width = 3;
+    auto* icon = ribbon->add<engine::TextureRect>("TitleIcon", t.icon, engine::Vec2{t.icon_rect.w, t.icon_rect.h});
+    icon->position = {t.icon_rect.x, t.icon_rect.y};
+    auto* title = ribbon->add<engine::Label>("TitleLabel", t.text, 46);
+    title->set_rect(t.text_rect);
+    title->style.bold = true;
+    title->style.color = palette::text;
+    title->style.outline = t.outline;
+    return ribbon;
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
 
+#include <string>
+
 namespace game {
 
 struct ArtSet;
@@ -12,6 +14,17 @@ void style_accent_button(engine::Button& b, const ArtSet& art);
 void style_gold_button(engine::Button& b, const ArtSet& art);
 void style_plain_button(engine::Button& b, const ArtSet& art);
 void style_panel(engine::Panel& p);
+
+// The rounded title ribbon of a slide-in panel: an icon and a bold title inside.
+struct TitleRibbon {
+    engine::Rect rect;               // in the parent
+    engine::Color fill, edge, outline;
+    engine::ImagePtr icon;
+    engine::Rect icon_rect;          // in the ribbon
+    std::string text;
+    engine::Rect text_rect;          // in the ribbon
+};
+engine::Panel* add_title_ribbon(engine::Node& parent, const TitleRibbon& spec);
 
 namespace palette {
 constexpr engine::Color accent = engine::Color::hex(0x5fcde4);

@@ -68,19 +68,9 @@ void Achieve::build() {
 void Achieve::build_title() {
     m_title = add<engine::Control>("AchieveTitle", engine::Vec2{750, 104});
     m_title->position = {0, title_hidden_y};
-    auto* ribbon = m_title->add<engine::Panel>("Ribbon", engine::Vec2{440, 96}, engine::Color(16, 40, 86, 240));
-    ribbon->position = {155, 4};
-    ribbon->radius = 48;
-    ribbon->edge = palette::accent.with_alpha(210);
-    ribbon->edge_width = 3;
-    auto* icon = ribbon->add<engine::TextureRect>("TitleIcon", m_hub.photo_resource.frame("little_planet", 0),
-                                                  engine::Vec2{68, 68});
-    icon->position = {44, 14};
-    auto* title = ribbon->add<engine::Label>("TitleLabel", "星际图鉴", 46);
-    title->set_rect({126, 0, 270, 96});
-    title->style.bold = true;
-    title->style.color = palette::text;
-    title->style.outline = engine::Color(6, 20, 50, 255);
+    add_title_ribbon(*m_title, {{155, 4, 440, 96}, engine::Color(16, 40, 86, 240), palette::accent.with_alpha(210),
+                                engine::Color(6, 20, 50, 255), m_hub.photo_resource.frame("little_planet", 0),
+                                {44, 14, 68, 68}, "星际图鉴", {126, 0, 270, 96}});
 }
 
 engine::Button* Achieve::add_tab(const char* name, const char* caption, double x) {

@@ -67,19 +67,10 @@ void BuffScreen::build() {
 
     m_title = add<engine::Control>("BuffTitle", engine::Vec2{750, 104});
     m_title->position = {0, title_hidden_y};
-    auto* ribbon = m_title->add<engine::Panel>("Ribbon", engine::Vec2{470, 96}, engine::Color(26, 20, 70, 240));
-    ribbon->position = {140, 4};
-    ribbon->radius = 48;
-    ribbon->edge = engine::Color(0xc9, 0xa8, 0xff, 200);
-    ribbon->edge_width = 3;
-    auto* icon = ribbon->add<engine::TextureRect>("TitleIcon", m_hub.photo_resource.frame("currency_icon", star_dust_id - 1),
-                                                  engine::Vec2{60, 60});
-    icon->position = {30, 18};
-    auto* title = ribbon->add<engine::Label>("TitleLabel", "星尘强化", 46);
-    title->set_rect({96, 0, 200, 96});
-    title->style.bold = true;
-    title->style.color = palette::text;
-    title->style.outline = engine::Color(20, 10, 60, 255);
+    auto* ribbon = add_title_ribbon(
+        *m_title, {{140, 4, 470, 96}, engine::Color(26, 20, 70, 240), engine::Color(0xc9, 0xa8, 0xff, 200),
+                   engine::Color(20, 10, 60, 255), m_hub.photo_resource.frame("currency_icon", star_dust_id - 1),
+                   {30, 18, 60, 60}, "星尘强化", {96, 0, 200, 96}});
     m_dust = ribbon->add<engine::Label>("StarDustHave", "", 28);
     m_dust->set_rect({290, 0, 160, 96});
     m_dust->style.align = engine::TextAlign::Right;

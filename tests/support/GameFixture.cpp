@@ -24,6 +24,24 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(m_path, ec);
 }
 
+GameOptions headless_options(const std::string& data_dir, std::uint64_t seed, const std::string& os) {
+    GameOptions o;
+    o.data_dir = data_dir;
+    o.resource_dir = STARHIVE_SOURCE_DIR;
+    o.clock_start = 1798675200.0;
+    o.seed = seed;
+    o.os_name = os;
+    o.scripted_sdk = true;
+    o.real_audio = false;
+    o.echo_log = false;
+    static engine::Log quiet;
+    static const ArtSet art = make_game_art(STARHIVE_SOURCE_DIR, quiet);
+    static const SoundSet sounds = make_game_sounds();
+    o.shared_art = &art;
+    o.shared_sounds = &sounds;
+    return o;
+}
+
 std::string GameFixture::resource_dir() const { return STARHIVE_SOURCE_DIR; }
 
 void GameFixture::SetUp() {
@@ -38,21 +56,7 @@ void GameFixture::TearDown() {
 
 void GameFixture::make_game(const std::string& os) {
     game.reset();
-    GameOptions o;
-    o.data_dir = data_dir();
-    o.resource_dir = resource_dir();
-    o.clock_start = start_time;
-    o.seed = 7;
-    o.os_name = os;
-    o.scripted_sdk = true;
-    o.real_audio = false;
-    o.echo_log = false;
-    // Made once per test program: pictures and sounds are the same for every game.
-    static engine::Log quiet;
-    static const ArtSet art = make_game_art(resource_dir(), quiet);
-    static const SoundSet sounds = make_game_sounds();
-    o.shared_art = &art;
-    o.shared_sounds = &sounds;
+    GameOptions o = headless_options(data_dir(), 7, os);
     game = std::make_unique<Game>(o);
     game->sound().add_listener([this](const std::string& kind, const std::string& name) {
         if (kind == "sfx") m_sfx.push_back(name);

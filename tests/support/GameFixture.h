@@ -22,6 +22,10 @@ private:
     std::string m_path;
 };
 
+// Options of a headless game for tests and benchmarks: a fake clock at 2027-01-01 UTC, the
+// scripted SDK, the null audio, and pictures and sounds made once per program.
+GameOptions headless_options(const std::string& data_dir, std::uint64_t seed, const std::string& os = "Linux");
+
 // The real game, headless: a temp data dir, a fake clock, a seeded random source, the
 // scripted SDK and the null audio. Presses go through the normal input routing.
 class GameFixture : public ::testing::Test {
