@@ -28,8 +28,16 @@ install_missing() {
 
 build() {
   install_missing
+  # ccache, where installed, shares compiled objects between build folders and checkouts; paths
+  # are taken relative to the checkout so two clones hit the same cache entries.
+  local launcher=()
+  if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DSTARHIVE_SANITIZE="$SANITIZE"
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DSTARHIVE_SANITIZE="$SANITIZE" \
+      "${launcher[@]}"
   fi
   cmake --build "$BUILD_DIR" "$@"
 }
