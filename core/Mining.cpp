@@ -5,6 +5,7 @@
 #include "art/ArtSet.h"
 #include "core/Currency.h"
 #include "core/NumberFormat.h"
+#include "core/TableCommit.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ Mining::Mining(const HubServices& s)
         *m.save = save_path_for(s.data_dir, m.file);
         *m.def = default_path_for(s.resource_dir + "/file", m.file);
     }
+    m_store.set_journal_path(save_path_for(s.data_dir, "commit.journal"));
     update_mine_data.planet_id = 1;
     update_mine_data.mine_order_id = 0;
     update_mine_data.level = 1;
@@ -65,9 +67,19 @@ bool Mining::save_player(const PlayerRecord& p) {
 }
 
 bool Mining::is_update_currency(int currency_type, int opt_type, double num) {
+    TableCommit tx(m_store);
+    return is_update_currency(currency_type, opt_type, num, tx) && tx.commit();
+}
+
+bool Mining::is_update_currency(int currency_type, int opt_type, double num, TableCommit& tx) {
     if (!std::isfinite(num) || num < 0) return false;
     if (opt_type != opt_add && opt_type != opt_spend) return false;
-    PlayerRecord p = player();
+    auto records = tx.read<PlayerRecord>(player_data);
+    if (records.empty()) {
+        log().line("player_data.json: no player record; using defaults");
+        records.emplace_back();
+    }
+    PlayerRecord& p = records.front();
     double* field = currency_field(p, currency_type);
     if (!field) return false;
     if (opt_type == opt_spend) {
@@ -77,8 +89,9 @@ bool Mining::is_update_currency(int currency_type, int opt_type, double num) {
         *field += num;
     }
     if (!std::isfinite(*field)) return false;
-    if (!save_player(p)) return false;
-    events.update_currency.emit(currency_type, *field);
+    const double balance = *field;
+    tx.write(player_data, records);
+    tx.after_commit([this, currency_type, balance] { events.update_currency.emit(currency_type, balance); });
     return true;
 }
 

@@ -22,6 +22,7 @@ class StoreSdk;
 namespace game {
 
 class SoundManager;
+class TableCommit;
 struct ArtSet;
 
 // What the hub is handed by the running game.
@@ -86,6 +87,8 @@ public:
 
     // --- ledger and formats ------------------------------------------------------------
     bool is_update_currency(int currency_type, int opt_type, double num);
+    // The same change staged into `tx`; update_currency is raised once `tx` commits.
+    bool is_update_currency(int currency_type, int opt_type, double num, TableCommit& tx);
     static std::string currency_unit_mapping(double num);
     std::string _ore_color(int mine_id, const std::string& text);
     static std::string _currency_type(int currency_type);

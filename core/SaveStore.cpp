@@ -1,5 +1,7 @@
 #include "core/SaveStore.h"
 
+#include <cstdio>
+
 #include "engine/platform/FileIO.h"
 
 namespace game {
@@ -21,23 +23,134 @@ std::optional<nlohmann::json> SaveStore::load_json_file(const std::string& path)
     return doc;
 }
 
-bool SaveStore::save_json_file(const std::string& path, const nlohmann::json& update_data) {
-    std::string text;
+bool SaveStore::encode(const std::string& path, const nlohmann::json& doc, std::string& text) {
     try {
-        text = update_data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return true;
     } catch (const std::exception& e) {
         m_log.line("cannot encode " + path + ": " + e.what());
         return false;
     }
+}
+
+bool SaveStore::replace_file(const std::string& path, const std::string& text) {
+    m_fault.before_rename(path, text);
     std::string error;
     if (!engine::write_file_atomic(path, text, &error)) {
         m_log.line("cannot save " + path + ": " + error);
+        return false;
+    }
+    m_fault.after_rename();
+    return true;
+}
+
+void SaveStore::remember(const std::string& path, const nlohmann::json& doc) {
+    ++m_writes;
+    m_cache[path] = doc;
+    m_reported.erase(path);
+}
+
+bool SaveStore::finish_pending() {
+    if (m_pending.empty()) return true;
+    std::vector<std::string> texts(m_pending.size());
+    for (std::size_t i = 0; i < m_pending.size(); ++i) {
+        if (!encode(m_pending[i].first, m_pending[i].second, texts[i])) return false;
+    }
+    if (!replace_tables(m_pending, texts)) return false;
+    m_pending.clear();
+    drop_journal();
+    return true;
+}
+
+bool SaveStore::save_json_file(const std::string& path, const nlohmann::json& update_data) {
+    std::string text;
+    if (!encode(path, update_data, text)) return false;
+    // A later write must not be undone by an unfinished journal replayed at the next start.
+    if (!finish_pending()) return false;
+    if (!replace_file(path, text)) {
         m_cache.erase(path);
         return false;
     }
-    ++m_writes;
-    m_cache[path] = update_data;
-    m_reported.erase(path);
+    remember(path, update_data);
+    return true;
+}
+
+bool SaveStore::replace_tables(const Tables& tables, const std::vector<std::string>& texts) {
+    bool all = true;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        if (replace_file(tables[i].first, texts[i])) remember(tables[i].first, tables[i].second);
+        else all = false;
+    }
+    return all;
+}
+
+bool SaveStore::commit(const Tables& tables) {
+    if (tables.empty()) return true;
+    if (tables.size() == 1) return save_json_file(tables[0].first, tables[0].second);
+    std::vector<std::string> texts(tables.size());
+    nlohmann::json entries = nlohmann::json::array();
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        if (!encode(tables[i].first, tables[i].second, texts[i])) return false;
+        entries.push_back({{"path", tables[i].first}, {"table", tables[i].second}});
+    }
+    if (m_journal.empty()) return replace_tables(tables, texts);
+    if (!finish_pending()) return false;
+    std::string journal_text;
+    if (!encode(m_journal, nlohmann::json{{"commit", std::move(entries)}}, journal_text)) return false;
+    // The journal on disk is the commit point: from here a stop is finished at the next start.
+    if (!replace_file(m_journal, journal_text)) return false;
+    if (!replace_tables(tables, texts)) {
+        // The journal stays and finishes the commit at the next start; this run already
+        // reads the new contents from the copy.
+        for (const auto& [path, doc] : tables) m_cache[path] = doc;
+        m_pending = tables;
+        m_log.line("a table of the commit could not be replaced; " + m_journal + " finishes it at the next start");
+        return true;
+    }
+    drop_journal();
+    return true;
+}
+
+void SaveStore::drop_journal() {
+    if (std::remove(m_journal.c_str()) != 0) m_log.line("cannot remove " + m_journal);
+}
+
+bool SaveStore::recover_journal(const std::set<std::string>& table_paths) {
+    if (m_journal.empty()) return false;
+    std::remove((m_journal + ".tmp").c_str());  // half-written: its commit never happened
+    if (!engine::file_exists(m_journal)) return false;
+    std::string text;
+    nlohmann::json doc;
+    if (engine::read_file(m_journal, text)) doc = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json* entries = nullptr;
+    if (doc.is_object() && doc.contains("commit") && doc["commit"].is_array()) entries = &doc["commit"];
+    bool sound = entries != nullptr;
+    for (std::size_t i = 0; sound && i < entries->size(); ++i) {
+        const auto& entry = (*entries)[i];
+        sound = entry.is_object() && entry.contains("path") && entry["path"].is_string() &&
+                table_paths.count(entry["path"].get<std::string>()) != 0 && entry.contains("table") &&
+                entry["table"].is_object();
+    }
+    if (!sound) {
+        const std::string aside = engine::move_aside(m_journal);
+        m_log.line("journal " + m_journal + " is not a complete commit; dropped" +
+                   (aside.empty() ? std::string() : " (kept as " + aside + ")"));
+        if (aside.empty()) drop_journal();
+        return false;
+    }
+    Tables tables;
+    std::vector<std::string> texts;
+    for (const auto& entry : *entries) {
+        tables.emplace_back(entry["path"].get<std::string>(), entry["table"]);
+        texts.emplace_back();
+        if (!encode(tables.back().first, tables.back().second, texts.back())) return false;
+    }
+    if (!replace_tables(tables, texts)) {
+        m_log.line("journal " + m_journal + " could not be applied; kept for the next start");
+        return false;
+    }
+    drop_journal();
+    m_log.line("finished the commit left in " + m_journal + " (" + std::to_string(tables.size()) + " tables)");
     return true;
 }
 

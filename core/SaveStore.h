@@ -4,10 +4,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/WriteFault.h"
 #include "core/records/Table.h"
 #include "engine/platform/Log.h"
 
@@ -15,9 +17,12 @@ namespace game {
 
 // Reads and writes the JSON tables. Every write reaches the file at once, atomically; the
 // store keeps a copy of what it last read or wrote, which cannot go stale because the store
-// is the only writer of the save tables.
+// is the only writer of the save tables. Changes to several tables go through commit(),
+// which first writes them all to a journal, so a stop at any moment leaves all or none.
 class SaveStore {
 public:
+    using Tables = std::vector<std::pair<std::string, nlohmann::json>>;
+
     explicit SaveStore(engine::Log& log) : m_log(log) { m_quiet.set_echo_to_stderr(false); }
 
     // The parsed top-level object, or nothing with one of the two log lines.
@@ -25,6 +30,17 @@ public:
     // Replaces the whole file. False (and a log line) if it could not be written; the old
     // file is then left as it was.
     bool save_json_file(const std::string& path, const nlohmann::json& update_data);
+    // Replaces every table of `tables` or none (see TableCommit). False (and a log line):
+    // nothing was written.
+    bool commit(const Tables& tables);
+
+    // Where commit() keeps its journal; without one, commit() writes table after table.
+    void set_journal_path(const std::string& path) { m_journal = path; }
+    const std::string& journal_path() const { return m_journal; }
+    // At start, before any table is read: a complete journal left by a stop is applied to
+    // the tables it names (only those of `table_paths`), a half-written one is dropped.
+    // Returns whether a journal was applied.
+    bool recover_journal(const std::set<std::string>& table_paths);
 
     // Typed access: a missing or unreadable table gives no records.
     template <class R>
@@ -59,10 +75,22 @@ public:
     engine::Log& log() { return m_log; }
 
 private:
+    bool encode(const std::string& path, const nlohmann::json& doc, std::string& text);
+    // One atomic file replacement, the unit the fault point counts.
+    bool replace_file(const std::string& path, const std::string& text);
+    bool replace_tables(const Tables& tables, const std::vector<std::string>& texts);
+    void remember(const std::string& path, const nlohmann::json& doc);
+    void drop_journal();
+    // Finishes a commit whose journal is written but whose tables were not all replaced.
+    bool finish_pending();
+
     engine::Log& m_log;
     std::map<std::string, nlohmann::json> m_cache;
     std::set<std::string> m_reported;
     engine::Log m_quiet;
+    std::string m_journal;
+    Tables m_pending;
+    WriteFault m_fault = WriteFault::from_environment();
     int m_writes = 0;
 };
 

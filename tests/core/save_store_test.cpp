@@ -5,24 +5,13 @@
 
 #include "core/SaveStore.h"
 #include "engine/platform/FileIO.h"
+#include "StoreFixture.h"
 #include "support/GameFixture.h"
 
 namespace game {
 namespace {
 
-struct StoreTest : ::testing::Test {
-    testing::TempDir dir;
-    engine::Log log;
-    std::vector<std::string> lines;
-    void SetUp() override {
-        log.set_echo_to_stderr(false);
-        log.add_listener([this](const std::string& l) { lines.push_back(l); });
-    }
-    std::string path(const std::string& name) const { return dir.path() + "/" + name; }
-    void write_raw(const std::string& name, const std::string& text) {
-        std::ofstream(path(name)) << text;
-    }
-};
+using testing::StoreTest;
 
 TEST_F(StoreTest, MissingAndNonObjectFilesLogTheirLinesAndGiveNothing) {
     SaveStore store(log);

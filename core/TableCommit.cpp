@@ -1,0 +1,32 @@
+#include "core/TableCommit.h"
+
+namespace game {
+
+void TableCommit::stage(const std::string& path, nlohmann::json doc) {
+    for (auto& [staged_path, staged_doc] : m_tables) {
+        if (staged_path == path) {
+            staged_doc = std::move(doc);
+            return;
+        }
+    }
+    m_tables.emplace_back(path, std::move(doc));
+}
+
+const nlohmann::json* TableCommit::staged(const std::string& path) const {
+    for (const auto& [staged_path, doc] : m_tables) {
+        if (staged_path == path) return &doc;
+    }
+    return nullptr;
+}
+
+bool TableCommit::commit() {
+    auto tables = std::move(m_tables);
+    auto after = std::move(m_after);
+    m_tables.clear();
+    m_after.clear();
+    if (!tables.empty() && !m_store.commit(tables)) return false;
+    for (auto& action : after) action();
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/SaveStore.h"
+#include "core/records/Table.h"
+
+namespace game {
+
+// One player action that changes several tables: every table it stages reaches the disk
+// together, or none does. Reads see what this commit staged, else the store. Nothing is
+// written before commit(); a commit dropped without commit() writes nothing.
+class TableCommit {
+public:
+    explicit TableCommit(SaveStore& store) : m_store(store) { m_quiet.set_echo_to_stderr(false); }
+    TableCommit(const TableCommit&) = delete;
+    TableCommit& operator=(const TableCommit&) = delete;
+
+    template <class R>
+    std::vector<R> read(const std::string& path) {
+        if (const nlohmann::json* doc = staged(path)) return read_table<R>(*doc, R::table_file, m_quiet);
+        return m_store.read<R>(path);
+    }
+    template <class R>
+    void write(const std::string& path, const std::vector<R>& records) {
+        stage(path, write_table(records));
+    }
+    // Reads, lets `change` edit the records and stages them; `change` returns false to
+    // leave the table as it was. Returns what `change` returned.
+    template <class R, class F>
+    bool change(const std::string& path, F&& change) {
+        auto records = read<R>(path);
+        if (!change(records)) return false;
+        write(path, records);
+        return true;
+    }
+    // A whole table document, staged as it stands.
+    void stage(const std::string& path, nlohmann::json doc);
+    // Runs after a successful commit, in the order added (events of the staged changes).
+    void after_commit(std::function<void()> action) { m_after.push_back(std::move(action)); }
+
+    // Writes every staged table or none. False: nothing was written and the store logged why.
+    // The commit is spent either way; staging again starts a new one.
+    bool commit();
+
+    bool empty() const { return m_tables.empty(); }
+
+private:
+    const nlohmann::json* staged(const std::string& path) const;
+
+    SaveStore& m_store;
+    std::vector<std::pair<std::string, nlohmann::json>> m_tables;
+    std::vector<std::function<void()>> m_after;
+    engine::Log m_quiet;
+};
+
+}  // namespace game

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/Currency.h"
+#include "core/SaveStore.h"
+#include "core/TableCommit.h"
+#include "engine/platform/FileIO.h"
+#include "StoreFixture.h"
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommitTest : testing::StoreTest {
+    std::string journal() const { return path("commit.journal"); }
+    // A store as the game has it: journal set, tables a.json and b.json holding {"v": 1}.
+    SaveStore& store() {
+        if (!m_store) {
+            m_store = std::make_unique<SaveStore>(log);
+            m_store->set_journal_path(journal());
+            for (const char* name : {"a.json", "b.json"}) m_store->save_json_file(path(name), table(1));
+        }
+        return *m_store;
+    }
+    static nlohmann::json table(int v) { return {{"data", {{{"v", v}}}}}; }
+    int on_disk(const std::string& name) const {
+        std::string text;
+        if (!engine::read_file(path(name), text)) return -1;
+        return nlohmann::json::parse(text)["data"][0]["v"].get<int>();
+    }
+    static void write_file(const std::string& file, const std::string& text) { std::ofstream(file) << text; }
+    std::set<std::string> tables() const { return {path("a.json"), path("b.json")}; }
+
+private:
+    std::unique_ptr<SaveStore> m_store;
+};
+
+TEST_F(CommitTest, StagesUntilCommitThenWritesEveryTableAndRemovesTheJournal) {
+    TableCommit tx(store());
+    int heard = 0;
+    tx.stage(path("a.json"), table(2));
+    tx.stage(path("b.json"), table(3));
+    tx.stage(path("a.json"), table(4));  // staged twice: the last one counts
+    tx.after_commit([&] { ++heard; });
+    EXPECT_EQ(on_disk("a.json"), 1);
+    EXPECT_EQ(on_disk("b.json"), 1);
+    EXPECT_EQ((*store().load_json_file(path("a.json")))["data"][0]["v"], 1) << "the store sees no staged change";
+    ASSERT_TRUE(tx.commit());
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(on_disk("a.json"), 4);
+    EXPECT_EQ(on_disk("b.json"), 3);
+    EXPECT_FALSE(fs::exists(journal()));
+    EXPECT_FALSE(fs::exists(journal() + ".tmp"));
+    EXPECT_TRUE(tx.commit()) << "a spent commit is empty and commits nothing";
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(CommitTest, AJournalThatCannotBeWrittenLeavesEveryTableAndRaisesNothing) {
+    TableCommit tx(store());
+    fs::create_directory(journal() + ".tmp");  // in the way of the journal's temp file
+    int heard = 0;
+    tx.stage(path("a.json"), table(2));
+    tx.stage(path("b.json"), table(2));
+    tx.after_commit([&] { ++heard; });
+    EXPECT_FALSE(tx.commit());
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(on_disk("a.json"), 1);
+    EXPECT_EQ(on_disk("b.json"), 1);
+    EXPECT_EQ((*store().load_json_file(path("b.json")))["data"][0]["v"], 1);
+    EXPECT_FALSE(lines.empty()) << "the reason is logged";
+}
+
+TEST_F(CommitTest, ATableThatCannotBeReplacedIsFinishedFromTheJournal) {
+    TableCommit tx(store());
+    fs::create_directory(path("b.json.tmp"));
+    tx.stage(path("a.json"), table(5));
+    tx.stage(path("b.json"), table(5));
+    EXPECT_TRUE(tx.commit()) << "the journal on disk is the commit";
+    EXPECT_EQ(on_disk("a.json"), 5);
+    EXPECT_EQ(on_disk("b.json"), 1);
+    EXPECT_TRUE(fs::exists(journal()));
+    EXPECT_EQ((*store().load_json_file(path("b.json")))["data"][0]["v"], 5);
+    // The next start finishes it.
+    fs::remove(path("b.json.tmp"));
+    SaveStore next(log);
+    next.set_journal_path(journal());
+    EXPECT_TRUE(next.recover_journal(tables()));
+    EXPECT_EQ(on_disk("b.json"), 5);
+    EXPECT_FALSE(fs::exists(journal()));
+}
+
+TEST_F(CommitTest, ALaterWriteFinishesAnUnfinishedCommitFirst) {
+    TableCommit tx(store());
+    fs::create_directory(path("b.json.tmp"));
+    tx.stage(path("a.json"), table(5));
+    tx.stage(path("b.json"), table(5));
+    ASSERT_TRUE(tx.commit());
+    EXPECT_FALSE(store().save_json_file(path("a.json"), table(6))) << "would be undone by the journal";
+    fs::remove(path("b.json.tmp"));
+    EXPECT_TRUE(store().save_json_file(path("a.json"), table(6)));
+    EXPECT_EQ(on_disk("b.json"), 5);
+    EXPECT_EQ(on_disk("a.json"), 6);
+    EXPECT_FALSE(fs::exists(journal()));
+}
+
+TEST_F(CommitTest, RecoveryAppliesAWholeJournalAndDropsAnythingElse) {
+    const std::string whole = nlohmann::json{{"commit", {{{"path", path("a.json")}, {"table", table(7)}},
+                                                         {{"path", path("b.json")}, {"table", table(8)}}}}}.dump();
+    struct Case {
+        const char* what;
+        std::string journal_text;
+        bool as_temp;
+        int a, b;
+    };
+    const Case cases[] = {
+        {"complete", whole, false, 7, 8},
+        {"only the temp file: the commit never happened", whole, true, 1, 1},
+        {"torn", whole.substr(0, whole.size() / 2), false, 1, 1},
+        {"a path outside the tables", nlohmann::json{{"commit", {{{"path", path("a.json")}, {"table", table(7)}},
+                                                                 {{"path", path("evil")}, {"table", table(8)}}}}}.dump(),
+         false, 1, 1},
+        {"a table that is not an object", nlohmann::json{{"commit", {{{"path", path("a.json")}, {"table", 5}}}}}.dump(),
+         false, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveStore fresh(log);
+        fresh.set_journal_path(journal());
+        fresh.save_json_file(path("a.json"), table(1));
+        fresh.save_json_file(path("b.json"), table(1));
+        write_file(c.as_temp ? journal() + ".tmp" : journal(), c.journal_text);
+        fresh.recover_journal(tables());
+        EXPECT_EQ(on_disk("a.json"), c.a);
+        EXPECT_EQ(on_disk("b.json"), c.b);
+        EXPECT_FALSE(fs::exists(journal()));
+        EXPECT_FALSE(fs::exists(journal() + ".tmp"));
+        EXPECT_FALSE(fs::exists(path("evil")));
+        for (const auto& e : fs::directory_iterator(dir.path())) {
+            if (e.path().string().find(".corrupt") != std::string::npos) fs::remove(e.path());
+        }
+    }
+}
+
+class LedgerCommitTest : public testing::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        boot_to_main_scene();
+        clear_records();
+    }
+};
+
+TEST_F(LedgerCommitTest, StagedLedgerChangesAnnounceOnlyAfterTheCommit) {
+    Mining& hub = game->hub();
+    const PlayerRecord before = player();
+    {
+        TableCommit dropped(hub.store());
+        ASSERT_TRUE(hub.is_update_currency(star_coin_id, opt_add, 500, dropped));
+        EXPECT_EQ(dropped.read<PlayerRecord>(hub.player_data).front().star_coin, before.star_coin + 500);
+    }
+    EXPECT_EQ(player().star_coin, before.star_coin) << "a commit never made writes nothing";
+    EXPECT_TRUE(events_named("update_currency").empty());
+
+    TableCommit tx(hub.store());
+    ASSERT_TRUE(hub.is_update_currency(star_coin_id, opt_add, 500, tx));
+    ASSERT_TRUE(hub.is_update_currency(star_coin_id, opt_spend, 200, tx)) << "sees the staged 500";
+    EXPECT_FALSE(hub.is_update_currency(star_coin_id, opt_spend, before.star_coin + 301, tx));
+    EXPECT_TRUE(tx.change<Adv>(hub.adv_file, [](std::vector<Adv>& offers) {
+        offers.front().use_counts = 2;
+        return true;
+    }));
+    EXPECT_FALSE(tx.change<Adv>(hub.adv_file, [](std::vector<Adv>& offers) {
+        offers.front().use_counts = 9;
+        return false;
+    }));
+    EXPECT_TRUE(events_named("update_currency").empty());
+    ASSERT_TRUE(tx.commit());
+    EXPECT_EQ(events_named("update_currency").size(), 2u);
+    EXPECT_EQ(player().star_coin, before.star_coin + 300);
+    hub.store().forget(hub.adv_file);
+    EXPECT_EQ(table<Adv>().front().use_counts, 2);
+}
+
+}  // namespace
+}  // namespace game
