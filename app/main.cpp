@@ -38,6 +38,7 @@ int run_headless(game::CommandLine& cl) {
 
 int run_window(game::CommandLine& cl) {
     cl.game.real_audio = true;
+    cl.game.paint_ahead = true;
     game::Game g(cl.game);
     engine::FontLibrary fonts(g.log());
     if (!fonts.ready()) std::fprintf(stderr, "starhive: %s\n", fonts.error().c_str());

@@ -29,4 +29,14 @@ ArtSet build_art(const ArtCounts& counts, std::uint64_t seed) {
     return art;
 }
 
+std::vector<std::function<void()>> paint_jobs(const ArtSet& art) {
+    std::vector<std::function<void()>> jobs;
+    for (const engine::Atlas* atlas : {&art.backgrounds, &art.ui, &art.photo_frames, &art.effects, &art.gift_resource,
+                                       &art.battle_frames}) {
+        auto more = atlas->paint_jobs();
+        jobs.insert(jobs.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
+    return jobs;
+}
+
 }  // namespace game

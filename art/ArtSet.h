@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "art/ArtCounts.h"
 #include "engine/gfx/Atlas.h"
@@ -12,17 +13,20 @@ namespace game {
 // screens look up; `effects` holds the short animations, `ui` panel and button skins, and
 // `backgrounds` full-screen pictures at half the 750 x 1334 design size ("main" is the
 // star field of the main screen, "galaxy" the turning field of the exploration screen,
-// "battle" the invasion field, the rest one per planet `background_texture`).
+// "battle" the invasion field, the rest one per planet `background_texture`). Most strips
+// are painted on first use; paint_jobs() lets workers paint the rest ahead.
 struct ArtSet {
     engine::Atlas photo_frames{"photo_frames"};
     engine::Atlas battle_frames{"battle_frames"};
     engine::Atlas gift_resource{"gift_resource"};
     engine::Atlas effects{"effects"};
     engine::Atlas ui{"ui"};
-    std::map<std::string, engine::ImagePtr> backgrounds;
+    engine::Atlas backgrounds{"backgrounds"};  // one frame per strip
 };
 
 // Same counts and seed, same pixels.
 ArtSet build_art(const ArtCounts& counts, std::uint64_t seed);
+// Every picture not yet painted, the first screens' pictures first.
+std::vector<std::function<void()>> paint_jobs(const ArtSet& art);
 
 }  // namespace game

@@ -134,13 +134,13 @@ Image paint_surface(int index, std::uint64_t seed) {
     return img;
 }
 
-void add_backgrounds(std::map<std::string, engine::ImagePtr>& out, const std::vector<std::string>& names,
-                     std::uint64_t seed) {
-    out["main"] = share(paint_star_field(background_width, background_height, seed, 1.0));
-    out["galaxy"] = share(paint_star_field(512, 512, seed + 11, 1.3));
-    out["battle"] = share(paint_surface(97, seed));
+void add_backgrounds(engine::Atlas& out, const std::vector<std::string>& names, std::uint64_t seed) {
+    out.add_painted_strip("main", 1, [seed](int) { return share(paint_star_field(background_width, background_height, seed, 1.0)); });
+    out.add_painted_strip("galaxy", 1, [seed](int) { return share(paint_star_field(512, 512, seed + 11, 1.3)); });
+    out.add_painted_strip("battle", 1, [seed](int) { return share(paint_surface(97, seed)); });
     for (std::size_t i = 0; i < names.size(); ++i)
-        if (!out.count(names[i])) out[names[i]] = share(paint_surface(int(i), seed));
+        if (!out.has_strip(names[i]))
+            out.add_painted_strip(names[i], 1, [i, seed](int) { return share(paint_surface(int(i), seed)); });
 }
 
 }  // namespace game

@@ -102,26 +102,23 @@ Image lock_tag(bool can_unlock, int size) {
     return img;
 }
 
-std::vector<engine::ImagePtr> strip_of(const InsectLook& look, int frames, bool flip, int mode) {
-    std::vector<engine::ImagePtr> out;
-    for (int i = 0; i < frames; ++i) {
-        InsectPose pose;
-        const double t = double(i) / frames;
-        if (mode == 0) pose.phase = t;
-        else if (mode == 1) { pose.strike = double(i) / (frames - 1); pose.phase = 0.1; }
-        else if (mode == 2) pose.dead = std::min(1.0, (i + 1.0) / (frames - 1));
-        else pose.phase = 0.25 * std::sin(t * 2 * pi) * 0.1;
-        Image img = paint_insect(look, pose, actor_size);
-        out.push_back(share(flip ? flipped_vertically(img) : std::move(img)));
-    }
-    return out;
+engine::ImagePtr actor_frame(const InsectLook& look, int i, int frames, bool flip, int mode) {
+    InsectPose pose;
+    const double t = double(i) / frames;
+    if (mode == 0) pose.phase = t;
+    else if (mode == 1) { pose.strike = double(i) / (frames - 1); pose.phase = 0.1; }
+    else if (mode == 2) pose.dead = std::min(1.0, (i + 1.0) / (frames - 1));
+    else pose.phase = 0.25 * std::sin(t * 2 * pi) * 0.1;
+    Image img = paint_insect(look, pose, actor_size);
+    return share(flip ? flipped_vertically(img) : std::move(img));
 }
 
 void add_actor(engine::Atlas& atlas, const ActorArt& a, const InsectLook& look, bool flip) {
     // A name already present (a fixed strip, or a strip two kinds share) keeps its first
     // pictures, so a careless table entry cannot replace the card frames.
     auto add = [&](const std::string& name, int frames, int mode) {
-        if (!name.empty() && !atlas.has_strip(name)) atlas.add_strip(name, strip_of(look, frames, flip, mode));
+        if (!name.empty() && !atlas.has_strip(name))
+            atlas.add_painted_strip(name, frames, [=](int i) { return actor_frame(look, i, frames, flip, mode); });
     };
     add(a.walk, walk_frames, 0);
     add(a.hit, hit_frames, 1);
@@ -161,14 +158,11 @@ InsectLook enemy_look(const ActorArt& enemy, int index) {
 }
 
 void add_battle_strips(engine::Atlas& atlas, const ArtCounts& counts) {
-    for (int q = 1; q <= 5; ++q) {
-        atlas.add_frame("role_quality", share(card_back(q, 128, 128)));
-        atlas.add_frame("role_mask", share(card_mask(q, 128, 128)));
-        atlas.add_frame("select_role_quality", share(select_frame(q, 112)));
-    }
-    for (int t = 0; t < 2; ++t) atlas.add_frame("role_type", share(type_icon(t, 44)));
-    atlas.add_frame("lock_tag", share(lock_tag(true, 56)));
-    atlas.add_frame("lock_tag", share(lock_tag(false, 56)));
+    atlas.add_painted_strip("role_quality", 5, [](int i) { return share(card_back(i + 1, 128, 128)); });
+    atlas.add_painted_strip("role_mask", 5, [](int i) { return share(card_mask(i + 1, 128, 128)); });
+    atlas.add_painted_strip("select_role_quality", 5, [](int i) { return share(select_frame(i + 1, 112)); });
+    atlas.add_painted_strip("role_type", 2, [](int t) { return share(type_icon(t, 44)); });
+    atlas.add_painted_strip("lock_tag", 2, [](int i) { return share(lock_tag(i == 0, 56)); });
     for (std::size_t i = 0; i < counts.units.size(); ++i)
         add_actor(atlas, counts.units[i], unit_look(counts.units[i], int(i)), false);
     for (std::size_t i = 0; i < counts.enemies.size(); ++i)
@@ -176,7 +170,7 @@ void add_battle_strips(engine::Atlas& atlas, const ArtCounts& counts) {
 }
 
 void add_gift_strips(engine::Atlas& atlas, int count) {
-    for (int q = 0; q < std::max(1, count); ++q) {
+    atlas.add_painted_strip("gift_quality", std::max(1, count), [](int q) {
         const int w = 140, h = 176;
         Image img(w, h);
         Canvas cv(img);
@@ -193,8 +187,8 @@ void add_gift_strips(engine::Atlas& atlas, int count) {
         cv.glow({w / 2.0, h * 0.42}, w * 0.4, fade(shade(c, 0.3), 0.5), 1.8);
         cv.fill_round_rect({r.x + 9, r.y + r.h - 44, r.w - 18, 32}, 10, Color(5, 8, 24, 150));
         shine(cv, {w * 0.32, h * 0.1}, w * 0.2, 6, 0.3, -0.1);
-        atlas.add_frame("gift_quality", share(std::move(img)));
-    }
+        return share(std::move(img));
+    });
 }
 
 }  // namespace game

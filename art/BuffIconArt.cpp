@@ -69,7 +69,7 @@ engine::Image paint_buff_icon(int index, int size) {
 }
 
 void add_buff_strip(engine::Atlas& atlas, int count) {
-    for (int i = 0; i < count; ++i) atlas.add_frame("intensify_icon", share(paint_buff_icon(i, 96)));
+    atlas.add_painted_strip("intensify_icon", count, [](int i) { return share(paint_buff_icon(i, 96)); });
 }
 
 }  // namespace game

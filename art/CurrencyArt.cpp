@@ -179,10 +179,8 @@ engine::Image currency_picture(int index, int size) {
 }
 
 void add_currency_strips(engine::Atlas& atlas) {
-    for (int i = 0; i < currency_icon_count; ++i) {
-        atlas.add_frame("currency_icon", share(currency_picture(i, 72)));
-        atlas.add_frame("big_currency_icon", share(currency_picture(i, 160)));
-    }
+    atlas.add_painted_strip("currency_icon", currency_icon_count, [](int i) { return share(currency_picture(i, 72)); });
+    atlas.add_painted_strip("big_currency_icon", currency_icon_count, [](int i) { return share(currency_picture(i, 160)); });
 }
 
 }  // namespace game

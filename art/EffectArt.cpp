@@ -28,13 +28,14 @@ constexpr double pi = 3.14159265358979323846;
 
 using FramePainter = std::function<void(Canvas&, const UnitBox&, double t, int i)>;
 
-void add_anim(engine::Atlas& atlas, const std::string& name, int frames, int size, const FramePainter& paint) {
-    for (int i = 0; i < frames; ++i) {
+// Frames are painted on first use, so `paint` must hold what it draws with by value.
+void add_anim(engine::Atlas& atlas, const std::string& name, int frames, int size, FramePainter paint) {
+    atlas.add_painted_strip(name, frames, [frames, size, paint = std::move(paint)](int i) {
         Image img(size, size);
         Canvas cv(img);
         paint(cv, UnitBox{0, 0, double(size)}, frames > 1 ? double(i) / (frames - 1) : 0.0, i);
-        atlas.add_frame(name, share(std::move(img)));
-    }
+        return share(std::move(img));
+    });
 }
 
 // Expanding ring, flash and flying sparks; t 0..1.
@@ -152,12 +153,15 @@ void enemy_base(Canvas& cv, const UnitBox& b, double t) {
 void add_effect_strips(engine::Atlas& atlas, std::uint64_t seed) {
     const Color gold = palette::gold, cyan = palette::accent;
     // Mine build phases.
-    const Image rig = rig_picture(144, 0);
-    add_anim(atlas, "unlocking1", 6, 144, [&](Canvas& cv, const UnitBox& b, double t, int) {
+    // Pictures several strips draw with, painted once by the first that needs them.
+    auto parts = std::make_shared<engine::Atlas>();
+    parts->add_painted_strip("rig", 1, [](int) { return share(rig_picture(144, 0)); });
+    parts->add_painted_strip("planet", 1, [seed](int) { return share(paint_planet(2, 3, 140, seed)); });
+    add_anim(atlas, "unlocking1", 6, 144, [=](Canvas& cv, const UnitBox& b, double t, int) {
         cv.glow(b(0.5, 0.8), b.len(0.3), fade(cyan, 0.6 * t), 1.5);
-        rig_frame(cv, b, rig, smoothstep(0, 1, t), 0.25 + 0.6 * t);
+        rig_frame(cv, b, *parts->frame("rig", 0), smoothstep(0, 1, t), 0.25 + 0.6 * t);
     });
-    add_anim(atlas, "unlocking2", 6, 144, [&](Canvas& cv, const UnitBox& b, double, int i) {
+    add_anim(atlas, "unlocking2", 6, 144, [=](Canvas& cv, const UnitBox& b, double, int i) {
         rig_frame(cv, b, rig_picture(144, i / 6.0), 1, 0.85);
         SeedStream rnd(seed, 500u + static_cast<std::uint64_t>(i));
         for (int k = 0; k < 5; ++k) {
@@ -167,45 +171,44 @@ void add_effect_strips(engine::Atlas& atlas, std::uint64_t seed) {
         cv.fill_circle(b(0.3 + 0.02 * (i % 2), 0.9), b.len(0.05 + 0.01 * (i % 3)), Color(180, 160, 150, 110));
         cv.fill_circle(b(0.7 - 0.02 * (i % 2), 0.9), b.len(0.04 + 0.01 * ((i + 1) % 3)), Color(180, 160, 150, 110));
     });
-    add_anim(atlas, "unlocking3", 5, 144, [&](Canvas& cv, const UnitBox& b, double t, int) {
-        rig_frame(cv, b, rig, 1, 1);
+    add_anim(atlas, "unlocking3", 5, 144, [=](Canvas& cv, const UnitBox& b, double t, int) {
+        rig_frame(cv, b, *parts->frame("rig", 0), 1, 1);
         cv.set_blend(Blend::Add);
         cv.glow(b(0.5, 0.55), b.len(0.5), fade(Color(255, 250, 220), std::sin(t * pi) * 0.9), 1.2);
         cv.set_blend(Blend::Normal);
     });
-    add_anim(atlas, "unlocking4", 6, 144, [&](Canvas& cv, const UnitBox& b, double t, int) {
+    add_anim(atlas, "unlocking4", 6, 144, [=](Canvas& cv, const UnitBox& b, double t, int) {
         for (int k = 0; k < 5; ++k) {
             const double a = k * 1.3 + t * 2;
             sparkle(cv, b(0.5 + std::cos(a) * (0.2 + 0.2 * t), 0.5 + std::sin(a) * (0.2 + 0.2 * t)), b.len(0.07 * (1 - t) + 0.01), fade(gold, 1 - t));
         }
     });
-    const Image planet = paint_planet(2, 3, 140, seed);
-    add_anim(atlas, "explore_planet", 12, 200, [&](Canvas& cv, const UnitBox& b, double t, int) { explore_planet(cv, b, t, planet); });
-    add_anim(atlas, "explore_thing", 12, 200, [&](Canvas& cv, const UnitBox& b, double t, int) { explore_thing(cv, b, t); });
+    add_anim(atlas, "explore_planet", 12, 200, [=](Canvas& cv, const UnitBox& b, double t, int) { explore_planet(cv, b, t, *parts->frame("planet", 0)); });
+    add_anim(atlas, "explore_thing", 12, 200, [=](Canvas& cv, const UnitBox& b, double t, int) { explore_thing(cv, b, t); });
     const Color box_colours[] = {palette::quality_green, palette::quality_cyan, palette::quality_orange};
     for (int k = 0; k < 3; ++k)
-        add_anim(atlas, "box" + std::to_string(k + 1), 10, 160, [&](Canvas& cv, const UnitBox& b, double t, int) { box_open(cv, b, t, box_colours[k]); });
-    add_anim(atlas, "go_battle", 4, 72, [&](Canvas& cv, const UnitBox& b, double t, int) {
+        add_anim(atlas, "box" + std::to_string(k + 1), 10, 160, [=](Canvas& cv, const UnitBox& b, double t, int) { box_open(cv, b, t, box_colours[k]); });
+    add_anim(atlas, "go_battle", 4, 72, [=](Canvas& cv, const UnitBox& b, double t, int) {
         cv.fill_circle(b(0.5, 0.5), b.len(0.46), palette::outline);
         cv.fill_circle(b(0.5, 0.5), b.len(0.42), Paint::vertical(b.rect(0, 0, 1, 1), shade(cyan, 0.3), shade(cyan, -0.5)));
         arrow(cv, b(0.5, 0.5 - 0.05 * std::sin(t * pi)), b.len(0.5), Color(255, 255, 255));
     });
-    add_anim(atlas, "down_battle", 4, 72, [&](Canvas& cv, const UnitBox& b, double t, int) {
+    add_anim(atlas, "down_battle", 4, 72, [=](Canvas& cv, const UnitBox& b, double t, int) {
         cv.glow(b(0.5, 0.5), b.len(0.5), fade(gold, 0.3 + 0.3 * std::sin(t * pi)), 1.5);
         cv.fill_circle(b(0.5, 0.5), b.len(0.46), palette::outline);
         cv.fill_circle(b(0.5, 0.5), b.len(0.42), Paint::vertical(b.rect(0, 0, 1, 1), shade(gold, 0.3), palette::gold_dark));
         cv.stroke_polyline({b(0.3, 0.52), b(0.45, 0.66), b(0.72, 0.36)}, b.len(0.16), palette::outline);
         cv.stroke_polyline({b(0.3, 0.52), b(0.45, 0.66), b(0.72, 0.36)}, b.len(0.09), Color(255, 255, 255));
     });
-    add_anim(atlas, "hatch", 8, 128, [&](Canvas& cv, const UnitBox& b, double t, int) { hatch(cv, b, t); });
-    add_anim(atlas, "burst", 8, 128, [&](Canvas& cv, const UnitBox& b, double t, int) { burst(cv, b, t, Color::hex(0xffb52e), 12, seed + 1); });
-    add_anim(atlas, "hit", 5, 64, [&](Canvas& cv, const UnitBox& b, double t, int) {
+    add_anim(atlas, "hatch", 8, 128, [=](Canvas& cv, const UnitBox& b, double t, int) { hatch(cv, b, t); });
+    add_anim(atlas, "burst", 8, 128, [=](Canvas& cv, const UnitBox& b, double t, int) { burst(cv, b, t, Color::hex(0xffb52e), 12, seed + 1); });
+    add_anim(atlas, "hit", 5, 64, [=](Canvas& cv, const UnitBox& b, double t, int) {
         burst(cv, b, t, Color(255, 255, 255), 6, seed + 2);
         cv.fill_polygon(star_points(b(0.5, 0.5), b.len(0.3 * (1 - t) + 0.05), b.len(0.08), 6, t), fade(Color::hex(0xfff07a), 1 - t));
     });
-    add_anim(atlas, "ore_burst", 6, 144, [&](Canvas& cv, const UnitBox& b, double t, int) { burst(cv, b, t, cyan, 10, seed + 3); });
-    add_anim(atlas, "coin", 6, 56, [&](Canvas& cv, const UnitBox& b, double t, int i) { paint_coin(cv, b, i / 6.0); });
-    add_anim(atlas, "star_dust", 4, 56, [&](Canvas& cv, const UnitBox& b, double t, int i) {
+    add_anim(atlas, "ore_burst", 6, 144, [=](Canvas& cv, const UnitBox& b, double t, int) { burst(cv, b, t, cyan, 10, seed + 3); });
+    add_anim(atlas, "coin", 6, 56, [=](Canvas& cv, const UnitBox& b, double t, int i) { paint_coin(cv, b, i / 6.0); });
+    add_anim(atlas, "star_dust", 4, 56, [=](Canvas& cv, const UnitBox& b, double t, int i) {
         sparkle(cv, b(0.5, 0.5), b.len(0.3 + 0.1 * std::sin(i * pi / 2)), Color::hex(0xe8c8ff));
         cv.fill_circle(b(0.5, 0.5), b.len(0.1), Color::hex(0xffffff));
     });
@@ -214,34 +217,33 @@ void add_effect_strips(engine::Atlas& atlas, std::uint64_t seed) {
     worker.belly = Color::hex(0x1e3a20);
     worker.glow = Color::hex(0xd8ff7a);
     worker.mandibles = 0.35;
-    for (int i = 0; i < 8; ++i) {
-        atlas.add_frame("carrier_walk", share(flipped_vertically(paint_insect(worker, {i / 8.0, 0, 0}, 64))));
-        atlas.add_frame("insect_hit", share(paint_insect(worker, {0.1, i / 7.0, 0}, 64)));
-    }
-    add_anim(atlas, "hint", 4, 48, [&](Canvas& cv, const UnitBox& b, double, int i) { arrow(cv, b(0.5, 0.5 - 0.06 * std::sin(i * pi / 2)), b.len(0.7), Color::hex(0x8dff6a)); });
-    add_anim(atlas, "bullet_role", 2, 32, [&](Canvas& cv, const UnitBox& b, double, int i) {
+    atlas.add_painted_strip("carrier_walk", 8,
+                            [worker](int i) { return share(flipped_vertically(paint_insect(worker, {i / 8.0, 0, 0}, 64))); });
+    atlas.add_painted_strip("insect_hit", 8, [worker](int i) { return share(paint_insect(worker, {0.1, i / 7.0, 0}, 64)); });
+    add_anim(atlas, "hint", 4, 48, [=](Canvas& cv, const UnitBox& b, double, int i) { arrow(cv, b(0.5, 0.5 - 0.06 * std::sin(i * pi / 2)), b.len(0.7), Color::hex(0x8dff6a)); });
+    add_anim(atlas, "bullet_role", 2, 32, [=](Canvas& cv, const UnitBox& b, double, int i) {
         cv.glow(b(0.5, 0.4), b.len(0.5), Color(140, 250, 255, 200), 1.4);
         cv.tapered_line(b(0.5, 0.35), b(0.5, 0.95), b.len(0.3), b.len(0.02), fade(cyan, 0.7));
         cv.fill_circle(b(0.5, 0.35), b.len(0.16 + 0.03 * i), Color(230, 255, 255));
     });
-    add_anim(atlas, "bullet_enemy", 2, 32, [&](Canvas& cv, const UnitBox& b, double, int i) {
+    add_anim(atlas, "bullet_enemy", 2, 32, [=](Canvas& cv, const UnitBox& b, double, int i) {
         cv.glow(b(0.5, 0.6), b.len(0.5), Color(255, 120, 60, 200), 1.4);
         cv.tapered_line(b(0.5, 0.65), b(0.5, 0.05), b.len(0.3), b.len(0.02), fade(Color::hex(0xff5a3a), 0.7));
         cv.fill_circle(b(0.5, 0.65), b.len(0.16 + 0.03 * i), Color(255, 230, 150));
     });
-    add_anim(atlas, "enemy_base", 4, 176, [&](Canvas& cv, const UnitBox& b, double, int i) { enemy_base(cv, b, i / 4.0); });
-    add_anim(atlas, "level_up", 8, 128, [&](Canvas& cv, const UnitBox& b, double t, int) {
+    add_anim(atlas, "enemy_base", 4, 176, [=](Canvas& cv, const UnitBox& b, double, int i) { enemy_base(cv, b, i / 4.0); });
+    add_anim(atlas, "level_up", 8, 128, [=](Canvas& cv, const UnitBox& b, double t, int) {
         for (int k = 0; k < 4; ++k) {
             const double p = std::fmod(t + k * 0.25, 1.0);
             arrow(cv, b(0.2 + k * 0.2, 0.8 - 0.6 * p), b.len(0.18), fade(Color::hex(0x8dff6a), 1 - p));
         }
         cv.glow(b(0.5, 0.6), b.len(0.4), fade(Color(140, 255, 120), 0.6 * std::sin(t * pi)), 1.5);
     });
-    add_anim(atlas, "unlock", 6, 128, [&](Canvas& cv, const UnitBox& b, double t, int) {
+    add_anim(atlas, "unlock", 6, 128, [=](Canvas& cv, const UnitBox& b, double t, int) {
         burst(cv, b, t, gold, 10, seed + 4);
         padlock(cv, b(0.5, 0.55 - 0.1 * t), b.len(0.5), gold, true);
     });
-    add_anim(atlas, "door", 6, 128, [&](Canvas& cv, const UnitBox& b, double t, int) {
+    add_anim(atlas, "door", 6, 128, [=](Canvas& cv, const UnitBox& b, double t, int) {
         const double open = smoothstep(0, 1, t) * 0.5;
         for (int s = 0; s < 2; ++s) {
             const auto r = s == 0 ? b.rect(0.0, 0.0, 0.5 - open, 1.0) : b.rect(0.5 + open, 0.0, 0.5 - open, 1.0);
@@ -251,32 +253,32 @@ void add_effect_strips(engine::Atlas& atlas, std::uint64_t seed) {
             for (int k = 1; k < 4; ++k) cv.fill_rect({r.x, r.y + r.h * k / 4, r.w, 2}, Color(0, 0, 0, 80));
         }
     });
-    add_anim(atlas, "select_tip", 4, 64, [&](Canvas& cv, const UnitBox& b, double, int i) {
+    add_anim(atlas, "select_tip", 4, 64, [=](Canvas& cv, const UnitBox& b, double, int i) {
         const double s = 1 + 0.1 * std::sin(i * pi / 2);
         cv.fill_circle(b(0.5, 0.5), b.len(0.32 * s), palette::outline);
         cv.fill_circle(b(0.5, 0.5), b.len(0.28 * s), Color::hex(0xe2434b));
         draw_label(cv, "!", b(0.5, 0.5), b.len(0.34 * s), Color(255, 255, 255), palette::outline);
     });
-    add_anim(atlas, "glow_rays", 1, 256, [&](Canvas& cv, const UnitBox& b, double, int) {
+    add_anim(atlas, "glow_rays", 1, 256, [=](Canvas& cv, const UnitBox& b, double, int) {
         for (int k = 0; k < 16; ++k) cv.fill_sector(b(0.5, 0.5), b.len(0.5), k * pi / 8, k * pi / 8 + pi / 16, Color(255, 230, 140, 60));
         cv.glow(b(0.5, 0.5), b.len(0.45), Color(255, 230, 140, 150), 1.6);
     });
-    add_anim(atlas, "harvest", 6, 160, [&](Canvas& cv, const UnitBox& b, double t, int) {
+    add_anim(atlas, "harvest", 6, 160, [=](Canvas& cv, const UnitBox& b, double t, int) {
         for (int k = 0; k < 6; ++k) {
             const double a = k * pi / 3 + t;
             paint_coin(cv, {b.x + b.len(0.4 + std::cos(a) * 0.3 * t), b.y + b.len(0.4 + std::sin(a) * 0.3 * t - 0.2 * t), b.len(0.2)}, t + k * 0.2);
         }
         cv.glow(b(0.5, 0.5), b.len(0.4), fade(gold, 0.5 * (1 - t)), 1.5);
     });
-    add_anim(atlas, "buff_done", 6, 128, [&](Canvas& cv, const UnitBox& b, double t, int) {
+    add_anim(atlas, "buff_done", 6, 128, [=](Canvas& cv, const UnitBox& b, double t, int) {
         burst(cv, b, t, Color::hex(0xd8a0ff), 12, seed + 5);
         sparkle(cv, b(0.5, 0.5), b.len(0.3 * (1 - t) + 0.05), Color(255, 255, 255));
     });
-    add_anim(atlas, "card_open", 6, 160, [&](Canvas& cv, const UnitBox& b, double t, int) {
+    add_anim(atlas, "card_open", 6, 160, [=](Canvas& cv, const UnitBox& b, double t, int) {
         cv.glow(b(0.5, 0.5), b.len(0.5), fade(Color(255, 255, 255), 1 - t), 1.2);
         cv.stroke_circle(b(0.5, 0.5), b.len(0.1 + 0.35 * t), b.len(0.04 * (1 - t) + 0.005), fade(gold, 1 - t));
     });
-    add_anim(atlas, "ready", 4, 96, [&](Canvas& cv, const UnitBox& b, double, int i) {
+    add_anim(atlas, "ready", 4, 96, [=](Canvas& cv, const UnitBox& b, double, int i) {
         cv.glow(b(0.5, 0.5), b.len(0.5), fade(gold, 0.4 + 0.15 * i), 1.5);
         sparkle(cv, b(0.3 + 0.13 * i, 0.3), b.len(0.08), Color(255, 255, 255));
     });

@@ -137,7 +137,7 @@ engine::Image paint_event_icon(int index, int size) {
 }
 
 void add_event_strip(engine::Atlas& atlas, int count) {
-    for (int i = 0; i < count; ++i) atlas.add_frame("thing_icon", share(paint_event_icon(i, 128)));
+    atlas.add_painted_strip("thing_icon", count, [](int i) { return share(paint_event_icon(i, 128)); });
 }
 
 }  // namespace game

@@ -91,16 +91,17 @@ engine::Image paint_mine(int texture, int quality, int size) {
 }
 
 void add_mine_strips(engine::Atlas& atlas, const ArtCounts& counts) {
-    for (int t = 0; t < counts.mine_textures; ++t) {
+    atlas.add_painted_strip("unlock_mine", counts.mine_textures, [counts](int t) {
         const int q = ArtCounts::level_of(counts.mine_qualities, t, counts.mine_textures, 5);
-        engine::Image built = paint_mine(t, q, 144);
+        return share(paint_mine(t, q, 144));
+    });
+    atlas.add_derived_strip("lock_mine", "unlock_mine", [](const engine::Image& built) {
         engine::Image locked = greyed(built, 0.9, 0.55);
         Canvas cv(locked);
         const double s = built.width();
         padlock(cv, {s * 0.5, s * 0.55}, s * 0.36, Color::hex(0xf0b73a));
-        atlas.add_frame("lock_mine", share(std::move(locked)));
-        atlas.add_frame("unlock_mine", share(std::move(built)));
-    }
+        return share(std::move(locked));
+    });
 }
 
 }  // namespace game

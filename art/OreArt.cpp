@@ -134,12 +134,12 @@ engine::Image paint_ore(int texture, int quality, int size) {
 }
 
 void add_ore_strips(engine::Atlas& atlas, const ArtCounts& counts) {
-    for (int t = 0; t < counts.ore_textures; ++t) {
+    atlas.add_painted_strip("ore", counts.ore_textures, [counts](int t) {
         const int q = ArtCounts::level_of(counts.ore_qualities, t, counts.ore_textures, 5);
-        engine::Image ore = paint_ore(t, q, 96);
-        atlas.add_frame("ore_mask", share(silhouette(ore, palette::silhouette)));
-        atlas.add_frame("ore", share(std::move(ore)));
-    }
+        return share(paint_ore(t, q, 96));
+    });
+    atlas.add_derived_strip("ore_mask", "ore",
+                            [](const engine::Image& ore) { return share(silhouette(ore, palette::silhouette)); });
 }
 
 }  // namespace game

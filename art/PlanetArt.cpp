@@ -282,14 +282,15 @@ engine::Image paint_planet_level(int frame, int size) {
 }
 
 void add_planet_strips(engine::Atlas& atlas, const ArtCounts& counts, std::uint64_t seed) {
-    for (int t = 0; t < counts.planet_textures; ++t) {
+    atlas.add_painted_strip("planet", counts.planet_textures, [counts, seed](int t) {
         const int grade = ArtCounts::level_of(counts.planet_grades, t, counts.planet_textures, 6);
-        engine::Image planet = paint_planet(t, grade, 168, seed);
-        atlas.add_frame("planet_mask", share(silhouette(planet, palette::silhouette)));
-        atlas.add_frame("little_planet", share(scaled(planet, 96, 96)));
-        atlas.add_frame("planet", share(std::move(planet)));
-    }
-    for (int f = 0; f < 7; ++f) atlas.add_frame("planet_level", share(paint_planet_level(f, 56)));
+        return share(paint_planet(t, grade, 168, seed));
+    });
+    atlas.add_derived_strip("planet_mask", "planet",
+                            [](const engine::Image& planet) { return share(silhouette(planet, palette::silhouette)); });
+    atlas.add_derived_strip("little_planet", "planet",
+                            [](const engine::Image& planet) { return share(scaled(planet, 96, 96)); });
+    atlas.add_painted_strip("planet_level", 7, [](int f) { return share(paint_planet_level(f, 56)); });
 }
 
 }  // namespace game

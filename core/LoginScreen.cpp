@@ -48,8 +48,7 @@ LoginScreen::LoginScreen(Mining& hub, SceneFactory make_main_scene, std::functio
 }
 
 void LoginScreen::draw(engine::Renderer& r) const {
-    auto bg = m_hub.art().backgrounds.find("main");
-    if (bg != m_hub.art().backgrounds.end() && bg->second) r.image(*bg->second, global_rect());
+    if (auto bg = m_hub.art().backgrounds.frame("main", 0)) r.image(*bg, global_rect());
     else r.fill_rect(global_rect(), engine::Color(6, 10, 30));
 }
 

@@ -11,8 +11,9 @@ SoundManager::SoundManager(engine::AudioBackend& audio, engine::Log& log, const 
     add_players(sounds.music, m_bgm);
 }
 
-SoundManager::SoundManager(engine::AudioBackend& audio, engine::Log& log)
-    : SoundManager(audio, log, make_game_sounds()) {}
+SoundManager::SoundManager(engine::AudioBackend& audio, engine::Log& log) : m_audio(audio), m_log(log) {
+    add_recipes(sound_recipes());
+}
 
 SoundManager::~SoundManager() {
     for (auto* group : {&m_sfx, &m_bgm})
@@ -27,7 +28,37 @@ void SoundManager::add_players(const std::vector<SoundEntry>& entries, std::map<
     }
 }
 
+void SoundManager::add_recipes(const std::vector<SoundRecipe>& recipes) {
+    std::vector<SoundRecipe> to_make;
+    for (const SoundRecipe& r : recipes) {
+        Player& player = (r.music ? m_bgm : m_sfx)[r.name];
+        player.loop = r.loop;
+        if (m_audio.register_length(r.name, r.seconds())) continue;
+        player.unloaded = static_cast<int>(to_make.size());
+        to_make.push_back(r);
+    }
+    m_unloaded = static_cast<int>(to_make.size());
+    if (!to_make.empty()) m_synthesis = std::make_unique<SoundSynthesis>(std::move(to_make), "MiningBgm");
+}
+
+void SoundManager::load(const std::string& name, Player& player) {
+    if (player.unloaded < 0) return;
+    const auto i = static_cast<std::size_t>(player.unloaded);
+    if (!m_audio.register_sound(name, m_synthesis->get(i))) m_log.line("SoundManager: could not load sound '" + name + "'");
+    m_synthesis->release(i);
+    player.unloaded = -1;
+    --m_unloaded;
+}
+
+void SoundManager::load_ready() {
+    if (m_unloaded == 0) return;
+    for (auto* group : {&m_sfx, &m_bgm})
+        for (auto& [name, player] : *group)
+            if (player.unloaded >= 0 && m_synthesis->ready(static_cast<std::size_t>(player.unloaded))) load(name, player);
+}
+
 void SoundManager::start(const std::string& name, Player& player, int bus, double offset) {
+    load(name, player);
     m_audio.stop(player.voice);
     player.voice = m_audio.play(name, bus, offset, player.loop);
 }
@@ -52,6 +83,7 @@ void SoundManager::play_mining() {
         m_audio.stop(m_mining_voices.front());
         m_mining_voices.pop_front();
     }
+    load(kMiningSfx, m_sfx[kMiningSfx]);
     const engine::VoiceId voice = m_audio.play(kMiningSfx, kEffectsBus, 0.0, false);
     if (voice != engine::kNoVoice) m_mining_voices.push_back(voice);
 }
@@ -107,7 +139,10 @@ void SoundManager::set_bus_volume_db(int bus, double db) {
 
 double SoundManager::bus_volume_db(int bus) const { return m_audio.bus_volume_db(bus); }
 
-void SoundManager::update(double dt) { drop_finished_mining(); }
+void SoundManager::update(double dt) {
+    load_ready();
+    drop_finished_mining();
+}
 
 bool SoundManager::has_player(const std::string& name) const { return m_sfx.count(name) > 0 || m_bgm.count(name) > 0; }
 

@@ -3,10 +3,12 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "art/sound/SoundSet.h"
+#include "core/SoundSynthesis.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/platform/Log.h"
 
@@ -31,7 +33,9 @@ public:
     // Registers every sound of `sounds` with the backend, under its own name; the set is
     // not kept, so one set can serve many games (tests).
     SoundManager(engine::AudioBackend& audio, engine::Log& log, const SoundSet& sounds);
-    // Synthesises the game's sounds first (make_game_sounds).
+    // The game's own sounds from their recipes. A backend that needs only lengths gets
+    // them and nothing is synthesised; otherwise the mining music is synthesised first and
+    // the rest after it on a worker, and a sound asked for earlier is made on the spot.
     SoundManager(engine::AudioBackend& audio, engine::Log& log);
     ~SoundManager();
     SoundManager(const SoundManager&) = delete;
@@ -64,9 +68,13 @@ private:
     struct Player {
         bool loop = false;
         engine::VoiceId voice = engine::kNoVoice;
+        int unloaded = -1;  // recipe of m_synthesis not yet given to the backend
     };
 
     void add_players(const std::vector<SoundEntry>& entries, std::map<std::string, Player>& group);
+    void add_recipes(const std::vector<SoundRecipe>& recipes);
+    void load(const std::string& name, Player& player);
+    void load_ready();
     void start(const std::string& name, Player& player, int bus, double offset);
     void play_mining();
     void drop_finished_mining();
@@ -77,6 +85,8 @@ private:
     std::map<std::string, Player> m_sfx;
     std::map<std::string, Player> m_bgm;
     std::deque<engine::VoiceId> m_mining_voices;  // oldest first
+    std::unique_ptr<SoundSynthesis> m_synthesis;
+    int m_unloaded = 0;
     struct ListenerEntry {
         int id;
         Listener fn;

@@ -56,8 +56,7 @@ engine::TextureRect* picture(engine::Node& parent, const char* name, engine::Ima
 void build_field(engine::Control& root, Mining& hub, ExploreWidgets& w) {
     const ArtSet& art = hub.art();
     block(root, "Space", {0, 0, 750, 1334}, space_colour);
-    auto it = art.backgrounds.find("galaxy");
-    w.galaxy = root.add<engine::TextureRect>("Galaxy", it != art.backgrounds.end() ? it->second : nullptr, Vec2{1560, 1560});
+    w.galaxy = root.add<engine::TextureRect>("Galaxy", art.backgrounds.frame("galaxy", 0), Vec2{1560, 1560});
     w.galaxy->position = {375 - 780, 600 - 780};
     w.galaxy->stretch = engine::TextureRect::Stretch::Scale;
     // The scanner the rolls appear in.

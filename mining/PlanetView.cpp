@@ -89,13 +89,13 @@ void PlanetView::set_up(const Planet& planet) {
     set_name("PlanetView" + std::to_string(planet.planet_id));
 
     const auto& backgrounds = m_hub.art().backgrounds;
-    auto it = backgrounds.find(planet.background_texture);
-    if (it == backgrounds.end()) {
+    engine::ImagePtr background = backgrounds.frame(planet.background_texture, 0);
+    if (!background) {
         m_hub.log().line("planet " + std::to_string(planet.planet_id) + ": no background named \"" +
                          planet.background_texture + "\"");
-        it = backgrounds.find("main");
+        background = backgrounds.frame("main", 0);
     }
-    if (it != backgrounds.end()) m_background->texture = it->second;
+    if (background) m_background->texture = background;
 
     m_pool = planet.income;
     m_saved_pool = planet.income;

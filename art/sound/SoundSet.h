@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,17 @@ struct SoundEntry {
     bool loop = false;
 };
 
+// How one sound is made, and its length, known without making it.
+struct SoundRecipe {
+    const char* name;
+    engine::Sound (*make)();
+    bool loop;
+    std::size_t frames;  // at engine::Sound::kDefaultRate
+    bool music;
+
+    double seconds() const { return static_cast<double>(frames) / engine::Sound::kDefaultRate; }
+};
+
 // Every effect and music track of the game, synthesised, under the names callers use.
 struct SoundSet {
     std::vector<SoundEntry> effects;
@@ -20,6 +32,9 @@ struct SoundSet {
     const SoundEntry* find_effect(const std::string& name) const;
     const SoundEntry* find_music(const std::string& name) const;
 };
+
+// Every recipe, effects first, in the fixed order of the names below.
+const std::vector<SoundRecipe>& sound_recipes();
 
 // The names of the vocabulary, in a fixed order.
 std::vector<std::string> effect_names();

@@ -1,6 +1,8 @@
 #include "core/assembly/Game.h"
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "core/LoginScreen.h"
 #include "core/assembly/ArtFromTables.h"
@@ -50,6 +52,7 @@ Game::Game(GameOptions options) : m_options(std::move(options)) {
 Game::~Game() {
     // Screens hold references into the hub and the sound service: they go first.
     m_tree.reset();
+    m_painting.reset();
 }
 
 ArtSet make_game_art(const std::string& resource_dir, engine::Log& log) {
@@ -57,6 +60,10 @@ ArtSet make_game_art(const std::string& resource_dir, engine::Log& log) {
 }
 
 void Game::boot() {
+    if (m_options.paint_ahead && !m_painting) {
+        const int spare = static_cast<int>(std::thread::hardware_concurrency()) - 1;
+        m_painting = std::make_unique<engine::BackgroundJobs>(paint_jobs(*m_art_in_use), std::clamp(spare, 1, 3));
+    }
     Mining& hub = *m_hub;
     m_tree->root().add<LoginScreen>(
         hub, [&hub] { return make_main_scene(hub); }, [&hub] { log_save_table_findings(hub); });

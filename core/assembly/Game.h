@@ -8,6 +8,7 @@
 #include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/platform/BackgroundJobs.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
@@ -28,6 +29,9 @@ struct GameOptions {
     bool scripted_sdk = false;          // true: the SDK answers only what a script delivers
     bool real_audio = false;            // true: SDL_mixer output, else the null backend
     bool echo_log = true;               // log lines also to standard error
+    // True: worker threads paint every picture not yet painted from boot on, so the main
+    // scene finds them ready; false (headless): pictures are painted only when used.
+    bool paint_ahead = false;
     // Pictures and sounds made earlier, shared instead of made anew (tests make many games).
     const ArtSet* shared_art = nullptr;
     const SoundSet* shared_sounds = nullptr;
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<engine::StoreSdk> m_sdk;
     ArtSet m_art;
     const ArtSet* m_art_in_use = &m_art;
+    std::unique_ptr<engine::BackgroundJobs> m_painting;  // after the art: stops before it goes
     std::unique_ptr<Mining> m_hub;
     std::unique_ptr<engine::SceneTree> m_tree;
 };

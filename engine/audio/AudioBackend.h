@@ -22,6 +22,9 @@ public:
 
     // Registering an id again replaces its sound (voices already playing may be cut).
     virtual bool register_sound(const std::string& id, const Sound& sound) = 0;
+    // A backend that plays nothing needs only a sound's length: it takes it and returns
+    // true, and the sound need never be made. Others return false and want the sound.
+    virtual bool register_length(const std::string& id, double seconds) { return false; }
     virtual bool has_sound(const std::string& id) const = 0;
     // Starts `id` at `offset_seconds` into its sound on `bus`. A looping voice repeats the
     // part after the offset. Returns kNoVoice for an unknown id, a bad bus or no free voice.

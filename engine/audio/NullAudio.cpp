@@ -10,8 +10,12 @@ namespace engine {
 NullAudio::NullAudio() { m_bus_db.fill(0.0); }
 
 bool NullAudio::register_sound(const std::string& id, const Sound& sound) {
+    return register_length(id, sound.duration());
+}
+
+bool NullAudio::register_length(const std::string& id, double seconds) {
     if (id.empty()) return false;
-    m_durations[id] = sound.duration();
+    m_durations[id] = seconds;
     return true;
 }
 

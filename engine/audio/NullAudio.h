@@ -29,6 +29,7 @@ public:
     NullAudio();
 
     bool register_sound(const std::string& id, const Sound& sound) override;
+    bool register_length(const std::string& id, double seconds) override;
     bool has_sound(const std::string& id) const override;
     VoiceId play(const std::string& id, int bus, double offset_seconds, bool loop) override;
     // Records a stop only for a voice that was still playing.

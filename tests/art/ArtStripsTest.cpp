@@ -99,11 +99,11 @@ TEST_F(ArtStrips, AnimationsUiAndBackgroundsExist) {
     for (const char* s : {"panel", "button_cyan", "button_gold", "button_grey", "bar_back", "bar_fill", "slot_frame"})
         EXPECT_EQ(atlas("ui").frame_count(s), 1) << s;
     for (const char* s : {"main", "galaxy", "battle", "dune", "ice_field"}) {
-        ASSERT_TRUE(s_art->backgrounds.count(s)) << s;
-        EXPECT_FALSE(s_art->backgrounds.at(s)->empty());
+        ASSERT_TRUE(s_art->backgrounds.frame(s, 0)) << s;
+        EXPECT_FALSE(s_art->backgrounds.frame(s, 0)->empty());
     }
     // Backgrounds are opaque: nothing of the clear colour shows through.
-    for (const auto& p : s_art->backgrounds.at("dune")->pixels()) ASSERT_EQ(p.a, 255);
+    for (const auto& p : s_art->backgrounds.frame("dune", 0)->pixels()) ASSERT_EQ(p.a, 255);
 }
 
 TEST_F(ArtStrips, MasksAreSilhouettesOfTheSameOutline) {
@@ -154,10 +154,9 @@ TEST(ArtBuild, SameSeedSamePixelsOtherSeedOtherPlanets) {
     EXPECT_TRUE(same_atlas(a.gift_resource, b.gift_resource));
     EXPECT_TRUE(same_atlas(a.effects, b.effects));
     EXPECT_TRUE(same_atlas(a.ui, b.ui));
-    ASSERT_EQ(a.backgrounds.size(), b.backgrounds.size());
-    for (auto& [k, v] : a.backgrounds) EXPECT_EQ(v->pixels(), b.backgrounds.at(k)->pixels()) << k;
+    EXPECT_TRUE(same_atlas(a.backgrounds, b.backgrounds));
     EXPECT_NE(a.photo_frames.frame("planet", 0)->pixels(), other.photo_frames.frame("planet", 0)->pixels());
-    EXPECT_NE(a.backgrounds.at("main")->pixels(), other.backgrounds.at("main")->pixels());
+    EXPECT_NE(a.backgrounds.frame("main", 0)->pixels(), other.backgrounds.frame("main", 0)->pixels());
     // Every picture has its own id, so a renderer's texture cache cannot mix them up.
     EXPECT_NE(a.photo_frames.frame("planet", 0)->id(), b.photo_frames.frame("planet", 0)->id());
     EXPECT_NE(a.photo_frames.frame("planet", 0)->id(), a.photo_frames.frame("planet_mask", 0)->id());
@@ -183,7 +182,7 @@ TEST(ArtBuild, OddCountsGiveEmptyOrMinimalStripsWithoutFailing) {
     EXPECT_EQ(art.battle_frames.frame_count("role_type"), 2);
     EXPECT_EQ(art.battle_frames.frame_count("twin_walk"), walk_frames);
     EXPECT_GE(art.gift_resource.frame_count("gift_quality"), 1);
-    EXPECT_EQ(art.backgrounds.count("main"), 1u);
+    EXPECT_EQ(art.backgrounds.frame_count("main"), 1);
 }
 
 TEST(ArtCountsLevels, SpreadsEvenlyUnlessGiven) {

@@ -23,7 +23,8 @@ TEST(ArtPreview, WritesContactSheets) {
     for (const engine::Atlas* a : {&art.photo_frames, &art.battle_frames, &art.gift_resource, &art.effects, &art.ui})
         for (const auto& s : a->strip_names())
             EXPECT_TRUE(test::write_contact_sheet(*a, {s}, out + "/" + a->name() + "__" + s + ".png", 128, 12)) << s;
-    for (const auto& [name, img] : art.backgrounds) EXPECT_TRUE(test::write_png(*img, out + "/bg__" + name + ".png"));
+    for (const auto& name : art.backgrounds.strip_names())
+        EXPECT_TRUE(test::write_png(*art.backgrounds.frame(name, 0), out + "/bg__" + name + ".png"));
 }
 
 }  // namespace

@@ -36,9 +36,8 @@ GameOptions headless_options(const std::string& data_dir, std::uint64_t seed, co
     o.echo_log = false;
     static engine::Log quiet;
     static const ArtSet art = make_game_art(STARHIVE_SOURCE_DIR, quiet);
-    static const SoundSet sounds = make_game_sounds();
-    o.shared_art = &art;
-    o.shared_sounds = &sounds;
+    o.shared_art = &art;  // painted as used, once per program
+    // No shared sounds: the null audio takes the recipes' lengths and nothing is synthesised.
     return o;
 }
 

@@ -23,7 +23,8 @@ private:
 };
 
 // Options of a headless game for tests and benchmarks: a fake clock at 2027-01-01 UTC, the
-// scripted SDK, the null audio, and pictures and sounds made once per program.
+// scripted SDK, the null audio (given the sounds' lengths only), and pictures painted once
+// per program as they are used.
 GameOptions headless_options(const std::string& data_dir, std::uint64_t seed, const std::string& os = "Linux");
 
 // The real game, headless: a temp data dir, a fake clock, a seeded random source, the

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -214,6 +217,56 @@ TEST_F(SoundManagerTest, ItsVoicesStopWhenItGoes) {
     sound->play_sfx("Mining");
     sound.reset();
     EXPECT_EQ(audio.playing_count(), 0u);
+}
+
+// A backend like a sound card's: it wants every sound's samples before it can play it.
+class SampleBackend final : public engine::AudioBackend {
+public:
+    bool register_sound(const std::string& id, const engine::Sound& sound) override {
+        frames[id] = sound.frame_count();
+        return true;
+    }
+    bool has_sound(const std::string& id) const override { return frames.count(id) > 0; }
+    engine::VoiceId play(const std::string& id, int, double, bool) override {
+        played.push_back(id + (has_sound(id) ? "" : " (missing)"));
+        return has_sound(id) ? next++ : engine::kNoVoice;
+    }
+    void stop(engine::VoiceId) override {}
+    bool is_playing(engine::VoiceId) const override { return false; }
+    void set_bus_volume_db(int, double) override {}
+    double bus_volume_db(int) const override { return 0.0; }
+
+    std::map<std::string, std::size_t> frames;
+    std::vector<std::string> played;
+    engine::VoiceId next = 1;
+};
+
+TEST(SoundManagerFromRecipes, SilentBackendGetsEveryLengthAtOnce) {
+    engine::NullAudio audio;
+    engine::Log log;
+    log.set_echo_to_stderr(false);
+    SoundManager sound(audio, log);
+    for (const SoundRecipe& r : sound_recipes()) EXPECT_DOUBLE_EQ(audio.sound_duration(r.name), r.seconds()) << r.name;
+}
+
+TEST(SoundManagerFromRecipes, SoundsAskedForBeforeTheWorkerReachesThemAreMadeOnTheSpot) {
+    SampleBackend audio;
+    engine::Log log;
+    log.set_echo_to_stderr(false);
+    {
+        SoundManager sound(audio, log);
+        // Asked for at once, in an order unlike the worker's: each is there when it starts.
+        sound.play_bgm("BattleBgm");
+        sound.play_sfx("RoleDie");
+        sound.play_sfx("Mining");
+        EXPECT_EQ(audio.played, (std::vector<std::string>{"BattleBgm", "RoleDie", "Mining"}));
+        for (int i = 0; i < 2000 && audio.frames.size() < sound_recipes().size(); ++i) {
+            sound.update(0.01);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    ASSERT_EQ(audio.frames.size(), sound_recipes().size());
+    for (const SoundRecipe& r : sound_recipes()) EXPECT_EQ(audio.frames[r.name], r.frames) << r.name;
 }
 
 }  // namespace

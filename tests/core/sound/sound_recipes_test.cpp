@@ -82,6 +82,18 @@ TEST_F(SoundRecipesTest, RecipesAreDeterministic) {
     EXPECT_EQ(mining_bgm().samples(), sounds().find_music("MiningBgm")->sound.samples());
 }
 
+// Silent backends take each sound's declared length instead of the sound, so a declared
+// length that drifted from its recipe would end voices early or late.
+TEST_F(SoundRecipesTest, DeclaredLengthsAreWhatTheRecipesMake) {
+    for (const SoundRecipe& r : sound_recipes()) {
+        const SoundEntry* e = r.music ? sounds().find_music(r.name) : sounds().find_effect(r.name);
+        ASSERT_NE(e, nullptr) << r.name;
+        EXPECT_EQ(e->sound.sample_rate(), engine::Sound::kDefaultRate) << r.name;
+        EXPECT_EQ(e->sound.frame_count(), r.frames) << r.name;
+        EXPECT_EQ(e->loop, r.loop) << r.name;
+    }
+}
+
 // For listening: STARHIVE_SOUND_DUMP=/some/dir test_core_sound
 //   --gtest_also_run_disabled_tests --gtest_filter='*DumpAll*' writes every sound as a WAV.
 TEST_F(SoundRecipesTest, DISABLED_DumpAll) {

@@ -1,0 +1,35 @@
+#include "core/SoundSynthesis.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace game {
+
+SoundSynthesis::SoundSynthesis(std::vector<SoundRecipe> recipes, const std::string& first)
+    : m_recipes(std::move(recipes)) {
+    for (std::size_t i = 0; i < m_recipes.size(); ++i) m_slots.push_back(std::make_unique<Slot>());
+    std::vector<std::size_t> order(m_recipes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_partition(order.begin(), order.end(), [&](std::size_t i) { return m_recipes[i].name == first; });
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t i : order) jobs.push_back([this, i] { get(i); });
+    m_worker = std::make_unique<engine::BackgroundJobs>(std::move(jobs), 1);
+}
+
+SoundSynthesis::~SoundSynthesis() { m_worker.reset(); }
+
+const engine::Sound& SoundSynthesis::get(std::size_t i) {
+    Slot& s = *m_slots[i];
+    std::call_once(s.once, [&] {
+        s.sound = m_recipes[i].make();
+        s.made = true;
+    });
+    return s.sound;
+}
+
+void SoundSynthesis::release(std::size_t i) {
+    get(i);
+    m_slots[i]->sound = engine::Sound();
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "art/sound/SoundSet.h"
+#include "engine/platform/BackgroundJobs.h"
+
+namespace game {
+
+// Synthesises sounds on a worker thread, `first` before the rest, so start-up waits for
+// none of them. A sound asked for before the worker reached it is made at once on the
+// asking thread (or waited for, if the worker is making it): never missing, never twice.
+class SoundSynthesis {
+public:
+    SoundSynthesis(std::vector<SoundRecipe> recipes, const std::string& first);
+    ~SoundSynthesis();
+
+    std::size_t size() const { return m_recipes.size(); }
+    const SoundRecipe& recipe(std::size_t i) const { return m_recipes[i]; }
+    bool ready(std::size_t i) const { return m_slots[i]->made; }
+    // The sound, made now if need be.
+    const engine::Sound& get(std::size_t i);
+    // Lets the samples go once the backend holds its own copy.
+    void release(std::size_t i);
+
+private:
+    struct Slot {
+        std::once_flag once;
+        std::atomic<bool> made{false};
+        engine::Sound sound;
+    };
+
+    std::vector<SoundRecipe> m_recipes;
+    std::vector<std::unique_ptr<Slot>> m_slots;
+    std::unique_ptr<engine::BackgroundJobs> m_worker;  // last: stops before the slots go
+};
+
+}  // namespace game
