@@ -61,7 +61,16 @@ int run_window(game::CommandLine& cl) {
         notices.clear();
         window.poll(pointer, notices, quit);
         for (auto& p : pointer) g.pointer(p);
-        for (auto n : notices) g.notice(n);
+        for (auto n : notices) {
+            // Closing the window and the back request both leave the game, through one path.
+            if (n == engine::AppNotice::Close || n == engine::AppNotice::Back) {
+                g.leave(n);
+                quit = true;
+                break;
+            }
+            g.notice(n);
+        }
+        if (quit) break;
         auto now = std::chrono::steady_clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;

@@ -9,6 +9,7 @@
 #include "art/MineArt.h"
 #include "art/OreArt.h"
 #include "art/PlanetArt.h"
+#include "art/ShopArt.h"
 #include "art/UiArt.h"
 
 namespace game {
@@ -25,6 +26,8 @@ ArtSet build_art(const ArtCounts& counts, std::uint64_t seed) {
     add_gift_strips(art.gift_resource, counts.gift_qualities);
     add_effect_strips(art.effects, seed);
     add_ui_strips(art.ui);
+    add_shop_icons(art.ui);
+    add_box_effects(art.effects);
     add_backgrounds(art.backgrounds, counts.background_textures, seed);
     return art;
 }

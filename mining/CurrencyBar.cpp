@@ -53,7 +53,6 @@ CurrencyBar::CurrencyBar(Mining& hub, const MenuIcons& icons)
     m_settings->skin.fill = engine::Color(30, 48, 96);
     m_settings->skin.fill_pressed = engine::Color(20, 32, 70);
     m_settings->skin.edge = engine::Color(150, 200, 255, 160);
-    // The settings panel hears nothing from here yet; its own screen will open on this press.
 
     m_output = add<engine::Label>("SOutputLabel", output_rate_text(hub.player().s_output_sum), 24);
     m_output->position = {22, items_y + CurrencyItem::item_size.y + 4};

@@ -34,6 +34,8 @@ public:
     void set_output_text(const std::string& text);
     engine::Label* output_label() const { return m_output; }
     CurrencyDesc* description() const { return m_desc; }
+    // `EnterMusicSettings`: the assembly opens the settings dialog on its press.
+    engine::Button* settings_button() const { return m_settings; }
 
     // Five pieces of star dust from a screen point into the star-dust counter.
     engine::Task star_dust_drop(engine::Vec2 at);

@@ -78,6 +78,11 @@ void Game::frame(double dt) {
 
 void Game::notice(engine::AppNotice n) { m_hub->app_notice.emit(n); }
 
+void Game::leave(engine::AppNotice why) {
+    notice(why);
+    m_hub->events.exit_game.emit();
+}
+
 void Game::draw(engine::Renderer& r) {
     r.clear(engine::Color(4, 8, 24));
     m_tree->draw(r);

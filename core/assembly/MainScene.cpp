@@ -14,6 +14,8 @@
 #include "core/Toast.h"
 #include "mining/MainMenu.h"
 #include "mining/PlanetView.h"
+#include "mining/CurrencyBar.h"
+#include "shop/MusicSettings.h"
 
 namespace game {
 
@@ -27,7 +29,13 @@ std::unique_ptr<engine::Node> hidden_panel(const char* name) {
     return panel;
 }
 
-void add_fixed_panels(engine::Node& scene, Mining& hub) {
+// The fixed panels that the assembly wires to the menu once it exists.
+struct FixedPanels {
+    MusicSettings* settings = nullptr;
+};
+
+FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
+    FixedPanels panels;
     scene.add<BuffScreen>(hub);
     scene.add<Achieve>(hub);
     scene.add<NewGuide>(hub);
@@ -39,8 +47,9 @@ void add_fixed_panels(engine::Node& scene, Mining& hub) {
     auto* dialog = scene.add<OfflineIncomeDialog>(hub);
     dialog->set_explore_catch_up([timer] { timer->catch_up(); });
     scene.add_child(hidden_panel("Shop"));
-    scene.add_child(hidden_panel("MusicSettings"));
+    panels.settings = scene.add<MusicSettings>(hub);
     scene.add<VideoOverlay>(hub);
+    return panels;
 }
 
 void add_planet_views(engine::Node& scene, Mining& hub) {
@@ -60,13 +69,15 @@ void add_planet_views(engine::Node& scene, Mining& hub) {
 
 std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
     auto scene = std::make_unique<engine::Control>("MainScene", engine::Vec2{750, 1334});
-    add_fixed_panels(*scene, hub);
+    const FixedPanels panels = add_fixed_panels(*scene, hub);
     add_planet_views(*scene, hub);
     ScreenFactories factories;
     factories.explore = [&hub] {
         return make_explore_screen(hub, [&hub] { return std::make_unique<PlanetView>(hub); });
     };
-    scene->add<MainMenu>(hub, factories);
+    auto* menu = scene->add<MainMenu>(hub, factories);
+    MusicSettings* settings = panels.settings;
+    menu->currency_bar()->settings_button()->pressed.connect(settings->life(), [settings] { settings->open(); });
     hub.events.close_explore.emit();
     press_button_sfx(hub.sound(), *scene);
     hub.sound().play_bgm("MiningBgm");

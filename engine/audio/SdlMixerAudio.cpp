@@ -181,6 +181,11 @@ void SdlMixerAudio::apply_bus_volume(int bus) {
     for (int c = first_channel(bus); c < first_channel(bus) + kBusChannels[bus]; ++c) Mix_Volume(c, volume);
 }
 
+int SdlMixerAudio::applied_volume(int bus) const {
+    if (bus < 0 || bus >= kBusCount) return 0;
+    return Mix_Volume(first_channel(bus), -1);
+}
+
 void SdlMixerAudio::halt_clip(const Clip& clip) {
     for (int c = 0; c < static_cast<int>(m_channel_voice.size()); ++c) {
         Mix_Chunk* playing = Mix_GetChunk(c);

@@ -33,6 +33,8 @@ public:
     double bus_volume_db(int bus) const override;
 
     bool on_dummy_driver() const { return m_dummy; }
+    // The mixer volume (0..128) that the channels of `bus` carry now: what is heard.
+    int applied_volume(int bus) const;
 
 private:
     // A registered sound and the start-offset views into it made so far.

@@ -1,0 +1,103 @@
+#include "art/ShopArt.h"
+
+#include <cmath>
+
+#include "art/Canvas.h"
+#include "art/CurrencyArt.h"
+#include "art/Palette.h"
+#include "art/Pictograms.h"
+#include "art/Shade.h"
+#include "art/Shapes.h"
+#include "art/UnitBox.h"
+
+namespace game {
+
+using engine::Color;
+using engine::Image;
+using engine::Vec2;
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+constexpr int icon_size = 64;
+
+Image play_button(int size) {
+    Image img(size, size);
+    Canvas cv(img);
+    const UnitBox b = UnitBox::of(img);
+    cv.fill_round_rect(b.rect(0.06, 0.16, 0.88, 0.68), b.len(0.14), palette::outline);
+    cv.fill_round_rect(b.rect(0.1, 0.2, 0.8, 0.6), b.len(0.11),
+                       Paint::vertical(b.rect(0.1, 0.2, 0.8, 0.6), Color::hex(0xff7a6a), Color::hex(0xc8283c)));
+    cv.fill_polygon({b(0.41, 0.33), b(0.41, 0.67), b(0.68, 0.5)}, Color(255, 255, 255));
+    shine(cv, b(0.3, 0.28), b.len(0.14), b.len(0.05), 0.4);
+    return img;
+}
+
+Image speaker(int size) {
+    Image img(size, size);
+    Canvas cv(img);
+    const UnitBox b = UnitBox::of(img);
+    const Color body = Color::hex(0xeaf4ff);
+    cv.fill_polygon({b(0.12, 0.38), b(0.3, 0.38), b(0.52, 0.18), b(0.52, 0.82), b(0.3, 0.62), b(0.12, 0.62)}, palette::outline);
+    cv.fill_polygon({b(0.16, 0.42), b(0.32, 0.42), b(0.48, 0.27), b(0.48, 0.73), b(0.32, 0.58), b(0.16, 0.58)}, body);
+    for (int k = 0; k < 2; ++k)
+        cv.arc(b(0.5, 0.5), b.len(0.18 + 0.16 * k), -0.8, 0.8, b.len(0.07), palette::accent);
+    return img;
+}
+
+void card_open(Canvas& cv, const UnitBox& b, double t) {
+    // A white flash that bursts into turning rays and fades to let the card show.
+    const Vec2 c = b(0.5, 0.5);
+    const double fade_out = 1 - smoothstep(0.55, 1.0, t);
+    cv.set_blend(Blend::Add);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * pi / 6 + t * 1.4;
+        cv.fill_sector(c, b.len(0.2 + 0.32 * t), a, a + 0.16, fade(Color(255, 240, 200), 0.55 * fade_out));
+    }
+    cv.glow(c, b.len(0.18 + 0.3 * t), fade(Color(255, 255, 255), 0.9 * fade_out), 1.3);
+    cv.set_blend(Blend::Normal);
+    for (int k = 0; k < 6; ++k) {
+        const double a = k * pi / 3 + t * 2;
+        sparkle(cv, {c.x + std::cos(a) * b.len(0.38 * t), c.y + std::sin(a) * b.len(0.38 * t)},
+                b.len(0.07 * fade_out + 0.005), fade(palette::gold, fade_out));
+    }
+}
+
+void score_light(Canvas& cv, const UnitBox& b) {
+    const Vec2 c = b(0.5, 0.5);
+    cv.set_blend(Blend::Add);
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * pi / 8;
+        cv.fill_sector(c, b.len(0.5), a, a + 0.12, fade(Color::hex(0xffe08a), 0.35));
+    }
+    cv.glow(c, b.len(0.34), Color(255, 230, 150, 200), 1.6);
+    cv.set_blend(Blend::Normal);
+}
+
+}  // namespace
+
+void add_shop_icons(engine::Atlas& ui) {
+    Image clock(icon_size, icon_size);
+    Canvas cc(clock);
+    clock_face(cc, {icon_size / 2.0, icon_size / 2.0}, icon_size * 0.4);
+    ui.add_frame("item_time", share(std::move(clock)));
+    ui.add_frame("item_gg", share(play_button(icon_size)));
+    ui.add_frame("item_coin_2", share(currency_picture(1, icon_size)));
+    ui.add_frame("speaker", share(speaker(icon_size)));
+}
+
+void add_box_effects(engine::Atlas& effects) {
+    const int frames = 10, size = 200;
+    for (int i = 0; i < frames; ++i) {
+        Image img(size, size);
+        Canvas cv(img);
+        card_open(cv, {0, 0, double(size)}, double(i) / (frames - 1));
+        effects.add_frame("card_open", share(std::move(img)));
+    }
+    Image light(256, 256);
+    Canvas lc(light);
+    score_light(lc, {0, 0, 256});
+    effects.add_frame("score_light", share(std::move(light)));
+}
+
+}  // namespace game

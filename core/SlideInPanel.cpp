@@ -1,0 +1,75 @@
+#include "core/SlideInPanel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/Mining.h"
+#include "core/SoundManager.h"
+#include "core/UiStyle.h"
+#include "engine/scene/Tween.h"
+
+namespace game {
+
+namespace {
+constexpr double screen_w = 750, screen_h = 1334;
+}
+
+SlideInPanel::SlideInPanel(Mining& hub, const Names& names, const Layout& layout)
+    : engine::Control(names.root, {screen_w, screen_h}), m_hub(hub), m_layout(layout) {
+    canvas_layer = 10;
+    visible = false;
+    m_shadow = add<engine::Panel>(names.shadow, size, palette::backdrop);
+    m_shadow->radius = 0;
+    m_shadow->edge = engine::Color(0, 0, 0, 0);
+    m_shadow->mouse_filter = MouseFilter::Stop;
+    m_title = add<engine::Control>(names.title, engine::Vec2{screen_w, layout.title_height});
+    m_title->position = {0, -layout.title_height - 40};
+    m_main = add<engine::Panel>(names.main, engine::Vec2{layout.main.w, layout.main.h});
+    style_panel(*m_main);
+    m_main->mouse_filter = MouseFilter::Stop;
+    m_main->position = {layout.main.x, screen_h + 40};
+}
+
+void SlideInPanel::set_main_rect(engine::Rect rect) {
+    m_layout.main = rect;
+    m_main->size = {rect.w, rect.h};
+    m_main->position.x = rect.x;
+    if (m_open) m_main->position.y = rect.y;
+}
+
+void SlideInPanel::open() {
+    if (m_open) return;
+    m_open = true;
+    m_hub.sound().play_sfx("EnterScene");
+    visible = true;
+    m_shadow->visible = true;
+    slide(true);
+    on_opened();
+}
+
+void SlideInPanel::close() {
+    if (!m_open) return;
+    m_open = false;
+    m_hub.sound().play_sfx("EnterScene");
+    m_shadow->visible = false;
+    slide(false);
+}
+
+void SlideInPanel::slide(bool in) {
+    kill_tweens();
+    const engine::Vec2 title_to{0, in ? m_layout.title_y : -m_layout.title_height - 40};
+    const engine::Vec2 main_to{m_layout.main.x, in ? m_layout.main.y : screen_h + 40};
+    const engine::Ease ease = in ? engine::Ease::QuadOut : engine::Ease::QuadIn;
+    auto* t = create_tween();
+    t->property(m_title, engine::Tween::Property::Position, title_to, slide_seconds, ease);
+    t->parallel().property(m_main, engine::Tween::Property::Position, main_to, slide_seconds, ease);
+    if (!in) t->callback([this] {
+        if (!m_open) visible = false;
+    });
+}
+
+void SlideInPanel::describe(nlohmann::json& out) const {
+    engine::Control::describe(out);
+    out["open"] = m_open;
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Control.h"
+
+namespace game {
+
+class Mining;
+
+// A fixed panel of the main screen that opens over everything: "EnterScene" plays, a
+// blocking shadow shows and a title and a main section slide in from above and below over
+// 0.2 s; closing slides them out and hides the panel. Screens build their content into
+// title() and main_section().
+class SlideInPanel : public engine::Control {
+public:
+    static constexpr double slide_seconds = 0.2;
+
+    struct Names {
+        const char* root;
+        const char* shadow;
+        const char* title;
+        const char* main;
+    };
+    struct Layout {
+        double title_y;            // where the title rests while open
+        double title_height;
+        engine::Rect main;         // where the main section rests while open
+    };
+
+    SlideInPanel(Mining& hub, const Names& names, const Layout& layout);
+
+    void open();
+    void close();
+    bool is_open() const { return m_open; }
+
+    engine::Panel* shadow() const { return m_shadow; }
+    engine::Control* title() const { return m_title; }
+    engine::Panel* main_section() const { return m_main; }
+    // Moves the main section's resting place (a section that grew with its content).
+    void set_main_rect(engine::Rect rect);
+
+    void describe(nlohmann::json& out) const override;
+
+protected:
+    virtual void on_opened() {}
+    Mining& m_hub;
+
+private:
+    void slide(bool in);
+
+    Layout m_layout;
+    bool m_open = false;
+    engine::Panel* m_shadow = nullptr;
+    engine::Control* m_title = nullptr;
+    engine::Panel* m_main = nullptr;
+};
+
+}  // namespace game

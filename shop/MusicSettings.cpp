@@ -1,0 +1,124 @@
+#include "shop/MusicSettings.h"
+
+#include <cmath>
+
+#include "art/ArtSet.h"
+#include "core/Mining.h"
+#include "core/SoundManager.h"
+#include "core/UiStyle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Switch.h"
+#include "engine/ui/TextureRect.h"
+#include "engine/ui/VBox.h"
+
+namespace game {
+
+namespace {
+constexpr double main_x = 45, main_y = 470, main_w = 660;
+constexpr double rows_top = 36, rows_bottom = 36, row_gap = 10;
+constexpr double row_w = main_w - 40;
+
+SlideInPanel::Layout layout() { return {330, 110, {main_x, main_y, main_w, 300}}; }
+}  // namespace
+
+MusicSettings::MusicSettings(Mining& hub)
+    : SlideInPanel(hub, {"MusicSettings", "MusicShadow", "MusicTitle", "MusicMainSection"}, layout()) {
+    m_controls[0].bus = SoundManager::kEffectsBus;
+    m_controls[1].bus = SoundManager::kMusicBus;
+    build();
+    const PlayerRecord player = hub.player();
+    restore(m_controls[0], player.music1_value);
+    restore(m_controls[1], player.music2_value);
+    hub.app_notice.connect(life(), [this](engine::AppNotice n) {
+        if (n != engine::AppNotice::Resume) save_levels();
+    });
+    hub.events.exit_game.connect(life(), [this] { save_levels(); });
+}
+
+void MusicSettings::build() {
+    const ArtSet& art = m_hub.art();
+    add_title_ribbon(*title(), {{155, 4, 440, 100}, engine::Color(16, 40, 80, 240), palette::accent.with_alpha(210),
+                                engine::Color(6, 20, 50, 255), art.ui.frame("speaker", 0), {34, 18, 64, 64}, "设置",
+                                {110, 0, 260, 100}});
+    auto* close = title()->add<engine::Button>("MusicCloseButton", "", engine::Vec2{72, 72});
+    close->position = {610, 18};
+    close->skin.flat = true;
+    close->icon = art.ui.frame("close", 0);
+    close->pressed.connect(life(), [this] { this->close(); });
+
+    m_rows = main_section()->add<engine::VBox>("SettingsRows", engine::Vec2{row_w, 0});
+    m_rows->position = {20, rows_top};
+    m_rows->spacing = row_gap;
+    add_control(0, "音效", m_controls[0].bus);
+    add_control(1, "音乐", m_controls[1].bus);
+}
+
+engine::Control* MusicSettings::add_row(const std::string& name, const std::string& caption) {
+    auto* row = m_rows->add<engine::Panel>(name, engine::Vec2{row_w, row_height}, engine::Color(24, 44, 92, 200));
+    row->radius = 18;
+    row->edge = palette::edge.with_alpha(70);
+    auto* label = row->add<engine::Label>("Caption", caption, 32);
+    label->set_rect({24, 0, row_content_x - 30, row_height});
+    label->style.color = palette::text;
+    label->style.bold = true;
+    fit_rows();
+    return row;
+}
+
+void MusicSettings::fit_rows() {
+    m_rows->layout();
+    const int rows = m_rows->child_count();
+    const double height = rows_top + rows * row_height + std::max(0, rows - 1) * row_gap + rows_bottom;
+    set_main_rect({main_x, main_y, main_w, height});
+}
+
+void MusicSettings::add_control(int index, const char* caption, int bus) {
+    Control& c = m_controls[index];
+    const std::string n = std::to_string(index + 1);
+    engine::Control* row = add_row("Music" + n + "Row", caption);
+    c.bar = row->add<engine::Slider>("Music" + n + "Bar", engine::Vec2{290, 56});
+    c.bar->position = {row_content_x - 20, (row_height - 56) / 2};
+    c.bar->min_value = off_db;
+    c.bar->max_value = on_db;
+    c.bar->step = 1;
+    c.bar->set_value_no_signal(on_db);
+    c.toggle = row->add<engine::Switch>("Music" + n + "Switch", true, engine::Vec2{112, 60});
+    c.toggle->position = {row_w - 112 - 24, (row_height - 60) / 2};
+    c.bar->value_changed.connect(life(), [this, bus](double db) { m_hub.sound().set_bus_volume_db(bus, db); });
+    c.toggle->toggled.connect(life(), [this, &c](bool on) { on_toggled(c, on); });
+}
+
+void MusicSettings::restore(Control& c, double stored) {
+    if (stored == off_db) {
+        c.toggle->set_on_no_signal(false);
+        c.bar->visible = false;
+        c.bar->set_value_no_signal(off_db);
+    } else if (stored > off_db) {
+        c.toggle->set_on_no_signal(true);
+        c.bar->visible = true;
+        c.bar->set_value_no_signal(stored);
+    } else {
+        m_hub.log().line("settings: a stored volume of " + std::to_string(stored) + " dB is kept as laid out");
+    }
+    m_hub.sound().set_bus_volume_db(c.bus, c.bar->value());
+}
+
+void MusicSettings::on_toggled(Control& c, bool on) {
+    c.bar->visible = on;
+    c.bar->set_value(on ? on_db : off_db);
+    // A slider already at the level raises nothing; the bus must still follow.
+    m_hub.sound().set_bus_volume_db(c.bus, c.bar->value());
+}
+
+double MusicSettings::level(int control) const { return m_controls[control].bar->value(); }
+
+void MusicSettings::save_levels() {
+    PlayerRecord player = m_hub.player();
+    player.music1_value = level(0);
+    player.music2_value = level(1);
+    m_hub.save_player(player);
+}
+
+}  // namespace game
