@@ -17,3 +17,4 @@ foreach(lib Recast Detour DetourCrowd DetourTileCache)
     IMPORTED_LOCATION ${RECAST_${lib}_LIBRARY}
     INTERFACE_INCLUDE_DIRECTORIES ${RECAST_INCLUDE_DIR})
 endforeach()
+find_package(ZLIB REQUIRED)

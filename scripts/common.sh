@@ -6,7 +6,7 @@ BUILD_TYPE="${STARHIVE_BUILD_TYPE:-RelWithDebInfo}"
 SANITIZE="${STARHIVE_SANITIZE:-OFF}"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsdl2-image-dev libbox2d-dev librecast-dev nlohmann-json3-dev libfontconfig-dev libgtest-dev
+  libsdl2-image-dev libbox2d-dev librecast-dev nlohmann-json3-dev zlib1g-dev libfontconfig-dev libgtest-dev
   libbenchmark-dev fonts-noto-cjk fonts-wqy-microhei)
 
 install_missing() {
