@@ -10,6 +10,7 @@
 #include "art/OreArt.h"
 #include "art/PlanetArt.h"
 #include "art/ShopArt.h"
+#include "art/StarMapArt.h"
 #include "art/UiArt.h"
 
 namespace game {
@@ -28,7 +29,9 @@ ArtSet build_art(const ArtCounts& counts, std::uint64_t seed) {
     add_ui_strips(art.ui);
     add_shop_icons(art.ui);
     add_box_effects(art.effects);
+    add_star_map_strips(art.ui);
     add_backgrounds(art.backgrounds, counts.background_textures, seed);
+    add_star_map_backgrounds(art.backgrounds, seed);
     return art;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ClickSound.h"
 #include "core/VideoOverlay.h"
+#include "core/assembly/BattleAssembly.h"
 #include "growth/Achieve.h"
 #include "growth/BuffScreen.h"
 #include "growth/NewGuide.h"
@@ -72,6 +73,7 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
     const FixedPanels panels = add_fixed_panels(*scene, hub);
     add_planet_views(*scene, hub);
     ScreenFactories factories;
+    factories.star_map = [campaign = make_battle_factories(hub)] { return campaign->star_map(); };
     factories.explore = [&hub] {
         return make_explore_screen(hub, [&hub] { return std::make_unique<PlanetView>(hub); });
     };

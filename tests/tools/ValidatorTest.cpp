@@ -97,6 +97,12 @@ TEST(Validator, EachBrokenFixtureYieldsItsFinding) {
                  if (b["star_sign_id"] == d["battle.json"]["data"].back()["star_sign_id"]) b["star_sign_id"] = "飞蛾座";
          },
          "battle.json", -1, "star_sign_id", "exactly twelve"},
+        {"sign page the map lacks",
+         [](Docs& d) {
+             for (auto& b : d["battle.json"]["data"])
+                 if (b["star_sign_id"] == d["battle.json"]["data"].back()["star_sign_id"]) b["star_sign_id"] = "天秤座";
+         },
+         "battle.json", 44, "star_sign_id", "no page of the star map"},
         {"enemy kind missing", [](Docs& d) { rec(d, "battle.json", 7)["enemy_id_1"] = 99; },
          "battle.json", 7, "enemy_id_1", "does not exist"},
         {"prize odds fall back", [](Docs& d) { rec(d, "gift.json", 2)["rate_num"] = 20; },

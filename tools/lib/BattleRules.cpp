@@ -1,13 +1,13 @@
 #include <map>
 #include <set>
 
+#include "core/records/StarSigns.h"
 #include "tools/lib/Rules.h"
 
 namespace game {
 
 namespace {
 const std::string table = "battle.json";
-constexpr int sign_pages = 12;
 }  // namespace
 
 void check_battles(const TableSet& set, Findings& out) {
@@ -29,6 +29,8 @@ void check_battles(const TableSet& set, Findings& out) {
         if (b.battle_name.empty()) out.add(table, r, "battle_name", "the name is empty");
         if (b.star_sign_id.empty()) {
             out.add(table, r, "star_sign_id", "names no sign page");
+        } else if (star_sign_index(b.star_sign_id) < 0) {
+            out.add(table, r, "star_sign_id", "\"" + b.star_sign_id + "\" is no page of the star map; the map skips this battle");
         } else if (!last_seen.count(b.star_sign_id)) {
             pages.push_back(b.star_sign_id);
             last_seen[b.star_sign_id] = r;
@@ -66,7 +68,7 @@ void check_battles(const TableSet& set, Findings& out) {
             out.add(table, r, "is_done", "won before an earlier battle; battles are won in table order");
         }
     }
-    if (static_cast<int>(pages.size()) != sign_pages) {
+    if (static_cast<int>(pages.size()) != star_sign_count) {
         out.add(table, -1, "star_sign_id", "the battles name " + std::to_string(pages.size()) +
                                                " sign pages; the star map has exactly twelve");
     }

@@ -1,0 +1,18 @@
+#include "core/assembly/BattleAssembly.h"
+
+#include "battle/StarMap.h"
+
+namespace game {
+
+std::shared_ptr<BattleFactories> make_battle_factories(Mining& hub) {
+    auto factories = std::make_shared<BattleFactories>();
+    std::weak_ptr<BattleFactories> weak = factories;
+    factories->star_map = [&hub, weak]() -> std::unique_ptr<engine::Node> {
+        auto f = weak.lock();
+        if (!f) return nullptr;
+        return std::make_unique<StarMap>(hub, f->battle_screen);
+    };
+    return factories;
+}
+
+}  // namespace game
