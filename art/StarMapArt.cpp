@@ -171,18 +171,18 @@ std::vector<Vec2> sign_star_points(int page, int count) {
     return out;
 }
 
-void add_star_map_backgrounds(std::map<std::string, engine::ImagePtr>& out, std::uint64_t seed) {
-    out["star_map_bg"] = share(paint_star_field(600, 600, seed + 23, 1.5));
-    out["star_guide"] = share(paint_star_guide(640, seed));
-    for (int i = 0; i < sign_pages; ++i) out["sign_page" + std::to_string(i)] = share(paint_sign_page(i, seed));
+void add_star_map_backgrounds(engine::Atlas& out, std::uint64_t seed) {
+    out.add_painted_strip("star_map_bg", 1, [seed](int) { return share(paint_star_field(600, 600, seed + 23, 1.5)); });
+    out.add_painted_strip("star_guide", 1, [seed](int) { return share(paint_star_guide(640, seed)); });
+    for (int i = 0; i < sign_pages; ++i)
+        out.add_painted_strip("sign_page" + std::to_string(i), 1, [i, seed](int) { return share(paint_sign_page(i, seed)); });
 }
 
 void add_star_map_strips(engine::Atlas& atlas) {
-    for (int kind = 0; kind < 3; ++kind) atlas.add_frame("sign_star", share(paint_sign_star(kind, 120)));
-    for (int held = 0; held < 2; ++held)
-        for (int right = 0; right < 2; ++right) atlas.add_frame("switch_arrow", share(paint_switch_arrow(right, held, 84, 140)));
+    atlas.add_painted_strip("sign_star", 3, [](int kind) { return share(paint_sign_star(kind, 120)); });
+    atlas.add_painted_strip("switch_arrow", 4, [](int i) { return share(paint_switch_arrow(i % 2 == 1, i >= 2, 84, 140)); });
     constexpr int marks = 8;
-    for (int f = 0; f < marks; ++f) atlas.add_frame("float_mark", share(paint_float_mark(f, marks, 64)));
+    atlas.add_painted_strip("float_mark", marks, [](int f) { return share(paint_float_mark(f, marks, 64)); });
 }
 
 }  // namespace game

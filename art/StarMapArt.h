@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,7 @@ std::vector<engine::Vec2> sign_star_points(int page, int count);
 
 // "star_map_bg" (square, turning), "star_guide" (the sign wheel, turning) and
 // "sign_page0".."sign_page11" (each page's nebula and constellation figure).
-void add_star_map_backgrounds(std::map<std::string, engine::ImagePtr>& out, std::uint64_t seed);
+void add_star_map_backgrounds(engine::Atlas& out, std::uint64_t seed);
 // "sign_star": frames 0 open, 1 current (pressed), 2 won or locked (disabled);
 // "float_mark": the bobbing marker over the current battle; "switch_arrow": left, right,
 // then the same two held down.

@@ -16,10 +16,7 @@ using engine::Rect;
 using engine::Vec2;
 namespace L = star_map_layout;
 
-engine::ImagePtr background(const ArtSet& art, const std::string& name) {
-    auto it = art.backgrounds.find(name);
-    return it != art.backgrounds.end() ? it->second : nullptr;
-}
+engine::ImagePtr background(const ArtSet& art, const std::string& name) { return art.backgrounds.frame(name, 0); }
 
 engine::Label* label(engine::Node& parent, const char* name, const std::string& text, Rect r, double size, Color colour,
                      bool bold = false) {

@@ -86,7 +86,8 @@ TEST_F(MenuActionsTest, GuardedActionsWaitWhilePopupIsOpenButBookAndShopAct) {
 }
 
 TEST_F(MenuActionsTest, ScreensNotInThisBuildLeaveTheMenuAlone) {
-    // No star map or box screen in this build: the presses are only logged.
+    // Without a star map or box screen the presses are only logged.
+    menu()->set_factories({});
     ASSERT_TRUE(press("EnterBattle"));
     ASSERT_TRUE(press("EnterGift"));
     EXPECT_TRUE(events_named("open_battle").empty());
