@@ -1,31 +1,24 @@
 #include "core/AdRequest.h"
 
-#include <cstdlib>
-
+#include "core/AdSettings.h"
 #include "core/Mining.h"
 #include "engine/sdk/StoreSdk.h"
 
 namespace game {
 
-namespace {
-// The media key is a setting, not a constant in the code: STARHIVE_AD_MEDIA_KEY overrides
-// the desktop value.
-std::string media_key() {
-    if (const char* k = std::getenv("STARHIVE_AD_MEDIA_KEY")) return k;
-    return "starhivedesktopstandinkey000000000000000000000000000000000000000";
-}
-}  // namespace
-
 AdRequest::AdRequest(Mining& hub, engine::Node& owner, Handlers handlers) : m_hub(hub), m_handlers(std::move(handlers)) {
     hub.sdk().ad_result.connect(owner.life(), [this](int code) { on_result(code); });
 }
 
-void AdRequest::request(const std::string& tag, bool init_service) {
-    if (init_service) m_hub.sdk().init_ad({media_id, "星巢", media_key(), slot_id});
+void AdRequest::init_service(Mining& hub) { hub.sdk().init_ad(ad_settings(hub)); }
+
+void AdRequest::request(const std::string& tag, bool init) {
+    const engine::AdConfig settings = ad_settings(m_hub);
+    if (init) m_hub.sdk().init_ad(settings);
     m_tag = tag;
     m_awaiting = true;
     m_hub.ad_reward = tag;
-    m_hub.sdk().load_rewarded_video(slot_id, tag, "", m_hub.device_id());
+    m_hub.sdk().load_rewarded_video(settings.slot_id, tag, "", m_hub.device_id());
 }
 
 void AdRequest::on_result(int code) {

@@ -24,15 +24,15 @@ public:
     // `owner`: the listener lives as long as this node.
     AdRequest(Mining& hub, engine::Node& owner, Handlers handlers);
 
-    // `init_service` false: the shop initialises the service itself when it opens.
-    void request(const std::string& tag, bool init_service = true);
+    // `init` false: the shop initialises the service itself when it opens.
+    void request(const std::string& tag, bool init = true);
     bool awaiting() const { return m_awaiting; }
     const std::string& tag() const { return m_tag; }
     // Forget an outstanding request (the feature went away or was reset).
     void cancel() { m_awaiting = false; }
 
-    static constexpr long long media_id = 5271203;
-    static constexpr long long slot_id = 1021337;
+    // Initialises the ad service with the ad settings (the shop does so when it opens).
+    static void init_service(Mining& hub);
 
 private:
     void on_result(int code);

@@ -5,6 +5,7 @@
 #include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
+#include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"
 
 namespace game {
@@ -27,6 +28,12 @@ SlideInPanel::SlideInPanel(Mining& hub, const Names& names, const Layout& layout
     style_panel(*m_main);
     m_main->mouse_filter = MouseFilter::Stop;
     m_main->position = {layout.main.x, screen_h + 40};
+}
+
+void SlideInPanel::on_enter_tree() {
+    m_press_connection = tree()->pointer_pressed.connect(life(), [this](engine::Vec2 p) {
+        if (closes_on_shadow && m_open && tree() && tree()->node_at(p) == m_shadow) close();
+    });
 }
 
 void SlideInPanel::set_main_rect(engine::Rect rect) {

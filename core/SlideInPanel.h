@@ -39,6 +39,10 @@ public:
     // Moves the main section's resting place (a section that grew with its content).
     void set_main_rect(engine::Rect rect);
 
+    // A primary press on the shadow closes the panel.
+    bool closes_on_shadow = false;
+
+    void on_enter_tree() override;
     void describe(nlohmann::json& out) const override;
 
 protected:
@@ -53,6 +57,7 @@ private:
     engine::Panel* m_shadow = nullptr;
     engine::Control* m_title = nullptr;
     engine::Panel* m_main = nullptr;
+    engine::ScopedConnection m_press_connection;
 };
 
 }  // namespace game

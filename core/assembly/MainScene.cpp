@@ -17,18 +17,11 @@
 #include "mining/PlanetView.h"
 #include "mining/CurrencyBar.h"
 #include "shop/MusicSettings.h"
+#include "shop/Shop.h"
 
 namespace game {
 
 namespace {
-
-// A panel of a subsystem that is not built yet: present, named and hidden.
-std::unique_ptr<engine::Node> hidden_panel(const char* name) {
-    auto panel = std::make_unique<engine::Control>(name, engine::Vec2{750, 1334});
-    panel->visible = false;
-    panel->canvas_layer = 10;
-    return panel;
-}
 
 // The fixed panels that the assembly wires to the menu once it exists.
 struct FixedPanels {
@@ -47,7 +40,8 @@ FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
     // Before the planet views, so it hears their slots report their output.
     auto* dialog = scene.add<OfflineIncomeDialog>(hub);
     dialog->set_explore_catch_up([timer] { timer->catch_up(); });
-    scene.add_child(hidden_panel("Shop"));
+    auto* shop = scene.add<Shop>(hub);
+    shop->set_live_output([dialog] { return dialog->live_output_sum(); });
     panels.settings = scene.add<MusicSettings>(hub);
     scene.add<VideoOverlay>(hub);
     return panels;

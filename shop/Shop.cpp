@@ -1,0 +1,82 @@
+#include "shop/Shop.h"
+
+#include "art/ArtSet.h"
+#include "core/AdRequest.h"
+#include "core/Currency.h"
+#include "core/Mining.h"
+#include "core/UiStyle.h"
+#include "engine/sdk/StoreSdk.h"
+#include "engine/ui/Grid.h"
+#include "shop/OfferTile.h"
+#include "shop/ShopRules.h"
+#include "shop/VideoTierPanel.h"
+
+namespace game {
+
+namespace {
+constexpr double main_w = 700, main_x = 25, main_y = 280;
+constexpr double grid_y = 40 + VideoTierPanel::panel_size.y + 26;
+constexpr double gap = 16;
+constexpr double main_h = grid_y + 2 * OfferTile::tile_size.y + gap + 36;
+
+SlideInPanel::Layout layout() { return {160, 110, {main_x, main_y, main_w, main_h}}; }
+}  // namespace
+
+Shop::Shop(Mining& hub) : SlideInPanel(hub, {"Shop", "ShopShadow", "ShopTitle", "ShopMainSection"}, layout()) {
+    closes_on_shadow = true;
+    build();
+    hub.events.enter_shop.connect(life(), [this] { open(); });
+    // Every watched video of every feature counts, whatever its tag, shop open or not.
+    hub.sdk().ad_result.connect(life(), [this](int code) {
+        if (code != 205) return;
+        count_video(m_hub);
+        m_tiers->refresh();
+    });
+    // A new day clears the counts while the shop may be on show.
+    hub.app_notice.connect(life(), [this](engine::AppNotice n) {
+        if (n == engine::AppNotice::Resume && is_open()) {
+            m_tiers->refresh();
+            for (auto& c : m_grid->children())
+                if (auto* tile = dynamic_cast<OfferTile*>(c.get())) tile->refresh();
+        }
+    });
+}
+
+void Shop::build() {
+    add_title_ribbon(*title(), {{155, 4, 440, 100}, engine::Color(70, 16, 50, 240), engine::Color(0xff, 0x8a, 0xc0, 210),
+                                engine::Color(40, 6, 28, 255), m_hub.photo_resource.frame("currency_icon", star_coin_id - 1),
+                                {34, 18, 64, 64}, "商店", {110, 0, 260, 100}});
+    m_tiers = main_section()->add<VideoTierPanel>(m_hub);
+    m_tiers->position = {(main_w - VideoTierPanel::panel_size.x) / 2, 40};
+    m_grid = main_section()->add<engine::Grid>("ShopOffers", 3, OfferTile::tile_size);
+    m_grid->spacing = gap;
+    m_grid->position = {(main_w - 3 * OfferTile::tile_size.x - 2 * gap) / 2, grid_y};
+    m_tiers->refresh();
+}
+
+void Shop::on_opened() {
+    if (m_hub.os_name() == "Android") AdRequest::init_service(m_hub);
+    m_tiers->refresh();
+    rebuild_offers();
+}
+
+void Shop::rebuild_offers() {
+    for (auto& c : m_grid->children()) {
+        c->set_name("");  // a new tile of the same name is the one found by name
+        c->queue_free();
+    }
+    const auto offers = m_hub.read<Adv>(m_hub.adv_file);
+    const double output = m_live_output ? m_live_output() : m_hub.player().s_output_sum;
+    const int count = std::min<int>(shop_offer_count, static_cast<int>(offers.size()) - 2);
+    for (int k = 1; k <= count; ++k) {
+        const Adv& offer = offers[static_cast<std::size_t>(k - 1)];
+        if (const std::string fault = offer_fault(k, offer); !fault.empty()) {
+            m_hub.log().line("shop: offer " + std::to_string(k) + " is left out: " + fault);
+            continue;
+        }
+        const double amount = is_output_offer(k) ? output * output_offer_seconds : offer.get_num;
+        m_grid->add<OfferTile>(m_hub, k, offer, amount);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+
+#include "core/SlideInPanel.h"
+
+namespace engine { class Grid; }
+
+namespace game {
+
+class VideoTierPanel;
+
+// The shop `Shop`, a fixed panel of the main screen opened by `enter_shop` and closed by a
+// press on its shadow. It rebuilds the six offer tiles `Offer<k>` at every opening and keeps
+// the daily-total panel up to date. It counts every rewarded video watched in the game,
+// open or not.
+class Shop : public SlideInPanel {
+public:
+    // The live star-coin output per second, from whoever tracks it.
+    using LiveOutput = std::function<double()>;
+
+    explicit Shop(Mining& hub);
+    const char* type_name() const override { return "Shop"; }
+
+    void set_live_output(LiveOutput fn) { m_live_output = std::move(fn); }
+    void rebuild_offers();
+
+private:
+    void on_opened() override;
+    void build();
+
+    engine::Grid* m_grid = nullptr;
+    VideoTierPanel* m_tiers = nullptr;
+    LiveOutput m_live_output;
+};
+
+}  // namespace game
