@@ -5,13 +5,15 @@
 #include <limits>
 #include <istream>
 #include <ostream>
+#include <nlohmann/json.hpp>
 
-#include "core/assembly/Game.h"
+#include "core/SaveStore.h"
 #include "core/records/TableInfo.h"
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/Offscreen.h"
 #include "engine/platform/FileIO.h"
 #include "engine/ui/Control.h"
+#include "game/Game.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/assembly/Game.h"
+#include "game/Game.h"
 
 namespace game {
 

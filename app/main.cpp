@@ -6,9 +6,9 @@
 
 #include "app/Driver.h"
 #include "app/Options.h"
-#include "core/assembly/Game.h"
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/Window.h"
+#include "game/Game.h"
 
 #ifndef STARHIVE_VERSION
 #define STARHIVE_VERSION "dev"

@@ -1,6 +1,8 @@
 #include "battle/Campaign.h"
 
 #include "core/Mining.h"
+#include "core/records/Battle.h"
+#include "core/records/Enemy.h"
 #include "core/records/StarSigns.h"
 
 namespace game {

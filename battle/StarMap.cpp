@@ -11,6 +11,7 @@
 #include "core/Mining.h"
 #include "core/NumberFormat.h"
 #include "core/SoundManager.h"
+#include "core/records/Battle.h"
 #include "core/records/StarSigns.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"

@@ -3,8 +3,10 @@
 
 #include <filesystem>
 
-#include "core/assembly/Game.h"
+#include "core/SaveStore.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/ui/Control.h"
+#include "game/Game.h"
 #include "support/GameFixture.h"
 
 namespace game {

@@ -1,17 +1,19 @@
 # One static library per folder, from every .cpp in it (not recursive), so that each
-# subsystem builds and fails on its own.
-function(starhive_module name dir)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+# subsystem builds and fails on its own. Each folder's CMakeLists.txt declares its module:
+#   starhive_module(game_core PUBLIC engine_ui ... PRIVATE nlohmann_json::nlohmann_json)
+# PUBLIC names what the folder's headers expose; everything else links PRIVATE.
+function(starhive_module name)
+  cmake_parse_arguments(M "" "" "PUBLIC;PRIVATE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
-    set(stub ${CMAKE_CURRENT_BINARY_DIR}/empty/${name}.cpp)
+    set(stub ${PROJECT_BINARY_DIR}/empty/${name}.cpp)
     if(NOT EXISTS ${stub})
       file(WRITE ${stub} "")
     endif()
     set(sources ${stub})
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${M_DEPS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${M_PUBLIC} PRIVATE ${M_PRIVATE})
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 endfunction()

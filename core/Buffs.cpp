@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Mining.h"
+#include "core/records/Intensify.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "core/Currency.h"
+#include "core/records/PlayerRecord.h"
 
 #include <array>
 

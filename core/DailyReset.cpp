@@ -1,6 +1,8 @@
 #include "core/DailyReset.h"
 
 #include "core/Mining.h"
+#include "core/records/Adv.h"
+#include "core/records/PlayerRecord.h"
 
 namespace game {
 

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "core/HubEvent.h"
+#include "core/records/MineKind.h"
+#include "core/records/Planet.h"
 
 namespace game {
 

@@ -1,122 +1,132 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/HubEvents.h"
-#include "core/SaveStore.h"
-#include "core/records/Tables.h"
+#include "core/HubServices.h"
+#include "core/Ledger.h"
+#include "core/RunState.h"
+#include "core/TablePaths.h"
+#include "core/records/LoadMine.h"
+#include "core/records/PlayerRecord.h"
+#include "core/records/UnlockingMine.h"
 #include "engine/gfx/Atlas.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 
-namespace engine {
-class SceneTree;
-class StoreSdk;
-}
-
 namespace game {
 
-class SoundManager;
+class SaveStore;
 class TableCommit;
-struct ArtSet;
 
-// What the hub is handed by the running game.
-struct HubServices {
-    engine::Log& log;
-    engine::Clock& clock;
-    engine::Random& random;
-    SoundManager& sound;
-    engine::StoreSdk& sdk;
-    const ArtSet& art;
-    std::string data_dir;      // as the platform reports it, no trailing separator
-    std::string resource_dir;  // the folder holding file/
-    std::string os_name;       // "Android", "Linux" ...
-    std::string device_id;
-};
-
-// The hub `mining`: table paths, the store's two operations, the ledger and formats, the
-// run-wide members and every event. One per running game, handed to screens by reference.
+// The hub `mining`, one per running game, composed of parts with one job each: the services
+// it was handed, the table paths, the store, the events, the ledger and formats, and the
+// run-wide state. New code takes the parts it uses; the named members below are the hub's
+// own names for them.
 class Mining {
 public:
     explicit Mining(const HubServices& services);
     Mining(const Mining&) = delete;
+    ~Mining();
 
-    // --- table paths: default (…0) and save --------------------------------------------
-    std::string planet_file0, planet_file;
-    std::string mine_file0, mine_file;
-    std::string ore_file0, ore_file;
-    std::string mine_pos_file0, mine_pos_file;
-    std::string load_mine0, load_mine;
-    std::string player_data0, player_data;
-    std::string intensify_file0, intensify_file;
-    std::string adventure_file0, adventure_file;
-    std::string unlocking_mine0, unlocking_mine;
-    std::string battle_file0, battle_file;
-    std::string role_file0, role_file;
-    std::string enemy_file0, enemy_file;
-    std::string gift_file0, gift_file;
-    std::string adv_file0, adv_file;
-    // The save path (or default path with `default_table`) of a table by file name.
-    std::string path_of(const std::string& file_name, bool default_table = false) const;
+    // --- parts ---------------------------------------------------------------------------
+    const HubServices services;
+    const TablePaths paths;
+private:
+    std::unique_ptr<SaveStore> m_store;
+public:
+    EventRegistry registry;
+    HubEvents events{registry};
+    // Back, close, pause and resume, as the platform reports them.
+    engine::Signal<engine::AppNotice> app_notice;
+    Ledger ledger;
+    RunState state;
+
+    // --- table paths: default (…0) and save, read-only views of `paths` ------------------
+    const std::string& planet_file0 = paths.member("planet_file0");
+    const std::string& planet_file = paths.member("planet_file");
+    const std::string& mine_file0 = paths.member("mine_file0");
+    const std::string& mine_file = paths.member("mine_file");
+    const std::string& ore_file0 = paths.member("ore_file0");
+    const std::string& ore_file = paths.member("ore_file");
+    const std::string& mine_pos_file0 = paths.member("mine_pos_file0");
+    const std::string& mine_pos_file = paths.member("mine_pos_file");
+    const std::string& load_mine0 = paths.member("load_mine0");
+    const std::string& load_mine = paths.member("load_mine");
+    const std::string& player_data0 = paths.member("player_data0");
+    const std::string& player_data = paths.member("player_data");
+    const std::string& intensify_file0 = paths.member("intensify_file0");
+    const std::string& intensify_file = paths.member("intensify_file");
+    const std::string& adventure_file0 = paths.member("adventure_file0");
+    const std::string& adventure_file = paths.member("adventure_file");
+    const std::string& unlocking_mine0 = paths.member("unlocking_mine0");
+    const std::string& unlocking_mine = paths.member("unlocking_mine");
+    const std::string& battle_file0 = paths.member("battle_file0");
+    const std::string& battle_file = paths.member("battle_file");
+    const std::string& role_file0 = paths.member("role_file0");
+    const std::string& role_file = paths.member("role_file");
+    const std::string& enemy_file0 = paths.member("enemy_file0");
+    const std::string& enemy_file = paths.member("enemy_file");
+    const std::string& gift_file0 = paths.member("gift_file0");
+    const std::string& gift_file = paths.member("gift_file");
+    const std::string& adv_file0 = paths.member("adv_file0");
+    const std::string& adv_file = paths.member("adv_file");
+    std::string path_of(const std::string& file_name, bool default_table = false) const {
+        return paths.path_of(file_name, default_table);
+    }
 
     // --- run-wide members ---------------------------------------------------------------
-    std::string ad_reward;
-    bool is_handle_mouse_action = false;
-    LoadMine update_mine_data;
-    UnlockingMine update_unlocking_mine;
+    std::string& ad_reward = state.ad_reward;
+    bool& is_handle_mouse_action = state.is_handle_mouse_action;
+    LoadMine& update_mine_data = state.update_mine_data;
+    UnlockingMine& update_unlocking_mine = state.update_unlocking_mine;
     const engine::Atlas& photo_resource;
     const engine::Atlas& battle_resource;
     const engine::Atlas& gift_resource;
 
     // --- store --------------------------------------------------------------------------
-    std::optional<nlohmann::json> load_json_file(const std::string& path) { return m_store.load_json_file(path); }
-    void save_json_file(const std::string& path, const nlohmann::json& data) { m_store.save_json_file(path, data); }
-    SaveStore& store() { return m_store; }
+    std::optional<nlohmann::json> load_json_file(const std::string& path);
+    void save_json_file(const std::string& path, const nlohmann::json& data);
+    SaveStore& store() { return *m_store; }
+    // Typed access to one of the fourteen tables.
     template <class R>
-    std::vector<R> read(const std::string& path) { return m_store.read<R>(path); }
+    std::vector<R> read(const std::string& path);
     template <class R>
-    bool write(const std::string& path, const std::vector<R>& records) { return m_store.write(path, records); }
-    // The player record; defaults (and a log line) if the table holds none.
-    PlayerRecord player();
-    bool save_player(const PlayerRecord& player);
+    bool write(const std::string& path, const std::vector<R>& records);
+    PlayerRecord player() { return ledger.player(); }
+    bool save_player(const PlayerRecord& player) { return ledger.save_player(player); }
 
     // --- ledger and formats ------------------------------------------------------------
-    bool is_update_currency(int currency_type, int opt_type, double num);
-    // The same change staged into `tx`; update_currency is raised once `tx` commits.
-    bool is_update_currency(int currency_type, int opt_type, double num, TableCommit& tx);
-    static std::string currency_unit_mapping(double num);
-    std::string _ore_color(int mine_id, const std::string& text);
-    static std::string _currency_type(int currency_type);
-    static std::string _role_type(int role_type_id);
-    // Colour markup of quality 1..5 ("" outside).
-    static std::string quality_color(int quality);
+    bool is_update_currency(int currency_type, int opt_type, double num) {
+        return ledger.is_update_currency(currency_type, opt_type, num);
+    }
+    bool is_update_currency(int currency_type, int opt_type, double num, TableCommit& tx) {
+        return ledger.is_update_currency(currency_type, opt_type, num, tx);
+    }
+    static std::string currency_unit_mapping(double num) { return Ledger::currency_unit_mapping(num); }
+    std::string _ore_color(int mine_id, const std::string& text) { return ledger._ore_color(mine_id, text); }
+    static std::string _currency_type(int currency_type) { return Ledger::_currency_type(currency_type); }
+    static std::string _role_type(int role_type_id) { return Ledger::_role_type(role_type_id); }
+    static std::string quality_color(int quality) { return Ledger::quality_color(quality); }
 
-    // --- events and services ------------------------------------------------------------
-    EventRegistry registry;
-    HubEvents events{registry};
-    // Back, close, pause and resume, as the platform reports them.
-    engine::Signal<engine::AppNotice> app_notice;
-
-    engine::Log& log() { return m_services.log; }
-    engine::Clock& clock() { return m_services.clock; }
-    double now() const { return m_services.clock.now(); }
-    engine::Random& random() { return m_services.random; }
-    SoundManager& sound() { return m_services.sound; }
-    engine::StoreSdk& sdk() { return m_services.sdk; }
-    const ArtSet& art() const { return m_services.art; }
-    const std::string& os_name() const { return m_services.os_name; }
-    const std::string& device_id() const { return m_services.device_id; }
-    const std::string& data_dir() const { return m_services.data_dir; }
-    const std::string& resource_dir() const { return m_services.resource_dir; }
-
-private:
-    HubServices m_services;
-    SaveStore m_store;
+    // --- services -----------------------------------------------------------------------
+    engine::Log& log() const { return services.log; }
+    engine::Clock& clock() const { return services.clock; }
+    double now() const { return services.clock.now(); }
+    engine::Random& random() const { return services.random; }
+    SoundManager& sound() const { return services.sound; }
+    engine::StoreSdk& sdk() const { return services.sdk; }
+    const ArtSet& art() const { return services.art; }
+    const std::string& os_name() const { return services.os_name; }
+    const std::string& device_id() const { return services.device_id; }
+    const std::string& data_dir() const { return services.data_dir; }
+    const std::string& resource_dir() const { return services.resource_dir; }
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/Mining.h"
+#include "core/SaveStore.h"
 #include "core/records/TableInfo.h"
 #include "engine/platform/FileIO.h"
 

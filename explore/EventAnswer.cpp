@@ -4,6 +4,7 @@
 
 #include "core/Currency.h"
 #include "core/Mining.h"
+#include "core/records/Adventure.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/records/Adventure.h"
 #include "engine/platform/Random.h"
 
 namespace game {

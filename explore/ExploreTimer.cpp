@@ -7,6 +7,7 @@
 #include "core/Buffs.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
+#include "core/records/PlayerRecord.h"
 
 namespace game {
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/Mining.h"
+#include "core/records/MineKind.h"
+#include "core/records/Planet.h"
 
 namespace game {
 

@@ -5,6 +5,8 @@
 
 #include "core/Currency.h"
 #include "core/Mining.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
 
 namespace game {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/platform/Random.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include "core/ClickSound.h"
 #include "core/Mining.h"
 #include "core/UiStyle.h"
+#include "core/records/Planet.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"

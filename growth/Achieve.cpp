@@ -12,6 +12,8 @@
 #include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
+#include "core/records/Ore.h"
+#include "core/records/Planet.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Grid.h"

@@ -2,6 +2,7 @@
 
 #include "core/Mining.h"
 #include "core/UiStyle.h"
+#include "core/records/Ore.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextureRect.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/Mining.h"
 #include "core/UiStyle.h"
+#include "core/records/Planet.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
 

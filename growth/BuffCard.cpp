@@ -9,6 +9,7 @@
 #include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
+#include "core/records/Intensify.h"
 #include "core/records/JsonNumber.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/ScrollList.h"

@@ -1,4 +1,5 @@
 #include "growth/BuffListing.h"
+#include "core/records/Intensify.h"
 
 #include <algorithm>
 #include <cmath>

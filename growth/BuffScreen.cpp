@@ -12,6 +12,7 @@
 #include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
+#include "core/records/Intensify.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/TextureRect.h"

@@ -1,4 +1,6 @@
 #include "growth/GuideLessons.h"
+#include "core/records/Battle.h"
+#include "core/records/Gift.h"
 
 namespace game {
 

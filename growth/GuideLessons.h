@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "core/records/Battle.h"
+#include "core/records/Gift.h"
 
 namespace game {
 

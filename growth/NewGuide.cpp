@@ -8,6 +8,8 @@
 #include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
+#include "core/records/Battle.h"
+#include "core/records/Gift.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Label.h"

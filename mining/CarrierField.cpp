@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Mining.h"
+#include "core/records/MineKind.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavPathCache.h"
 #include "engine/nav/NavRegion.h"

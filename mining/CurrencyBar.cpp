@@ -6,6 +6,7 @@
 #include "core/NumberFormat.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/gfx/AnimatedSprite.h"
 #include "mining/CurrencyDesc.h"
 #include "mining/CurrencyItem.h"

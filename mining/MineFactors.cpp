@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Buffs.h"
+#include "core/records/Intensify.h"
 
 namespace game {
 

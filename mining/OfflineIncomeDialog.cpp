@@ -15,6 +15,8 @@
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
 #include "core/records/JsonNumber.h"
+#include "core/records/LoadMine.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Timer.h"
 #include "engine/scene/Tween.h"

@@ -1,4 +1,5 @@
 #include "mining/OfflineOutputTable.h"
+#include "core/records/LoadMine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,6 +7,7 @@
 #include "core/Buffs.h"
 #include "core/Mining.h"
 #include "core/UiStyle.h"
+#include "core/records/Intensify.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/ArtSet.h"
+#include "core/records/MineKind.h"
 #include "mining/CarrierField.h"
 
 namespace game {

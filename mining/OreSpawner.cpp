@@ -5,6 +5,8 @@
 #include "art/ArtSet.h"
 #include "core/Buffs.h"
 #include "core/Mining.h"
+#include "core/records/MineKind.h"
+#include "core/records/Ore.h"
 #include "engine/gfx/AnimatedSprite.h"
 #include "engine/scene/Tween.h"
 #include "mining/CarrierField.h"

@@ -7,6 +7,8 @@
 #include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
 #include "mining/PlanetSlot.h"
 
 namespace game {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/records/Planet.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Button.h"
 

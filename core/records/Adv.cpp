@@ -1,5 +1,7 @@
 #include "core/records/Adv.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/records/JsonNumber.h"
 
 namespace game {
@@ -21,7 +23,7 @@ Adv read_record<Adv>(const nlohmann::json& in, RecordReader& reader) {
 }
 
 nlohmann::json to_json(const Adv& r) {
-    nlohmann::json out = r.extra.is_object() ? r.extra : nlohmann::json::object();
+    nlohmann::json out = r.extra.json();
     out["title"] = r.title;
     out["type"] = r.type;
     out["get_id"] = r.get_id;

@@ -1,5 +1,7 @@
 #include "core/records/Adventure.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "core/records/JsonNumber.h"
@@ -42,7 +44,7 @@ Adventure read_record<Adventure>(const nlohmann::json& in, RecordReader& reader)
 }
 
 nlohmann::json to_json(const Adventure& r) {
-    nlohmann::json out = r.extra.is_object() ? r.extra : nlohmann::json::object();
+    nlohmann::json out = r.extra.json();
     out["adventure_name"] = r.adventure_name;
     out["adventure_desc"] = r.adventure_desc;
     out["adventure_icon"] = r.adventure_icon;

@@ -1,5 +1,7 @@
 #include "core/records/Battle.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "core/records/JsonNumber.h"
@@ -41,7 +43,7 @@ Battle read_record<Battle>(const nlohmann::json& in, RecordReader& reader) {
 }
 
 nlohmann::json to_json(const Battle& r) {
-    nlohmann::json out = r.extra.is_object() ? r.extra : nlohmann::json::object();
+    nlohmann::json out = r.extra.json();
     out["battle_id"] = r.battle_id;
     out["battle_name"] = r.battle_name;
     out["star_sign_id"] = r.star_sign_id;

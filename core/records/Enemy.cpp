@@ -1,5 +1,7 @@
 #include "core/records/Enemy.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/records/JsonNumber.h"
 
 namespace game {
@@ -28,7 +30,7 @@ Enemy read_record<Enemy>(const nlohmann::json& in, RecordReader& reader) {
 }
 
 nlohmann::json to_json(const Enemy& r) {
-    nlohmann::json out = r.extra.is_object() ? r.extra : nlohmann::json::object();
+    nlohmann::json out = r.extra.json();
     out["enemy_name"] = r.enemy_name;
     out["enemy_type"] = r.enemy_type;
     out["enemy_health"] = json_number(r.enemy_health);

@@ -1,5 +1,7 @@
 #include "core/records/Gift.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/records/JsonNumber.h"
 
 namespace game {
@@ -20,7 +22,7 @@ Gift read_record<Gift>(const nlohmann::json& in, RecordReader& reader) {
 }
 
 nlohmann::json to_json(const Gift& r) {
-    nlohmann::json out = r.extra.is_object() ? r.extra : nlohmann::json::object();
+    nlohmann::json out = r.extra.json();
     out["box_id"] = r.box_id;
     out["gift_id"] = r.gift_id;
     out["gift_num"] = json_number(r.gift_num);

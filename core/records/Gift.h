@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include "core/records/ExtraKeys.h"
 #include "core/records/RecordReader.h"
 
 namespace game {
@@ -17,7 +18,7 @@ struct Gift {
     int gift_quality = 0;  // frame of "gift_quality"
     int rate_num = 0;  // cumulative threshold in percent
     // Keys the record was read with that the game does not know, written back unchanged.
-    nlohmann::json extra = nlohmann::json::object();
+    ExtraKeys extra;
 };
 
 template <>

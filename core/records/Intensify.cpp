@@ -1,5 +1,7 @@
 #include "core/records/Intensify.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/records/JsonNumber.h"
 
 namespace game {
@@ -26,7 +28,7 @@ Intensify read_record<Intensify>(const nlohmann::json& in, RecordReader& reader)
 }
 
 nlohmann::json to_json(const Intensify& r) {
-    nlohmann::json out = r.extra.is_object() ? r.extra : nlohmann::json::object();
+    nlohmann::json out = r.extra.json();
     out["intensify_type"] = r.intensify_type;
     out["intensify_unlock_level"] = r.intensify_unlock_level;
     out["unlock_factor"] = r.unlock_factor;

@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include "core/records/ExtraKeys.h"
 #include "core/records/RecordReader.h"
 
 namespace game {
@@ -23,7 +24,7 @@ struct Intensify {
     double consume_val = 0;  // price of one level
     int quality = 0;  // types 11..16: ore quality or planet grade matched
     // Keys the record was read with that the game does not know, written back unchanged.
-    nlohmann::json extra = nlohmann::json::object();
+    ExtraKeys extra;
 };
 
 template <>

@@ -1,5 +1,7 @@
 #include "core/records/LoadMine.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 template <>
@@ -16,7 +18,7 @@ LoadMine read_record<LoadMine>(const nlohmann::json& in, RecordReader& reader) {
 }
 
 nlohmann::json to_json(const LoadMine& r) {
-    nlohmann::json out = r.extra.is_object() ? r.extra : nlohmann::json::object();
+    nlohmann::json out = r.extra.json();
     out["planet_id"] = r.planet_id;
     out["mine_order_id"] = r.mine_order_id;
     out["level"] = r.level;

@@ -1,5 +1,7 @@
 #include "core/records/MineKind.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "core/records/JsonNumber.h"
@@ -34,7 +36,7 @@ MineKind read_record<MineKind>(const nlohmann::json& in, RecordReader& reader) {
 }
 
 nlohmann::json to_json(const MineKind& r) {
-    nlohmann::json out = r.extra.is_object() ? r.extra : nlohmann::json::object();
+    nlohmann::json out = r.extra.json();
     out["mine_id"] = r.mine_id;
     out["mine_name"] = r.mine_name;
     out["mine_texture"] = r.mine_texture;

@@ -1,5 +1,7 @@
 #include "core/records/MinePos.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/records/JsonNumber.h"
 
 namespace game {
@@ -17,7 +19,7 @@ MinePos read_record<MinePos>(const nlohmann::json& in, RecordReader& reader) {
 }
 
 nlohmann::json to_json(const MinePos& r) {
-    nlohmann::json out = r.extra.is_object() ? r.extra : nlohmann::json::object();
+    nlohmann::json out = r.extra.json();
     out["pos_x"] = json_number(r.pos_x);
     out["pos_y"] = json_number(r.pos_y);
     return out;

@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include "core/records/ExtraKeys.h"
 #include "core/records/RecordReader.h"
 
 namespace game {
@@ -14,7 +15,7 @@ struct MinePos {
     double pos_x = 0;
     double pos_y = 0;
     // Keys the record was read with that the game does not know, written back unchanged.
-    nlohmann::json extra = nlohmann::json::object();
+    ExtraKeys extra;
 };
 
 template <>

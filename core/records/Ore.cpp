@@ -1,5 +1,7 @@
 #include "core/records/Ore.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/records/JsonNumber.h"
 
 namespace game {
@@ -22,7 +24,7 @@ Ore read_record<Ore>(const nlohmann::json& in, RecordReader& reader) {
 }
 
 nlohmann::json to_json(const Ore& r) {
-    nlohmann::json out = r.extra.is_object() ? r.extra : nlohmann::json::object();
+    nlohmann::json out = r.extra.json();
     out["ore_id"] = r.ore_id;
     out["ore_name"] = r.ore_name;
     out["ore_texture"] = r.ore_texture;

@@ -1,5 +1,7 @@
 #include "core/records/Planet.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/records/JsonNumber.h"
 
 namespace game {
@@ -26,7 +28,7 @@ Planet read_record<Planet>(const nlohmann::json& in, RecordReader& reader) {
 }
 
 nlohmann::json to_json(const Planet& r) {
-    nlohmann::json out = r.extra.is_object() ? r.extra : nlohmann::json::object();
+    nlohmann::json out = r.extra.json();
     out["planet_id"] = r.planet_id;
     out["planet_name"] = r.planet_name;
     out["planet_texture"] = r.planet_texture;

@@ -1,5 +1,7 @@
 #include "core/records/PlayerRecord.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/records/JsonNumber.h"
 
 namespace game {
@@ -43,7 +45,7 @@ PlayerRecord read_record<PlayerRecord>(const nlohmann::json& in, RecordReader& r
 }
 
 nlohmann::json to_json(const PlayerRecord& r) {
-    nlohmann::json out = r.extra.is_object() ? r.extra : nlohmann::json::object();
+    nlohmann::json out = r.extra.json();
     out["star_coin"] = json_number(r.star_coin);
     out["gas"] = json_number(r.gas);
     out["star_dust"] = json_number(r.star_dust);

@@ -1,5 +1,7 @@
 #include "core/records/Role.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/records/JsonNumber.h"
 
 namespace game {
@@ -32,7 +34,7 @@ Role read_record<Role>(const nlohmann::json& in, RecordReader& reader) {
 }
 
 nlohmann::json to_json(const Role& r) {
-    nlohmann::json out = r.extra.is_object() ? r.extra : nlohmann::json::object();
+    nlohmann::json out = r.extra.json();
     out["role_name"] = r.role_name;
     out["role_type"] = r.role_type;
     out["role_quality"] = r.role_quality;

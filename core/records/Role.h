@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include "core/records/ExtraKeys.h"
 #include "core/records/RecordReader.h"
 
 namespace game {
@@ -29,7 +30,7 @@ struct Role {
     std::string hit_anima;
     std::string death_anima;
     // Keys the record was read with that the game does not know, written back unchanged.
-    nlohmann::json extra = nlohmann::json::object();
+    ExtraKeys extra;
 };
 
 template <>

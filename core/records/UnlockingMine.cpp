@@ -1,5 +1,7 @@
 #include "core/records/UnlockingMine.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/records/JsonNumber.h"
 
 namespace game {
@@ -18,7 +20,7 @@ UnlockingMine read_record<UnlockingMine>(const nlohmann::json& in, RecordReader&
 }
 
 nlohmann::json to_json(const UnlockingMine& r) {
-    nlohmann::json out = r.extra.is_object() ? r.extra : nlohmann::json::object();
+    nlohmann::json out = r.extra.json();
     out["planet_id"] = r.planet_id;
     out["mine_order_id"] = r.mine_order_id;
     out["left_time"] = json_number(r.left_time);

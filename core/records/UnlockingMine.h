@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include "core/records/ExtraKeys.h"
 #include "core/records/RecordReader.h"
 
 namespace game {
@@ -15,7 +16,7 @@ struct UnlockingMine {
     int mine_order_id = 0;
     double left_time = 0;  // seconds left when last saved
     // Keys the record was read with that the game does not know, written back unchanged.
-    nlohmann::json extra = nlohmann::json::object();
+    ExtraKeys extra;
 };
 
 template <>

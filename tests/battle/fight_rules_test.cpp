@@ -2,6 +2,8 @@
 
 #include "battle/Squad.h"
 #include "battle/UnitStats.h"
+#include "core/records/Enemy.h"
+#include "core/records/Role.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "core/records/Planet.h"
 #include "support/GameFixture.h"
 
 namespace game {

@@ -5,6 +5,9 @@
 
 #include "core/Currency.h"
 #include "core/NumberFormat.h"
+#include "core/SaveStore.h"
+#include "core/records/Ore.h"
+#include "core/records/PlayerRecord.h"
 #include "support/GameFixture.h"
 
 namespace game {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/assembly/MainScene.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
+#include "game/MainScene.h"
 #include "support/GameFixture.h"
 
 namespace game {

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "core/SaveStore.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/platform/FileIO.h"
 #include "StoreFixture.h"
 #include "support/GameFixture.h"

@@ -2,8 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "core/LoginScreen.h"
+#include "core/records/Adv.h"
+#include "core/records/PlayerRecord.h"
+#include "core/records/Role.h"
+#include "core/records/TableInfo.h"
 #include "engine/platform/FileIO.h"
 #include "support/GameFixture.h"
 

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "StoreFixture.h"
 #include "core/Currency.h"
 #include "core/SaveStore.h"
 #include "core/TableCommit.h"
+#include "core/records/Adv.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/platform/FileIO.h"
-#include "StoreFixture.h"
 #include "support/GameFixture.h"
 
 namespace game {

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "core/Mining.h"
+#include "core/records/Adventure.h"
+#include "core/records/Intensify.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
 #include "explore/ExploreFactory.h"
 #include "explore/ExploreScreen.h"
 #include "mining/PlanetView.h"

@@ -3,9 +3,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "ExploreFixture.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/Offscreen.h"
-#include "ExploreFixture.h"
 
 namespace game {
 namespace {

@@ -2,11 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ExploreFixture.h"
 #include "core/Currency.h"
 #include "core/RewardBanner.h"
+#include "core/records/Adventure.h"
+#include "core/records/MineKind.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/ui/RichText.h"
 #include "explore/ReplacePicker.h"
-#include "ExploreFixture.h"
 
 namespace game {
 namespace {

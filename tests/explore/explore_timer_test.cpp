@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/Currency.h"
+#include "core/records/Intensify.h"
+#include "core/records/PlayerRecord.h"
 #include "explore/ExploreTimer.h"
 #include "mining/OfflineIncomeDialog.h"
 #include "support/GameFixture.h"

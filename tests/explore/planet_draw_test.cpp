@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "core/records/Adventure.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/platform/Random.h"
 #include "explore/EventDraw.h"
 #include "explore/PlanetDraw.h"

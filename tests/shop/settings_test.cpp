@@ -4,6 +4,8 @@
 
 #include "core/Mining.h"
 #include "core/SoundManager.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Switch.h"

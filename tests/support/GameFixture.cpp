@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <random>
+#include <nlohmann/json.hpp>
 
 #include "engine/ui/Control.h"
 

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/assembly/Game.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/sdk/ScriptedSdk.h"
+#include "game/Game.h"
 
 namespace game::testing {
 

@@ -6,6 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/records/Enemy.h"
+#include "core/records/Gift.h"
+#include "core/records/LoadMine.h"
+#include "core/records/MineKind.h"
+#include "core/records/MinePos.h"
+#include "core/records/PlayerRecord.h"
+#include "core/records/Role.h"
 #include "tools/lib/IdList.h"
 #include "tools/lib/Validate.h"
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "core/records/TableInfo.h"
 #include "tools/lib/Validate.h"

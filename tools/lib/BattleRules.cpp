@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "core/records/Battle.h"
 #include "core/records/StarSigns.h"
 #include "tools/lib/Rules.h"
 

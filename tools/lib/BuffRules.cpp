@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "core/records/Intensify.h"
 #include "tools/lib/Rules.h"
 
 namespace game {

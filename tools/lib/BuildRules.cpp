@@ -1,6 +1,8 @@
 #include <set>
 #include <utility>
 
+#include "core/records/LoadMine.h"
+#include "core/records/UnlockingMine.h"
 #include "tools/lib/IdList.h"
 #include "tools/lib/Rules.h"
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/records/Adventure.h"
 #include "tools/lib/Rules.h"
 
 namespace game {

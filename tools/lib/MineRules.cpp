@@ -1,5 +1,8 @@
 #include <cmath>
 
+#include "core/records/MineKind.h"
+#include "core/records/MinePos.h"
+#include "core/records/Ore.h"
 #include "tools/lib/Rules.h"
 
 namespace game {

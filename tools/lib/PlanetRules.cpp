@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "core/records/Planet.h"
 #include "tools/lib/IdList.h"
 #include "tools/lib/Rules.h"
 

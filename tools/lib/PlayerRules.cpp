@@ -1,4 +1,6 @@
 #include "tools/lib/Rules.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "core/records/Gift.h"
 #include "tools/lib/Rules.h"
 
 namespace game {

@@ -1,4 +1,5 @@
 #include "tools/lib/Rules.h"
+#include "core/records/Adv.h"
 
 namespace game {
 

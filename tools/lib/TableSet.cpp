@@ -3,6 +3,25 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "core/records/Adv.h"
+#include "core/records/Adventure.h"
+#include "core/records/Battle.h"
+#include "core/records/Enemy.h"
+#include "core/records/Gift.h"
+#include "core/records/Intensify.h"
+#include "core/records/LoadMine.h"
+#include "core/records/MineKind.h"
+#include "core/records/MinePos.h"
+#include "core/records/Ore.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
+#include "core/records/Role.h"
+#include "core/records/Table.h"
+#include "core/records/TableInfo.h"
+#include "core/records/UnlockingMine.h"
+
 namespace game {
 
 namespace {
@@ -19,7 +38,7 @@ void read_into(std::vector<R>& out, TableSet& set, const std::string& name, cons
             Finding{issue.table, issue.record, issue.field, problem + "; the game reads it as " + issue.fallback});
     }
     for (std::size_t i = 0; i < out.size(); ++i) {
-        for (auto it = out[i].extra.begin(); it != out[i].extra.end(); ++it) {
+        for (auto it = out[i].extra.json().begin(); it != out[i].extra.json().end(); ++it) {
             set.read_findings.push_back(
                 Finding{name, static_cast<int>(i), it.key(), "is not a field of this table"});
         }

@@ -2,7 +2,20 @@
 #include <string>
 #include <vector>
 
-#include "core/records/Tables.h"
+#include "core/records/Adv.h"
+#include "core/records/Adventure.h"
+#include "core/records/Battle.h"
+#include "core/records/Enemy.h"
+#include "core/records/Gift.h"
+#include "core/records/Intensify.h"
+#include "core/records/LoadMine.h"
+#include "core/records/MineKind.h"
+#include "core/records/MinePos.h"
+#include "core/records/Ore.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
+#include "core/records/Role.h"
+#include "core/records/UnlockingMine.h"
 #include "engine/platform/Log.h"
 #include "tools/lib/Finding.h"
 

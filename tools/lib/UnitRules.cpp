@@ -1,6 +1,9 @@
 #include <cmath>
 #include <set>
 
+#include "core/records/Enemy.h"
+#include "core/records/Planet.h"
+#include "core/records/Role.h"
 #include "tools/lib/IdList.h"
 #include "tools/lib/Rules.h"
 

@@ -6,8 +6,12 @@
 
 #include "core/Buffs.h"
 #include "core/records/Adventure.h"
+#include "core/records/Intensify.h"
 #include "core/records/LoadMine.h"
+#include "core/records/MineKind.h"
+#include "core/records/Ore.h"
 #include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollList.h"
 

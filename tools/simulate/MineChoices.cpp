@@ -5,6 +5,11 @@
 #include <limits>
 #include <sstream>
 
+#include "core/records/Intensify.h"
+#include "core/records/LoadMine.h"
+#include "core/records/MineKind.h"
+#include "core/records/Ore.h"
+#include "core/records/Planet.h"
 #include "mining/MineFactors.h"
 
 namespace game::sim {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"

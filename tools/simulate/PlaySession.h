@@ -7,8 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/assembly/Game.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/scene/Signal.h"
+#include "game/Game.h"
 #include "tools/simulate/SimOptions.h"
 
 namespace game::sim {

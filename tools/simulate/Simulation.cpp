@@ -8,6 +8,7 @@
 #include "core/records/Intensify.h"
 #include "core/records/LoadMine.h"
 #include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
 #include "tools/simulate/GreedyBot.h"
 #include "tools/simulate/PlaySession.h"
 

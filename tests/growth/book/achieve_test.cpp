@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "core/Mining.h"
+#include "core/records/Ore.h"
+#include "core/records/Planet.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/Button.h"

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/records/Ore.h"
+#include "core/records/Planet.h"
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/Offscreen.h"
 #include "growth/Achieve.h"

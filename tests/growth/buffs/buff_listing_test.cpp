@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Buffs.h"
+#include "core/records/Intensify.h"
 #include "growth/BuffListing.h"
 
 namespace game {

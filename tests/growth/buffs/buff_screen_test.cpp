@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/NumberFormat.h"
+#include "core/records/Intensify.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressBar.h"

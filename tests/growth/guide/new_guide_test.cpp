@@ -4,6 +4,7 @@
 
 #include "core/Mining.h"
 #include "core/SoundManager.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"

@@ -2,7 +2,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/SaveSeeding.h"
+#include "core/records/Intensify.h"
+#include "core/records/MineKind.h"
+#include "core/records/MinePos.h"
 #include "engine/gfx/Sprite.h"
 #include "mining/CarrierField.h"
 #include "mining/OreCarrier.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/records/MineKind.h"
 #include "engine/nav/NavRegion.h"
 #include "mining/carriers/CarrierFixture.h"
 

@@ -1,5 +1,6 @@
 #include "engine/gfx/AnimatedSprite.h"
 #include "mining/carriers/CarrierFixture.h"
+#include "core/records/Intensify.h"
 
 namespace game::testing {
 namespace {

@@ -3,7 +3,12 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Mining.h"
+#include "core/records/Intensify.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
 #include "mining/MainMenu.h"
 #include "support/GameFixture.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "MenuFixture.h"
+#include "core/records/MineKind.h"
 #include "mining/OneCollection.h"
 
 namespace game {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
 #include "mining/PlanetBar.h"
 #include "mining/PlanetSlot.h"
 

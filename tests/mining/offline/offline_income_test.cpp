@@ -2,8 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "core/NumberFormat.h"
+#include "core/records/Adv.h"
+#include "core/records/Intensify.h"
+#include "core/records/LoadMine.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/Label.h"
 #include "mining/OfflineAbsence.h"

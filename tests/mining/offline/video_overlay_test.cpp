@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/VideoOverlay.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/ui/Label.h"
 #include "mining/OfflineIncomeDialog.h"
 #include "support/GameFixture.h"

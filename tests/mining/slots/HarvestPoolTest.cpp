@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "SlotsFixture.h"
-#include "core/assembly/MainScene.h"
+#include "core/records/MineKind.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
+#include "game/MainScene.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "SlotsFixture.h"
+#include "core/records/MineKind.h"
+#include "core/records/Ore.h"
+#include "core/records/UnlockingMine.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/ProgressBar.h"
 #include "mining/MineLabels.h"

@@ -4,6 +4,10 @@
 #include <tuple>
 
 #include "SlotsFixture.h"
+#include "core/records/LoadMine.h"
+#include "core/records/MineKind.h"
+#include "core/records/MinePos.h"
+#include "core/records/Ore.h"
 #include "engine/gfx/Sprite.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/records/Intensify.h"
 #include "mining/MineFactors.h"
 #include "mining/MineLabels.h"
 

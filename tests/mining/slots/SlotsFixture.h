@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "core/Mining.h"
+#include "core/records/Intensify.h"
+#include "core/records/LoadMine.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"

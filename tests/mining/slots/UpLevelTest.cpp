@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SlotsFixture.h"
+#include "core/records/LoadMine.h"
 #include "mining/UpLevelDialog.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "core/assembly/BattleAssembly.h"
+#include "game/BattleAssembly.h"
 
 #include "battle/StarMap.h"
 

@@ -1,19 +1,19 @@
-#include "core/assembly/Game.h"
+#include "game/Game.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "core/LoginScreen.h"
-#include "core/assembly/ArtFromTables.h"
-#include "core/assembly/MainScene.h"
-#include "core/assembly/StartupCheck.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/Platform.h"
 #include "engine/sdk/DesktopSdk.h"
 #include "engine/sdk/ScriptedSdk.h"
+#include "game/ArtFromTables.h"
+#include "game/MainScene.h"
+#include "game/StartupCheck.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "core/assembly/ArtFromTables.h"
+#include "game/ArtFromTables.h"
 
 #include <algorithm>
 #include <set>

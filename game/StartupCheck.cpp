@@ -1,4 +1,4 @@
-#include "core/assembly/StartupCheck.h"
+#include "game/StartupCheck.h"
 
 #include "core/Mining.h"
 #include "tools/lib/Validate.h"

@@ -1,0 +1,95 @@
+#include "core/Ledger.h"
+
+#include <cmath>
+
+#include "core/Currency.h"
+#include "core/HubEvents.h"
+#include "core/NumberFormat.h"
+#include "core/SaveStore.h"
+#include "core/TableCommit.h"
+#include "core/TablePaths.h"
+#include "core/records/Ore.h"
+#include "core/records/PlayerRecord.h"
+
+namespace game {
+
+Ledger::Ledger(SaveStore& store, const TablePaths& paths, HubEvents& events, engine::Log& log)
+    : m_store(store), m_paths(paths), m_events(events), m_log(log) {}
+
+PlayerRecord Ledger::player() {
+    auto records = m_store.read<PlayerRecord>(m_paths.member("player_data"));
+    if (records.empty()) {
+        m_log.line("player_data.json: no player record; using defaults");
+        return PlayerRecord{};
+    }
+    return records.front();
+}
+
+bool Ledger::save_player(const PlayerRecord& p) {
+    const std::string& path = m_paths.member("player_data");
+    auto records = m_store.read<PlayerRecord>(path);
+    if (records.empty()) records.push_back(p);
+    else records.front() = p;
+    return m_store.write(path, records);
+}
+
+bool Ledger::is_update_currency(int currency_type, int opt_type, double num) {
+    TableCommit tx(m_store);
+    return is_update_currency(currency_type, opt_type, num, tx) && tx.commit();
+}
+
+bool Ledger::is_update_currency(int currency_type, int opt_type, double num, TableCommit& tx) {
+    if (!std::isfinite(num) || num < 0) return false;
+    if (opt_type != opt_add && opt_type != opt_spend) return false;
+    const std::string& path = m_paths.member("player_data");
+    auto records = tx.read<PlayerRecord>(path);
+    if (records.empty()) {
+        m_log.line("player_data.json: no player record; using defaults");
+        records.emplace_back();
+    }
+    PlayerRecord& p = records.front();
+    double* field = currency_field(p, currency_type);
+    if (!field) return false;
+    if (opt_type == opt_spend) {
+        if (*field < num) return false;
+        *field -= num;
+    } else {
+        *field += num;
+    }
+    if (!std::isfinite(*field)) return false;
+    const double balance = *field;
+    tx.write(path, records);
+    tx.after_commit([this, currency_type, balance] { m_events.update_currency.emit(currency_type, balance); });
+    return true;
+}
+
+std::string Ledger::currency_unit_mapping(double num) { return game::currency_unit_mapping(num); }
+
+std::string Ledger::quality_color(int quality) {
+    switch (quality) {
+        case 1: return "#ffffff";
+        case 2: return "#6abe30";
+        case 3: return "#5fcde4";
+        case 4: return "#f14af6";
+        case 5: return "#ffac47";
+        default: return {};
+    }
+}
+
+std::string Ledger::_ore_color(int mine_id, const std::string& text) {
+    auto ores = m_store.read<Ore>(m_paths.member("ore_file"));
+    if (mine_id < 1 || mine_id > static_cast<int>(ores.size())) return {};
+    std::string c = quality_color(ores[static_cast<std::size_t>(mine_id - 1)].ore_quality);
+    if (c.empty()) return {};
+    return "[color=" + c + "]" + text + "[/color]";
+}
+
+std::string Ledger::_currency_type(int currency_type) { return currency_name(currency_type); }
+
+std::string Ledger::_role_type(int role_type_id) {
+    if (role_type_id == 0) return "近程";
+    if (role_type_id == 1) return "远程";
+    return {};
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "core/records/PlayerRecord.h"
+
+namespace engine {
+class Log;
+}
+
+namespace game {
+
+class SaveStore;
+class TableCommit;
+class TablePaths;
+struct HubEvents;
+
+// The player's balances and how the game writes numbers, currencies and qualities.
+class Ledger {
+public:
+    Ledger(SaveStore& store, const TablePaths& paths, HubEvents& events, engine::Log& log);
+
+    // The player record; defaults (and a log line) if the table holds none.
+    PlayerRecord player();
+    bool save_player(const PlayerRecord& player);
+    // Adds or spends `num` of a currency; false, with nothing written, when it cannot.
+    bool is_update_currency(int currency_type, int opt_type, double num);
+    // The same change staged into `tx`; update_currency is raised once `tx` commits.
+    bool is_update_currency(int currency_type, int opt_type, double num, TableCommit& tx);
+
+    // The ore's name `text` in its quality's colour markup ("" for an unknown mine).
+    std::string _ore_color(int mine_id, const std::string& text);
+    static std::string currency_unit_mapping(double num);
+    static std::string _currency_type(int currency_type);
+    static std::string _role_type(int role_type_id);
+    // Colour markup of quality 1..5 ("" outside).
+    static std::string quality_color(int quality);
+
+private:
+    SaveStore& m_store;
+    const TablePaths& m_paths;
+    HubEvents& m_events;
+    engine::Log& m_log;
+};
+
+}  // namespace game

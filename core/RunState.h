@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "core/records/LoadMine.h"
+#include "core/records/UnlockingMine.h"
+
+namespace game {
+
+// What the running game holds between screens and never saves.
+struct RunState {
+    RunState() {
+        update_mine_data.planet_id = 1;
+        update_mine_data.mine_order_id = 0;
+        update_mine_data.level = 1;
+        update_unlocking_mine.planet_id = 1;
+        update_unlocking_mine.mine_order_id = 0;
+        update_unlocking_mine.left_time = 1;
+    }
+
+    // The reward a rewarded video in progress pays when it is watched to the end.
+    std::string ad_reward;
+    // Set while an animation must not be interrupted by presses.
+    bool is_handle_mouse_action = false;
+    // Templates of the records a new build and a finished build start from.
+    LoadMine update_mine_data;
+    UnlockingMine update_unlocking_mine;
+};
+
+}  // namespace game
