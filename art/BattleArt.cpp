@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "art/BattleFieldArt.h"
 #include "art/Canvas.h"
 #include "art/ImageOps.h"
 #include "art/Palette.h"
@@ -163,6 +164,7 @@ void add_battle_strips(engine::Atlas& atlas, const ArtCounts& counts) {
     atlas.add_painted_strip("select_role_quality", 5, [](int i) { return share(select_frame(i + 1, 112)); });
     atlas.add_painted_strip("role_type", 2, [](int t) { return share(type_icon(t, 44)); });
     atlas.add_painted_strip("lock_tag", 2, [](int i) { return share(lock_tag(i == 0, 56)); });
+    add_battle_field_strips(atlas);
     for (std::size_t i = 0; i < counts.units.size(); ++i)
         add_actor(atlas, counts.units[i], unit_look(counts.units[i], int(i)), false);
     for (std::size_t i = 0; i < counts.enemies.size(); ++i)

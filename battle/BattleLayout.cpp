@@ -1,0 +1,184 @@
+#include "battle/BattleLayout.h"
+
+#include "art/ArtSet.h"
+#include "battle/BattleField.h"
+#include "battle/LayoutKit.h"
+#include "battle/SquadSlot.h"
+#include "core/Mining.h"
+#include "core/UiStyle.h"
+#include "engine/gfx/AnimatedSprite.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/scene/Timer.h"
+
+namespace game {
+
+namespace {
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+namespace B = battle_layout;
+namespace K = layout_kit;
+
+constexpr Color space_colour = Color(4, 7, 22);
+constexpr Color enemy_red = Color::hex(0xff6b5e);
+
+std::string indexed(const char* name, std::size_t i) { return name + std::to_string(i + 1); }
+
+void build_field(engine::Control& root, Mining& hub, BattleWidgets& w) {
+    const ArtSet& art = hub.art();
+    auto* space = root.add<engine::Panel>("Space", Vec2{750, 1334}, space_colour);
+    space->radius = 0;
+    space->edge = Color(0, 0, 0, 0);
+    w.camera = root.add<engine::Camera>("BattlefCamera", Vec2{375, 667});
+    w.camera->set_offset(B::preparation_view);
+    auto it = art.backgrounds.find("battle");
+    auto* ground = w.camera->add<engine::TextureRect>("FieldGround", it != art.backgrounds.end() ? it->second : nullptr,
+                                                      Vec2{750, 1460});
+    ground->position = {0, -120};
+    ground->stretch = engine::TextureRect::Stretch::Scale;
+    w.field = w.camera->add<BattleField>();
+    auto* hive = w.field->base().add<engine::Sprite>("BaseAnima");
+    hive->set_frame(hub.battle_resource, "battle_base", 0);
+}
+
+void build_gauges(engine::Control& root, Mining& hub, BattleWidgets& w) {
+    auto* top = K::panel(root, "TopBar", {20, 96, 710, 84});
+    K::label(*top, "BaseTitle", "敌方巢穴", {20, 6, 140, 72}, 28, enemy_red, true);
+    w.base_bar = top->add<engine::ProgressBar>("BaseFloodBar", Vec2{360, 28});
+    w.base_bar->position = {160, 28};
+    w.base_bar->fill = Color::hex(0xe2434b);
+    w.base_bar->show_percent = false;
+    K::picture(*top, "EnemyIcon", hub.battle_resource.frame("role_type", 0), {540, 18, 48, 48});
+    w.left_enemies = K::label(*top, "LeftEnemyNum", "", {592, 6, 110, 72}, 30, palette::text, true, engine::TextAlign::Left);
+    w.revoke = root.add<engine::Button>("RevokeButton", "撤退", Vec2{150, 68});
+    style_plain_button(*w.revoke, hub.art());
+    w.revoke->position = {580, 196};
+    w.revoke->visible = false;
+    w.enemy_timer_group = root.add<engine::Node>("EnemyTimer");
+    for (std::size_t k = 0; k < w.enemy_timers.size(); ++k)
+        w.enemy_timers[k] = w.enemy_timer_group->add<engine::Timer>(indexed("EnemyTimer", k), 1.0, false);
+}
+
+void build_squad(engine::Control& root, Mining& hub, BattleWidgets& w) {
+    auto* bar = K::panel(root, "SquadBar", {10, 1140, 730, 186});
+    bar->fill = Color(10, 18, 44, 225);
+    for (std::size_t i = 0; i < w.slots.size(); ++i) {
+        w.slots[i] = root.add<SquadSlot>(hub, static_cast<int>(i + 1));
+        w.slots[i]->position = {22 + 178.0 * static_cast<double>(i), 1146};
+        w.slots[i]->visible = false;
+    }
+    w.settings = root.add<engine::Button>("BattleSettingButton", "编 队", Vec2{220, 84});
+    style_accent_button(*w.settings, hub.art());
+    w.settings->position = B::settings_hidden;
+    w.return_sign = root.add<engine::Button>("ReturnSignButton", "返回星图", Vec2{220, 84});
+    style_plain_button(*w.return_sign, hub.art());
+    w.return_sign->position = B::return_hidden;
+    w.select_tip = root.add<engine::Control>("SelectTip", Vec2{750, 60});
+    w.select_tip->position = {0, 1064};
+    K::label(*w.select_tip, "SelectTipText", "尚未上阵虫族单位，请先编队", {250, 0, 480, 60}, 26, palette::gold, true,
+             engine::TextAlign::Left);
+    auto* arrow = w.select_tip->add<engine::AnimatedSprite>("SelectTipAnima", &hub.battle_resource);
+    arrow->position = {140, -40};
+    arrow->size = {64, 64};
+    arrow->configure("select_tip", 8, true);
+    w.select_tip_anima = arrow;
+    w.select_tip->visible = false;
+}
+
+void build_enemy_reviews(engine::Panel& desc, Mining& hub, BattleWidgets& w) {
+    const double cw = B::desc_size.x;
+    K::label(desc, "EnemyTitle", "— 敌军情报 —", {0, 96, cw, 34}, 24, palette::muted);
+    for (std::size_t k = 0; k < w.enemy_reviews.size(); ++k) {
+        auto* row = desc.add<engine::Panel>(indexed("EnemyReview", k), Vec2{cw - 60, 80}, Color(6, 12, 32, 170));
+        row->position = {30, B::review_top + B::review_step * static_cast<double>(k)};
+        row->radius = 16;
+        w.enemy_reviews[k] = row;
+        w.enemy_photos[k] = K::picture(*row, indexed("EnemyPhoto", k).c_str(), nullptr, {10, 4, 72, 72});
+        w.enemy_types[k] = K::picture(*row, indexed("EnemyType", k).c_str(), nullptr, {90, 20, 40, 40});
+        w.enemy_descs[k] = K::label(*row, indexed("EnemyDesc", k).c_str(), "", {142, 0, cw - 220, 80}, 30, palette::text,
+                                    false, engine::TextAlign::Left);
+    }
+}
+
+void build_desc(engine::Control& root, Mining& hub, BattleWidgets& w) {
+    const double cw = B::desc_size.x;
+    w.desc = K::panel(root, "BattleDesc", {B::desc_hidden.x, B::desc_hidden.y, cw, B::desc_size.y});
+    w.battle_name = K::label(*w.desc, "BattleName", "", {0, 24, cw, 60}, 42, palette::text, true);
+    build_enemy_reviews(*w.desc, hub, w);
+    K::label(*w.desc, "GiftTitle", "— 战利品 —", {0, 510, cw, 34}, 24, palette::muted);
+    for (std::size_t k = 0; k < w.gift_types.size(); ++k) {
+        const double x = 30 + 200.0 * static_cast<double>(k);
+        w.gift_types[k] = K::picture(*w.desc, indexed("GiftType", k).c_str(), nullptr, {x + 62, 552, 66, 66});
+        w.gift_descs[k] = K::label(*w.desc, indexed("GiftDesc", k).c_str(), "", {x, 622, 190, 36}, 26, palette::gold, true);
+    }
+    w.start = w.desc->add<engine::Button>("StartBattleButton", "开始进攻", Vec2{300, 90});
+    style_gold_button(*w.start, hub.art());
+    w.start->text_style.size = 38;
+    w.start->position = {cw / 2 - 150, 684};
+    w.over_tip = K::label(*w.desc, "OverTip", "所有星图均已征服", {0, 684, cw, 90}, 36, palette::accent, true);
+    w.over_tip->visible = false;
+}
+
+engine::Panel* card(engine::Control& root, const char* name, const char* title, Color ribbon) {
+    auto* c = K::panel(root, name, {B::card_hidden.x, B::card_hidden.y, B::card_size.x, B::card_size.y});
+    c->fill = Color(14, 26, 58, 248);
+    c->visible = false;
+    engine::Panel* r = add_title_ribbon(*c, {.rect = {105, -36, 400, 84},
+                          .fill = ribbon,
+                          .edge = Color(255, 255, 255, 150),
+                          .outline = Color(0, 0, 0, 160),
+                          .text = title,
+                          .text_rect = {0, 0, 400, 84}});
+    if (auto* t = r->find_as<engine::Label>("TitleLabel")) t->style.align = engine::TextAlign::Center;
+    return c;
+}
+
+void build_reward_card(engine::Control& root, Mining& hub, BattleWidgets& w) {
+    const double cw = B::card_size.x;
+    w.reward_dialog = card(root, "RewardDialog", "战斗胜利", Color::hex(0xc98a1a));
+    K::label(*w.reward_dialog, "RewardTitle", "本次战利品", {0, 70, cw, 40}, 28, palette::muted);
+    for (std::size_t k = 0; k < w.reward_icons.size(); ++k) {
+        const double x = 20 + 190.0 * static_cast<double>(k);
+        auto* well = w.reward_dialog->add<engine::Panel>(indexed("RewardWell", k), Vec2{170, 200}, Color(6, 12, 32, 190));
+        well->position = {x, 130};
+        well->radius = 20;
+        w.reward_icons[k] = K::picture(*well, indexed("RwardIcon", k).c_str(), nullptr, {25, 20, 120, 120});
+        w.reward_nums[k] = K::label(*well, indexed("RewardNum", k).c_str(), "", {0, 146, 170, 44}, 34, palette::gold, true);
+    }
+    w.single_reward = w.reward_dialog->add<engine::Button>("SingleRewardButton", "领取", Vec2{240, 88});
+    style_plain_button(*w.single_reward, hub.art());
+    w.single_reward->position = {40, 420};
+    w.double_reward = w.reward_dialog->add<engine::Button>("DoubleRewardButton", "双倍领取", Vec2{240, 88});
+    style_gold_button(*w.double_reward, hub.art());
+    w.double_reward->position = {cw - 280, 420};
+    K::label(*w.reward_dialog, "DoubleNote", "观看视频，战利品翻倍", {cw - 300, 516, 280, 34}, 22, palette::muted);
+}
+
+void build_fail_card(engine::Control& root, Mining& hub, BattleWidgets& w) {
+    const double cw = B::card_size.x;
+    w.fail_dialog = card(root, "FailDialog", "进攻失败", Color::hex(0x8a2f3a));
+    K::label(*w.fail_dialog, "FailText", "进攻受挫，虫群退回巢穴", {0, 110, cw, 50}, 32, palette::text, true);
+    K::picture(*w.fail_dialog, "FailEgg", hub.battle_resource.frame("role_born", 0), {cw / 2 - 80, 180, 160, 160});
+    w.worm_note = K::label(*w.fail_dialog, "WormNote", "观看视频，下一次进攻虫卵翻倍", {0, 350, cw, 40}, 26, palette::muted);
+    w.next_battle = w.fail_dialog->add<engine::Button>("NextBattleButton", "继续", Vec2{240, 88});
+    style_plain_button(*w.next_battle, hub.art());
+    w.next_battle->position = {40, 420};
+    w.double_worm = w.fail_dialog->add<engine::Button>("DoubleWormButton", "虫卵翻倍", Vec2{240, 88});
+    style_gold_button(*w.double_worm, hub.art());
+    w.double_worm->position = {cw - 280, 420};
+}
+
+}  // namespace
+
+BattleWidgets build_battle_layout(engine::Control& root, Mining& hub) {
+    BattleWidgets w;
+    build_field(root, hub, w);
+    build_gauges(root, hub, w);
+    build_squad(root, hub, w);
+    build_desc(root, hub, w);
+    build_reward_card(root, hub, w);
+    build_fail_card(root, hub, w);
+    return w;
+}
+
+}  // namespace game

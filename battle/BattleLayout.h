@@ -1,0 +1,84 @@
+#pragma once
+#include <array>
+
+#include "engine/gfx/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/TextureRect.h"
+
+namespace engine {
+class AnimatedSprite;
+class Timer;
+}
+
+namespace game {
+
+class Mining;
+class BattleField;
+class SquadSlot;
+
+// Where the battle screen's moving parts rest and wait, in the 750 x 1334 design space.
+namespace battle_layout {
+constexpr engine::Vec2 preparation_view{375, 666};
+constexpr engine::Vec2 battle_view{375, 564};
+constexpr engine::Vec2 desc_shown{50, 200};
+constexpr engine::Vec2 desc_hidden{50, -900};
+constexpr engine::Vec2 desc_size{650, 800};
+constexpr engine::Vec2 settings_shown{30, 1040};
+constexpr engine::Vec2 settings_hidden{-260, 1040};
+constexpr engine::Vec2 return_shown{500, 1040};
+constexpr engine::Vec2 return_hidden{790, 1040};
+constexpr engine::Vec2 card_size{610, 620};
+constexpr engine::Vec2 card_shown{70, 330};
+constexpr engine::Vec2 card_hidden{70, 1400};
+constexpr double review_top = 140, review_step = 90;
+constexpr double slide_seconds = 0.2;
+constexpr double camera_seconds = 0.4;
+}  // namespace battle_layout
+
+// The named parts of the battle screen.
+struct BattleWidgets {
+    engine::Camera* camera = nullptr;          // BattlefCamera
+    BattleField* field = nullptr;
+    std::array<SquadSlot*, 4> slots{};
+    engine::Node* enemy_timer_group = nullptr;  // EnemyTimer
+    std::array<engine::Timer*, 4> enemy_timers{};
+
+    engine::Panel* desc = nullptr;             // BattleDesc
+    engine::Label* battle_name = nullptr;
+    std::array<engine::Control*, 4> enemy_reviews{};
+    std::array<engine::TextureRect*, 4> enemy_types{};
+    std::array<engine::TextureRect*, 4> enemy_photos{};
+    std::array<engine::Label*, 4> enemy_descs{};
+    std::array<engine::TextureRect*, 3> gift_types{};
+    std::array<engine::Label*, 3> gift_descs{};
+    engine::Button* start = nullptr;
+    engine::Label* over_tip = nullptr;
+
+    engine::ProgressBar* base_bar = nullptr;   // BaseFloodBar
+    engine::Label* left_enemies = nullptr;     // LeftEnemyNum
+    engine::Button* revoke = nullptr;
+    engine::Button* settings = nullptr;        // BattleSettingButton
+    engine::Button* return_sign = nullptr;     // ReturnSignButton
+    engine::Control* select_tip = nullptr;     // SelectTip
+    engine::AnimatedSprite* select_tip_anima = nullptr;
+
+    engine::Panel* reward_dialog = nullptr;    // RewardDialog
+    std::array<engine::TextureRect*, 3> reward_icons{};
+    std::array<engine::Label*, 3> reward_nums{};
+    engine::Button* single_reward = nullptr;
+    engine::Button* double_reward = nullptr;
+
+    engine::Panel* fail_dialog = nullptr;      // FailDialog
+    engine::Button* next_battle = nullptr;
+    engine::Button* double_worm = nullptr;
+    engine::Label* worm_note = nullptr;
+};
+
+// Builds the screen's parts under `root`: the field under its camera, the gauges, the
+// squad slots, the preparation card and both end cards (hidden, out of view).
+BattleWidgets build_battle_layout(engine::Control& root, Mining& hub);
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "battle/LayoutKit.h"
+
+#include "core/UiStyle.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextureRect.h"
+
+namespace game::layout_kit {
+
+engine::Label* label(engine::Node& parent, const char* name, const std::string& text, engine::Rect r, double size,
+                     engine::Color colour, bool bold, engine::TextAlign align) {
+    auto* l = parent.add<engine::Label>(name, text, size);
+    l->set_rect(r);
+    l->style.color = colour;
+    l->style.bold = bold;
+    l->style.align = align;
+    l->style.outline = engine::Color(0, 0, 0, 160);
+    return l;
+}
+
+engine::TextureRect* picture(engine::Node& parent, const char* name, engine::ImagePtr image, engine::Rect r) {
+    auto* t = parent.add<engine::TextureRect>(name, std::move(image), engine::Vec2{r.w, r.h});
+    t->position = {r.x, r.y};
+    t->stretch = engine::TextureRect::Stretch::Fit;
+    return t;
+}
+
+engine::Panel* panel(engine::Node& parent, const char* name, engine::Rect r) {
+    auto* p = parent.add<engine::Panel>(name, engine::Vec2{r.w, r.h});
+    style_panel(*p);
+    p->position = {r.x, r.y};
+    return p;
+}
+
+}  // namespace game::layout_kit

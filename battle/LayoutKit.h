@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "engine/gfx/Geometry.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Renderer.h"
+
+namespace engine {
+class Node;
+class Label;
+class Panel;
+class TextureRect;
+}
+
+namespace game::layout_kit {
+
+// Small builders for the battle screens' parts, in the parent's coordinates.
+engine::Label* label(engine::Node& parent, const char* name, const std::string& text, engine::Rect r, double size,
+                     engine::Color colour, bool bold = false, engine::TextAlign align = engine::TextAlign::Center);
+engine::TextureRect* picture(engine::Node& parent, const char* name, engine::ImagePtr image, engine::Rect r);
+engine::Panel* panel(engine::Node& parent, const char* name, engine::Rect r);
+
+}  // namespace game::layout_kit
