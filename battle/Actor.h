@@ -58,6 +58,7 @@ public:
     engine::Vec2 facing() const { return m_facing; }
     engine::Vec2 direction() const { return m_direction; }
     engine::AnimatedSprite& figure() { return *m_figure; }
+    engine::BodyId body() const { return m_body; }
     bool is_health_bar_shown() const;
     // The front of the attack area in the body's frame, and its length: for tests and art.
     double hit_area_length() const;
