@@ -31,9 +31,7 @@ void build_field(engine::Control& root, Mining& hub, BattleWidgets& w) {
     space->edge = Color(0, 0, 0, 0);
     w.camera = root.add<engine::Camera>("BattlefCamera", Vec2{375, 667});
     w.camera->set_offset(B::preparation_view);
-    auto it = art.backgrounds.find("battle");
-    auto* ground = w.camera->add<engine::TextureRect>("FieldGround", it != art.backgrounds.end() ? it->second : nullptr,
-                                                      Vec2{750, 1460});
+    auto* ground = w.camera->add<engine::TextureRect>("FieldGround", art.backgrounds.frame("battle", 0), Vec2{750, 1460});
     ground->position = {0, -120};
     ground->stretch = engine::TextureRect::Stretch::Scale;
     w.field = w.camera->add<BattleField>();
