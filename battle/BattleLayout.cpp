@@ -1,5 +1,7 @@
 #include "battle/BattleLayout.h"
 
+#include <tuple>
+
 #include "art/ArtSet.h"
 #include "battle/BattleField.h"
 #include "battle/LayoutKit.h"
@@ -131,6 +133,23 @@ engine::Panel* card(engine::Control& root, const char* name, const char* title, 
     return c;
 }
 
+struct Named {
+    const char* name;
+    const char* text;
+};
+
+// An end card's two actions: the plain one on the left, the one a video pays for in gold.
+std::pair<engine::Button*, engine::Button*> card_buttons(engine::Panel& card, Mining& hub, Named plain, Named video) {
+    const double cw = B::card_size.x;
+    auto* left = card.add<engine::Button>(plain.name, plain.text, Vec2{240, 88});
+    style_plain_button(*left, hub.art());
+    left->position = {40, 420};
+    auto* right = card.add<engine::Button>(video.name, video.text, Vec2{240, 88});
+    style_gold_button(*right, hub.art());
+    right->position = {cw - 280, 420};
+    return {left, right};
+}
+
 void build_reward_card(engine::Control& root, Mining& hub, BattleWidgets& w) {
     const double cw = B::card_size.x;
     w.reward_dialog = card(root, "RewardDialog", "战斗胜利", Color::hex(0xc98a1a));
@@ -143,12 +162,8 @@ void build_reward_card(engine::Control& root, Mining& hub, BattleWidgets& w) {
         w.reward_icons[k] = K::picture(*well, indexed("RwardIcon", k).c_str(), nullptr, {25, 20, 120, 120});
         w.reward_nums[k] = K::label(*well, indexed("RewardNum", k).c_str(), "", {0, 146, 170, 44}, 34, palette::gold, true);
     }
-    w.single_reward = w.reward_dialog->add<engine::Button>("SingleRewardButton", "领取", Vec2{240, 88});
-    style_plain_button(*w.single_reward, hub.art());
-    w.single_reward->position = {40, 420};
-    w.double_reward = w.reward_dialog->add<engine::Button>("DoubleRewardButton", "双倍领取", Vec2{240, 88});
-    style_gold_button(*w.double_reward, hub.art());
-    w.double_reward->position = {cw - 280, 420};
+    std::tie(w.single_reward, w.double_reward) =
+        card_buttons(*w.reward_dialog, hub, {"SingleRewardButton", "领取"}, {"DoubleRewardButton", "双倍领取"});
     K::label(*w.reward_dialog, "DoubleNote", "观看视频，战利品翻倍", {cw - 300, 516, 280, 34}, 22, palette::muted);
 }
 
@@ -158,12 +173,8 @@ void build_fail_card(engine::Control& root, Mining& hub, BattleWidgets& w) {
     K::label(*w.fail_dialog, "FailText", "进攻受挫，虫群退回巢穴", {0, 110, cw, 50}, 32, palette::text, true);
     K::picture(*w.fail_dialog, "FailEgg", hub.battle_resource.frame("role_born", 0), {cw / 2 - 80, 180, 160, 160});
     w.worm_note = K::label(*w.fail_dialog, "WormNote", "观看视频，下一次进攻虫卵翻倍", {0, 350, cw, 40}, 26, palette::muted);
-    w.next_battle = w.fail_dialog->add<engine::Button>("NextBattleButton", "继续", Vec2{240, 88});
-    style_plain_button(*w.next_battle, hub.art());
-    w.next_battle->position = {40, 420};
-    w.double_worm = w.fail_dialog->add<engine::Button>("DoubleWormButton", "虫卵翻倍", Vec2{240, 88});
-    style_gold_button(*w.double_worm, hub.art());
-    w.double_worm->position = {cw - 280, 420};
+    std::tie(w.next_battle, w.double_worm) =
+        card_buttons(*w.fail_dialog, hub, {"NextBattleButton", "继续"}, {"DoubleWormButton", "虫卵翻倍"});
 }
 
 }  // namespace

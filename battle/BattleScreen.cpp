@@ -218,15 +218,20 @@ void BattleScreen::enter_preparing() {
     m_w.reward_dialog->visible = false;
     m_w.fail_dialog->visible = false;
     m_w.desc->visible = true;
+    move_preparation(true);
+}
+
+engine::Tween* BattleScreen::move_preparation(bool in) {
     kill_tweens();
     auto* t = create_tween();
-    t->property(m_w.settings, Prop::Position, B::settings_shown, B::slide_seconds, engine::Ease::QuadOut);
-    t->parallel().property(m_w.return_sign, Prop::Position, B::return_shown, B::slide_seconds, engine::Ease::QuadOut);
-    t->parallel().property(m_w.desc, Prop::Position, B::desc_shown, B::slide_seconds, engine::Ease::QuadOut);
-    const double from = m_w.camera->offset().y;
-    t->parallel().value(from, B::preparation_view.y, B::camera_seconds,
-                        [cam = m_w.camera](double y) { cam->set_offset({B::preparation_view.x, y}); },
-                        engine::Ease::QuadInOut);
+    const engine::Ease ease = in ? engine::Ease::QuadOut : engine::Ease::QuadIn;
+    t->property(m_w.settings, Prop::Position, in ? B::settings_shown : B::settings_hidden, B::slide_seconds, ease);
+    t->parallel().property(m_w.return_sign, Prop::Position, in ? B::return_shown : B::return_hidden, B::slide_seconds, ease);
+    t->parallel().property(m_w.desc, Prop::Position, in ? B::desc_shown : B::desc_hidden, B::slide_seconds, ease);
+    const Vec2 view = in ? B::preparation_view : B::battle_view;
+    t->parallel().value(m_w.camera->offset().y, view.y, B::camera_seconds,
+                        [cam = m_w.camera, view](double y) { cam->set_offset({view.x, y}); }, engine::Ease::QuadInOut);
+    return t;
 }
 
 // --- the fight --------------------------------------------------------------------------
@@ -242,15 +247,7 @@ void BattleScreen::start_battle() {
 engine::Task BattleScreen::enter_fighting() {
     m_hub.sound().play_bgm("BattleBgm");
     m_hub.sound().stop_bgm("MiningBgm");
-    kill_tweens();
-    auto* t = create_tween();
-    t->property(m_w.settings, Prop::Position, B::settings_hidden, B::slide_seconds, engine::Ease::QuadIn);
-    t->parallel().property(m_w.return_sign, Prop::Position, B::return_hidden, B::slide_seconds, engine::Ease::QuadIn);
-    t->parallel().property(m_w.desc, Prop::Position, B::desc_hidden, B::slide_seconds, engine::Ease::QuadIn);
-    const double from = m_w.camera->offset().y;
-    t->parallel().value(from, B::battle_view.y, B::camera_seconds,
-                        [cam = m_w.camera](double y) { cam->set_offset({B::battle_view.x, y}); },
-                        engine::Ease::QuadInOut);
+    engine::Tween* t = move_preparation(false);
     co_await engine::next(t->finished);
     if (m_state != BattleState::Fighting) co_return;
     m_w.desc->visible = false;

@@ -8,6 +8,7 @@
 #include "core/AdRequest.h"
 #include "core/records/Tables.h"
 #include "engine/scene/Task.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/Control.h"
 
 namespace game {
@@ -58,6 +59,9 @@ private:
     void show_rewards(const Battle& b);
     void show_enemies(const Battle& b, const std::vector<Enemy>& enemies);
     void enter_preparing();
+    // Slides the setup and return buttons and the preparation card in (or out) and moves
+    // the camera to the preparation (or battle) view, all at once.
+    engine::Tween* move_preparation(bool in);
     engine::Task enter_fighting();
     void enter_end(BattleState end);
     void stop_timers();

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "FightFixture.h"
-#include "engine/gfx/FontLibrary.h"
-#include "engine/gfx/Offscreen.h"
+#include "support/ScreenShots.h"
 
 namespace game::testing {
 namespace {
@@ -15,26 +13,17 @@ namespace {
 class FightRenderTest : public FightFixture {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         FightFixture::SetUp();
-        fonts = std::make_unique<engine::FontLibrary>(game->log());
-        target = std::make_unique<engine::Offscreen>(*fonts, game->log());
-        ASSERT_TRUE(target->ok()) << target->error();
+        shots = std::make_unique<ScreenShots>(*game, "BATTLE_SHOTS");
+        ASSERT_TRUE(shots->ok()) << shots->error();
     }
     void shot(const std::string& name) {
-        target->begin_frame();
-        game->draw(*target->renderer());
         // The field is never left black in the middle.
-        const engine::Color c = target->pixel(375, 700);
+        const engine::Color c = shots->shot(name, {375, 700});
         EXPECT_GT(int(c.r) + int(c.g) + int(c.b), 0) << name;
-        if (const char* dir = std::getenv("BATTLE_SHOTS")) {
-            std::string error;
-            EXPECT_TRUE(target->save_png(std::string(dir) + "/" + name + ".png", error)) << error;
-        }
     }
 
-    std::unique_ptr<engine::FontLibrary> fonts;
-    std::unique_ptr<engine::Offscreen> target;
+    std::unique_ptr<ScreenShots> shots;
 };
 
 TEST_F(FightRenderTest, EveryStateDraws) {
