@@ -45,6 +45,21 @@ Image speaker(int size) {
     return img;
 }
 
+Image side_arrow(int size, bool right) {
+    Image img(size, size);
+    Canvas cv(img);
+    const UnitBox b = UnitBox::of(img);
+    auto pts = [&](double inset) {
+        const double s = right ? 1 : -1;
+        auto at = [&](double u, double v) { return b(0.5 + s * (u - 0.5), v); };
+        return std::vector<Vec2>{at(0.3 + inset, 0.14 + inset * 1.6), at(0.8 - inset * 1.4, 0.5), at(0.3 + inset, 0.86 - inset * 1.6)};
+    };
+    cv.glow(b(0.5, 0.5), b.len(0.42), Color(95, 205, 228, 90), 1.6);
+    cv.fill_polygon(pts(0), palette::outline);
+    cv.fill_polygon(pts(0.06), Paint::vertical(b.rect(0, 0, 1, 1), Color::hex(0xb8f4ff), Color::hex(0x2a9ac0)));
+    return img;
+}
+
 void card_open(Canvas& cv, const UnitBox& b, double t) {
     // A white flash that bursts into turning rays and fades to let the card show.
     const Vec2 c = b(0.5, 0.5);
@@ -84,6 +99,8 @@ void add_shop_icons(engine::Atlas& ui) {
     ui.add_frame("item_gg", share(play_button(icon_size)));
     ui.add_frame("item_coin_2", share(currency_picture(1, icon_size)));
     ui.add_frame("speaker", share(speaker(icon_size)));
+    ui.add_frame("arrow_left", share(side_arrow(96, false)));
+    ui.add_frame("arrow_right", share(side_arrow(96, true)));
 }
 
 void add_box_effects(engine::Atlas& effects) {

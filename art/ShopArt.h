@@ -4,7 +4,8 @@
 namespace game {
 
 // Icons of the shop and the settings into the ui atlas: "item_time" (a free offer),
-// "item_gg" (an offer for a video), "item_coin_2" (an offer for gas), "speaker".
+// "item_gg" (an offer for a video), "item_coin_2" (an offer for gas), "speaker", and the box
+// screen's "arrow_left" and "arrow_right".
 void add_shop_icons(engine::Atlas& ui);
 
 // Animations of the box screen into the effects atlas: "card_open" (a prize card's reveal)

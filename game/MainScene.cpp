@@ -17,6 +17,7 @@
 #include "mining/MainMenu.h"
 #include "mining/OfflineIncomeDialog.h"
 #include "mining/PlanetView.h"
+#include "shop/GiftFactory.h"
 #include "shop/MusicSettings.h"
 #include "shop/Shop.h"
 
@@ -72,6 +73,7 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
     factories.explore = [&hub] {
         return make_explore_screen(hub, [&hub] { return std::make_unique<PlanetView>(hub); });
     };
+    factories.gift = [&hub] { return make_gift_screen(hub); };
     auto* menu = scene->add<MainMenu>(hub, factories);
     MusicSettings* settings = panels.settings;
     menu->currency_bar()->settings_button()->pressed.connect(settings->life(), [settings] { settings->open(); });

@@ -8,7 +8,7 @@
 #include "core/Mining.h"
 #include "core/UiStyle.h"
 #include "engine/scene/SceneTree.h"
-#include "engine/ui/ScrollList.h"
+#include "engine/ui/PointerHold.h"
 
 namespace game {
 
@@ -68,16 +68,7 @@ void BookEntry::set_reward_shown(bool shown) {
 
 void BookEntry::show_claimed() { set_reward_shown(false); }
 
-bool BookEntry::pointer_on_card() const {
-    const engine::SceneTree* t = tree();
-    if (!t || !is_visible_in_tree() || !t->is_pointer_down()) return false;
-    const engine::Vec2 p = t->pointer_position();
-    if (!global_rect().contains(p)) return false;
-    // The part of the card scrolled out of the list is not under the finger.
-    for (const engine::Node* n = parent(); n; n = n->parent())
-        if (auto* list = dynamic_cast<const engine::ScrollList*>(n)) return list->global_rect().contains(p);
-    return true;
-}
+bool BookEntry::pointer_on_card() const { return engine::pointer_holds(*this); }
 
 void BookEntry::process(double) {
     // Only a held press counts as a finger on the card: a desktop mouse that merely passes

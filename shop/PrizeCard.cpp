@@ -1,0 +1,84 @@
+#include "shop/PrizeCard.h"
+
+#include <nlohmann/json.hpp>
+
+#include "art/ArtSet.h"
+#include "core/Currency.h"
+#include "core/Mining.h"
+#include "core/SoundManager.h"
+#include "engine/gfx/AnimatedSprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerHold.h"
+#include "engine/ui/TextureRect.h"
+
+namespace game {
+
+namespace {
+constexpr double tooltip_drop = 55;
+}
+
+PrizeCard::PrizeCard(Mining& hub, int n, const Prize& prize, bool animated)
+    : engine::Control("Prize" + std::to_string(n), card_size), m_hub(hub), m_prize(prize) {
+    hub.sound().play_sfx("GiftGet");
+    m_back = add<engine::Button>("CardBack", "", card_size);
+    m_back->skin.texture = hub.gift_resource.frame("gift_quality", prize.gift_quality);
+    m_back->skin.texture_pressed = m_back->skin.texture;
+    m_back->skin.edge = engine::Color(0, 0, 0, 0);
+    m_back->button_down.connect(life(), [this] { show_tooltip(); });
+    // The pointer arriving on a card puts away the tooltip of the one before.
+    m_back->mouse_entered.connect(life(), [this] { m_hub.events.hide_gift_reward_desc.emit(); });
+
+    auto* icon = add<engine::TextureRect>("PrizeIcon", hub.photo_resource.frame("currency_icon", prize.gift_id - 1),
+                                          engine::Vec2{92, 92});
+    icon->position = {(card_size.x - 92) / 2, 26};
+    auto* num = add<engine::Label>("PrizeNum", Mining::currency_unit_mapping(prize.gift_num), 30);
+    num->set_rect({6, card_size.y - 48, card_size.x - 12, 38});
+    num->style.align = engine::TextAlign::Center;
+    num->style.bold = true;
+    num->style.outline = engine::Color(0, 0, 0, 200);
+
+    m_anima = add<engine::AnimatedSprite>("OpenAnima", &hub.art().effects);
+    m_anima->position = card_size / 2;
+    m_anima->size = {200, 200};
+    m_anima->configure("card_open", open_fps, false);
+    m_anima->visible = false;
+    if (animated) start(open());
+    else m_opened = true;
+}
+
+PrizeCard::~PrizeCard() = default;
+
+engine::Task PrizeCard::open() {
+    m_anima->visible = true;
+    m_anima->play("card_open");
+    co_await engine::next(m_anima->finished);
+    m_anima->visible = false;
+    m_opened = true;
+    m_hub.events.single_reward_play_end.emit();
+}
+
+void PrizeCard::show_tooltip() {
+    const engine::Rect back = m_back->global_rect();
+    m_hub.events.show_gift_reward_desc.emit(currency_name(m_prize.gift_id) + "x" +
+                                                Mining::currency_unit_mapping(m_prize.gift_num),
+                                            engine::Vec2{back.x, back.y + tooltip_drop});
+}
+
+void PrizeCard::process(double) {
+    const bool held = engine::pointer_holds(*this);
+    if (held == m_dragging) return;
+    m_dragging = held;
+    if (held) m_hub.events.drag.emit("gift");
+    else m_hub.events.stop_drag.emit("gift");
+}
+
+void PrizeCard::describe(nlohmann::json& out) const {
+    engine::Control::describe(out);
+    out["gift_id"] = m_prize.gift_id;
+    out["gift_num"] = m_prize.gift_num;
+    out["gift_quality"] = m_prize.gift_quality;
+    out["opened"] = m_opened;
+}
+
+}  // namespace game
