@@ -3,6 +3,7 @@
 #include "core/Currency.h"
 #include "core/Mining.h"
 #include "core/TableCommit.h"
+#include "core/records/Battle.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "core/assembly/Game.h"
+#include "game/Game.h"
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/Offscreen.h"
 
