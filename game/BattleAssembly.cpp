@@ -1,5 +1,6 @@
 #include "game/BattleAssembly.h"
 
+#include "battle/BattleSettings.h"
 #include "battle/StarMap.h"
 
 namespace game {
@@ -12,6 +13,7 @@ std::shared_ptr<BattleFactories> make_battle_factories(Mining& hub) {
         if (!f) return nullptr;
         return std::make_unique<StarMap>(hub, f->battle_screen);
     };
+    factories->squad_setup = [&hub]() -> std::unique_ptr<engine::Node> { return std::make_unique<BattleSettings>(hub); };
     return factories;
 }
 
