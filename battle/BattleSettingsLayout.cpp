@@ -20,17 +20,6 @@ constexpr double card_y = 336;
 constexpr double actions_y = 722;
 constexpr double list_y = 900;
 
-engine::Label* label(engine::Node& parent, const char* name, const std::string& text, Rect r, double size, Color colour,
-                     bool bold = false, engine::TextAlign align = engine::TextAlign::Left) {
-    auto* l = parent.add<engine::Label>(name, text, size);
-    l->set_rect(r);
-    l->style.color = colour;
-    l->style.bold = bold;
-    l->style.align = align;
-    l->style.outline = Color(0, 0, 0, 150);
-    return l;
-}
-
 engine::Panel* panel(engine::Node& parent, const char* name, Rect r) {
     auto* p = parent.add<engine::Panel>(name, Vec2{r.w, r.h});
     style_panel(*p);
@@ -49,7 +38,7 @@ void build_balances(engine::Control& root, Mining& hub, BattleSettingsWidgets& w
         auto* icon = p->add<engine::TextureRect>(std::string(name) + "Icon",
                                                  hub.photo_resource.frame("currency_icon", currency - 1), Vec2{36, 36});
         icon->position = {4, 4};
-        return label(*p, name, "0", {42, 0, 68, 44}, 22, colour, true, engine::TextAlign::Center);
+        return add_label(*p, name, "0", {42, 0, 68, 44}, 22, colour, true, engine::TextAlign::Center);
     };
     w.gas = pill("GasNum", gas_id, 0, Color::hex(0x9ff0a0));
     for (int g = 0; g < 5; ++g) {
@@ -60,8 +49,8 @@ void build_balances(engine::Control& root, Mining& hub, BattleSettingsWidgets& w
 
 void build_squad(engine::Control& root, Mining& hub, BattleSettingsWidgets& w) {
     const ArtSet& art = hub.art();
-    label(root, "SquadTitle", "出战虫群", {36, 152, 300, 32}, 24, palette::muted, true);
-    label(root, "SquadHint", "点击出战的虫群可取消上阵", {300, 152, 414, 32}, 20, palette::muted, false,
+    add_label(root, "SquadTitle", "出战虫群", {36, 152, 300, 32}, 24, palette::muted, true);
+    add_label(root, "SquadHint", "点击出战的虫群可取消上阵", {300, 152, 414, 32}, 20, palette::muted, false,
           engine::TextAlign::Right);
     for (int i = 0; i < 4; ++i) {
         auto* back = root.add<engine::TextureRect>("SlotBack" + std::to_string(i + 1), art.ui.frame("slot_frame", 0),
@@ -100,7 +89,7 @@ void build_squad(engine::Control& root, Mining& hub, BattleSettingsWidgets& w) {
 
 engine::RichText* stat_row(engine::Node& card, const char* caption, const char* name, int k) {
     const double y = 112 + k * 40;
-    label(card, (std::string(name) + "Caption").c_str(), caption, {300, y, 140, 36}, 24, palette::muted);
+    add_label(card, (std::string(name) + "Caption").c_str(), caption, {300, y, 140, 36}, 24, palette::muted);
     auto* t = card.add<engine::RichText>(name, "", 26);
     t->set_rect({430, y + 2, 240, 36});
     t->style.color = palette::text;
@@ -111,34 +100,34 @@ void build_card(engine::Control& root, Mining& hub, BattleSettingsWidgets& w) {
     engine::Panel* card = panel(root, "RoleCard", {20, card_y, 710, 374});
     w.card = build_role_portrait(*card, hub, "Copy",
                                  {{24, 24, 250, 250}, {24, 290, 250, 52}, {30, 350, 238, 14}, {220, 220, 56, 56}});
-    w.role_name = label(*card, "RoleName", "", {300, 20, 390, 50}, 38, palette::text, true);
-    w.quality_name = label(*card, "QualityName", "", {300, 72, 110, 34}, 26, palette::text, true);
-    w.role_type_name = label(*card, "RoleTypeName", "", {410, 72, 200, 34}, 26, palette::accent, true);
+    w.role_name = add_label(*card, "RoleName", "", {300, 20, 390, 50}, 38, palette::text, true);
+    w.quality_name = add_label(*card, "QualityName", "", {300, 72, 110, 34}, 26, palette::text, true);
+    w.role_type_name = add_label(*card, "RoleTypeName", "", {410, 72, 200, 34}, 26, palette::accent, true);
     w.health = stat_row(*card, "血量", "HealthNum", 0);
     w.power = stat_row(*card, "攻击力", "PowerNum", 1);
     w.move_speed = stat_row(*card, "移动速度", "MoveSpeedNum", 2);
     w.attack_speed = stat_row(*card, "攻击速度", "AttackSpeedNum", 3);
-    label(*card, "DistanceNumCaption", "攻击距离", {300, 112 + 4 * 40, 140, 36}, 24, palette::muted);
-    w.distance = label(*card, "DistanceNum", "", {430, 114 + 4 * 40, 240, 36}, 26, palette::text);
+    add_label(*card, "DistanceNumCaption", "攻击距离", {300, 112 + 4 * 40, 140, 36}, 24, palette::muted);
+    w.distance = add_label(*card, "DistanceNum", "", {430, 114 + 4 * 40, 240, 36}, 26, palette::text);
     w.worms = stat_row(*card, "虫卵数量", "WormNum", 5);
 }
 
 void build_actions(engine::Control& root, Mining& hub, BattleSettingsWidgets& w) {
     const ArtSet& art = hub.art();
     w.up_level_desc_bg = panel(root, "UpLevelDescBg", {20, actions_y, 440, 80});
-    w.up_level_desc = label(*w.up_level_desc_bg, "UpLevelDesc", "", {20, 0, 400, 80}, 28, Color::hex(0x8dff6a), true);
+    w.up_level_desc = add_label(*w.up_level_desc_bg, "UpLevelDesc", "", {20, 0, 400, 80}, 28, Color::hex(0x8dff6a), true);
     w.up_level = root.add<engine::Button>("UpLevelButton", "", Vec2{250, 80});
     style_gold_button(*w.up_level, art);
     w.up_level->position = {480, actions_y};
     w.frag_icon = w.up_level->add<engine::TextureRect>("FragIcon", nullptr, Vec2{48, 48});
     w.frag_icon->position = {22, 16};
-    w.up_level_text = label(*w.up_level, "UpLevelText", "", {72, 0, 170, 80}, 30, Color(70, 36, 0), true);
+    w.up_level_text = add_label(*w.up_level, "UpLevelText", "", {72, 0, 170, 80}, 30, Color(70, 36, 0), true);
 
     const double row2 = actions_y + 92;
     w.go = root.add<engine::Button>("GoButton", "", Vec2{300, 80});
     style_accent_button(*w.go, art);
     w.go->position = {225, row2};
-    w.go_text = label(*w.go, "EnsureGoText", "", {0, 0, 300, 80}, 34, Color(255, 255, 255), true, engine::TextAlign::Center);
+    w.go_text = add_label(*w.go, "EnsureGoText", "", {0, 0, 300, 80}, 34, Color(255, 255, 255), true, engine::TextAlign::Center);
 
     w.unlock = root.add<engine::Button>("UnLockRoleButton", "", Vec2{300, 80});
     style_gold_button(*w.unlock, art);
@@ -146,17 +135,17 @@ void build_actions(engine::Control& root, Mining& hub, BattleSettingsWidgets& w)
     auto* gas = w.unlock->add<engine::TextureRect>("UnlockGasIcon", hub.photo_resource.frame("currency_icon", gas_id - 1),
                                                    Vec2{44, 44});
     gas->position = {40, 18};
-    label(*w.unlock, "UnlockText", "10 解锁", {90, 0, 190, 80}, 32, Color(70, 36, 0), true);
+    add_label(*w.unlock, "UnlockText", "10 解锁", {90, 0, 190, 80}, 32, Color(70, 36, 0), true);
 
     w.not_unlock = panel(root, "NotUnLockCondition", {20, actions_y + 30, 710, 100});
-    label(*w.not_unlock, "NotUnLockText", "集齐上方四种矿物后即可解锁", {0, 10, 710, 44}, 30, palette::gold, true,
+    add_label(*w.not_unlock, "NotUnLockText", "集齐上方四种矿物后即可解锁", {0, 10, 710, 44}, 30, palette::gold, true,
           engine::TextAlign::Center);
-    label(*w.not_unlock, "NotUnLockHint", "建造新的矿场来发现矿物", {0, 54, 710, 36}, 22, palette::muted, false,
+    add_label(*w.not_unlock, "NotUnLockHint", "建造新的矿场来发现矿物", {0, 54, 710, 36}, 22, palette::muted, false,
           engine::TextAlign::Center);
 }
 
 void build_roster(engine::Control& root, Mining& hub, BattleSettingsWidgets& w) {
-    label(root, "RosterTitle", "虫群图鉴", {36, list_y - 2, 300, 30}, 22, palette::muted, true);
+    add_label(root, "RosterTitle", "虫群图鉴", {36, list_y - 2, 300, 30}, 22, palette::muted, true);
     w.role_list = root.add<engine::ScrollList>("RoleList", Vec2{710, 306});
     w.role_list->position = {20, list_y + 30};
     w.role_list->background = Color(4, 8, 24, 160);

@@ -20,13 +20,7 @@ engine::ImagePtr background(const ArtSet& art, const std::string& name) { return
 
 engine::Label* label(engine::Node& parent, const char* name, const std::string& text, Rect r, double size, Color colour,
                      bool bold = false) {
-    auto* l = parent.add<engine::Label>(name, text, size);
-    l->set_rect(r);
-    l->style.color = colour;
-    l->style.bold = bold;
-    l->style.align = engine::TextAlign::Center;
-    l->style.outline = Color(0, 0, 0, 170);
-    return l;
+    return add_label(parent, name, text, r, size, colour, bold, engine::TextAlign::Center);
 }
 
 // What a star's caption shows: the stage after the sign's name.

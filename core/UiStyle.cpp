@@ -37,6 +37,17 @@ void style_panel(engine::Panel& p) {
     p.radius = 24;
 }
 
+engine::Label* add_label(engine::Node& parent, const std::string& name, const std::string& text, engine::Rect r,
+                         double size, engine::Color colour, bool bold, engine::TextAlign align) {
+    auto* l = parent.add<engine::Label>(name, text, size);
+    l->set_rect(r);
+    l->style.color = colour;
+    l->style.bold = bold;
+    l->style.align = align;
+    l->style.outline = engine::Color(0, 0, 0, 150);
+    return l;
+}
+
 engine::Panel* add_title_ribbon(engine::Node& parent, const TitleRibbon& t) {
     auto* ribbon = parent.add<engine::Panel>("Ribbon", engine::Vec2{t.rect.w, t.rect.h}, t.fill);
     ribbon->position = {t.rect.x, t.rect.y};

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
 
 #include <string>
 
@@ -14,6 +15,10 @@ void style_accent_button(engine::Button& b, const ArtSet& art);
 void style_gold_button(engine::Button& b, const ArtSet& art);
 void style_plain_button(engine::Button& b, const ArtSet& art);
 void style_panel(engine::Panel& p);
+// A label of the game's look: coloured text with a soft dark outline inside `r`.
+engine::Label* add_label(engine::Node& parent, const std::string& name, const std::string& text, engine::Rect r,
+                         double size, engine::Color colour, bool bold = false,
+                         engine::TextAlign align = engine::TextAlign::Left);
 
 // The rounded title ribbon of a slide-in panel: an icon and a bold title inside.
 struct TitleRibbon {
