@@ -4,7 +4,7 @@
 #include "battle/BattleSettings.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
-#include "core/assembly/BattleAssembly.h"
+#include "game/BattleAssembly.h"
 #include "support/GameFixture.h"
 
 namespace game::testing {
