@@ -3,6 +3,7 @@
 #include "core/Mining.h"
 #include "core/records/Battle.h"
 #include "core/records/Enemy.h"
+#include "core/records/Enemy.h"
 #include "core/records/StarSigns.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/BattleAssembly.h"
 
+#include "battle/BattleScreen.h"
 #include "battle/BattleSettings.h"
 #include "battle/StarMap.h"
 
@@ -12,6 +13,11 @@ std::shared_ptr<BattleFactories> make_battle_factories(Mining& hub) {
         auto f = weak.lock();
         if (!f) return nullptr;
         return std::make_unique<StarMap>(hub, f->battle_screen);
+    };
+    factories->battle_screen = [&hub, weak]() -> std::unique_ptr<engine::Node> {
+        auto f = weak.lock();
+        if (!f) return nullptr;
+        return std::make_unique<BattleScreen>(hub, f->star_map, f->squad_setup);
     };
     factories->squad_setup = [&hub]() -> std::unique_ptr<engine::Node> { return std::make_unique<BattleSettings>(hub); };
     return factories;

@@ -246,8 +246,39 @@ TEST_F(StarMapTest, ReturnMineGoesBackToTheMines) {
 }
 
 TEST_F(StarMapTest, InvadeOpensTheBattleScreenUnderTheMainScene) {
-    // Without a battle screen the map says so and stays.
+    // The game's own battle screen takes the star map's place.
     open_map();
+    clear_records();
+    ASSERT_TRUE(press("StarMap/InvadeButton"));
+    advance(0.1);
+    EXPECT_EQ(find("StarMap"), nullptr);
+    ASSERT_NE(find("MainScene/BattleScreen"), nullptr);
+    EXPECT_EQ(find("BattleScreen")->parent(), game->main_scene());
+    EXPECT_TRUE(events_named("close_battle").empty());
+    EXPECT_TRUE(events_named("open_battle").empty());
+    find("BattleScreen")->queue_free();
+    advance(0.1);
+
+    // Two presses in one frame still make one battle screen.
+    int made = 0;
+    game->main_scene()->add_child(std::make_unique<StarMap>(game->hub(), [&made] {
+        ++made;
+        return std::make_unique<engine::Control>("CountedScreen", engine::Vec2{750, 1334});
+    }));
+    advance(0.3);
+    engine::Button* invade = control("InvadeButton");
+    ASSERT_NE(invade, nullptr);
+    invade->activate();
+    invade->activate();
+    advance(0.1);
+    EXPECT_EQ(made, 1);
+    EXPECT_NE(find("MainScene/CountedScreen"), nullptr);
+    EXPECT_EQ(find("StarMap"), nullptr);
+
+    // Without a battle screen the map says so and stays.
+    game->main_scene()->add_child(std::make_unique<StarMap>(game->hub(), StarMap::Factory{}));
+    advance(0.3);
+    clear_records();
     ASSERT_TRUE(press("StarMap/InvadeButton"));
     advance(0.1);
     EXPECT_NE(find("StarMap"), nullptr);
@@ -255,29 +286,6 @@ TEST_F(StarMapTest, InvadeOpensTheBattleScreenUnderTheMainScene) {
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                            [](const std::string& l) { return l.find("battle screen is not in this build") != std::string::npos; }),
               lines.end());
-    find("StarMap")->queue_free();
-    advance(0.1);
-
-    int made = 0;
-    auto map = std::make_unique<StarMap>(game->hub(), [&made] {
-        ++made;
-        return std::make_unique<engine::Control>("BattleScreen", engine::Vec2{750, 1334});
-    });
-    game->main_scene()->add_child(std::move(map));
-    advance(0.3);
-    clear_records();
-    // Two presses in one frame still make one battle screen.
-    engine::Button* invade = control("InvadeButton");
-    ASSERT_NE(invade, nullptr);
-    invade->activate();
-    invade->activate();
-    advance(0.1);
-    EXPECT_EQ(made, 1);
-    EXPECT_EQ(find("StarMap"), nullptr);
-    ASSERT_NE(find("MainScene/BattleScreen"), nullptr);
-    EXPECT_EQ(find("BattleScreen")->parent(), game->main_scene());
-    EXPECT_TRUE(events_named("close_battle").empty());
-    EXPECT_TRUE(events_named("open_battle").empty());
 }
 
 TEST_F(StarMapTest, MalformedBattleRecordsAreSkipped) {

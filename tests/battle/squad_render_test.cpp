@@ -5,8 +5,7 @@
 
 #include "SquadFixture.h"
 #include "core/Currency.h"
-#include "engine/gfx/FontLibrary.h"
-#include "engine/gfx/Offscreen.h"
+#include "support/ScreenShots.h"
 
 namespace game {
 namespace {
@@ -18,23 +17,16 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         SquadFixture::SetUp();
-        fonts = std::make_unique<engine::FontLibrary>(game->log());
-        target = std::make_unique<engine::Offscreen>(*fonts, game->log());
-        ASSERT_TRUE(target->ok()) << target->error();
+        shots = std::make_unique<testing::ScreenShots>(*game, "BATTLE_SHOTS");
+        ASSERT_TRUE(shots->ok()) << shots->error();
     }
+    // The middle of the screen is never left black.
     void shot(const std::string& name) {
-        target->begin_frame();
-        game->draw(*target->renderer());
-        const engine::Color c = target->pixel(375, 700);
+        const engine::Color c = shots->shot(name, {375, 700});
         EXPECT_GT(int(c.r) + int(c.g) + int(c.b), 0) << name;
-        if (const char* dir = std::getenv("BATTLE_SHOTS")) {
-            std::string error;
-            EXPECT_TRUE(target->save_png(std::string(dir) + "/" + name + ".png", error)) << error;
-        }
     }
 
-    std::unique_ptr<engine::FontLibrary> fonts;
-    std::unique_ptr<engine::Offscreen> target;
+    std::unique_ptr<testing::ScreenShots> shots;
 };
 
 TEST_F(CampaignRenderTest, SquadSetupStatesDraw) {
