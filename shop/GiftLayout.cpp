@@ -149,6 +149,7 @@ void build_reward(engine::Control& root, Mining& hub, GiftWidgets& w) {
     add_label(*w.reward, "RewardTitle", "获得奖励", {0, 250, 750, 70}, 48, palette::gold, true);
     auto* panel = w.reward->add<engine::Panel>("RewardPanel", Vec2{680, 690});
     style_panel(*panel);
+    panel->fill = palette::panel.with_alpha(240);
     panel->position = {35, 330};
     panel->mouse_filter = engine::Control::MouseFilter::Stop;
     w.cards = panel->add<engine::ScrollList>("GridContain", Vec2{640, 650});
@@ -183,6 +184,7 @@ void build_desc(engine::Control& root, Mining& hub, GiftWidgets& w) {
     w.desc_shadow = add_backdrop(*w.desc, "DescShadow");
     auto* panel = w.desc->add<engine::Panel>("DescPanel", Vec2{680, 1020});
     style_panel(*panel);
+    panel->fill = palette::panel.with_alpha(248);  // the lines stay readable over the box
     panel->position = {35, 190};
     panel->mouse_filter = engine::Control::MouseFilter::Stop;
     add_label(*panel, "DescTitle", "资源箱说明 · 奖励概率", {0, 16, 680, 64}, 38, palette::gold, true);

@@ -79,7 +79,7 @@ TEST_F(ShopTest, AFreeOfferPaysOnceADayAndShowsItsCapAfterwards) {
     const double dust = player().star_dust;
     clear_records();
     ASSERT_TRUE(press(offer_path(1, "SingleStoreButton")));
-    EXPECT_DOUBLE_EQ(player().star_dust, dust + 10);
+    EXPECT_DOUBLE_EQ(player().star_dust, dust + 30);
     EXPECT_EQ(uses(1), 1);
     EXPECT_EQ(events_named("send_reward_msg").size(), 1u);
     EXPECT_TRUE(sold_out(1));

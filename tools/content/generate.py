@@ -347,7 +347,7 @@ def gifts():
 
 def advs():
     return [
-        {"title": "每日星尘", "type": 0, "get_id": 3, "get_num": 10, "sum_counts": 1, "use_counts": 0},
+        {"title": "每日星尘", "type": 0, "get_id": 3, "get_num": 30, "sum_counts": 1, "use_counts": 0},
         {"title": "两小时产出", "type": 1, "get_id": 1, "get_num": 0, "sum_counts": 3, "use_counts": 0},
         {"title": "瓦斯补给", "type": 1, "get_id": 2, "get_num": 5, "sum_counts": 3, "use_counts": 0},
         {"title": "探索补给", "type": 1, "get_id": 4, "get_num": 5, "sum_counts": 3, "use_counts": 0},

@@ -72,6 +72,8 @@ Wait GreedyBot::play_turn() {
     harvest_due();
     buy_mines();
     if (exploration_due()) explore();
+    if (shop_due()) visit_shop();
+    if (boxes_due()) open_boxes();
     if (buffs_due()) buy_buffs();
     if (book_due()) claim_book();
     if (buffs_due()) buy_buffs();

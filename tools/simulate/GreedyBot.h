@@ -73,6 +73,15 @@ private:
     void claim_book();
     void claim_list(const std::string& tab, const std::string& list, const std::string& entry_prefix);
 
+    // Once a game day: the shop's offers the bot can pay for, and the video tiers.
+    bool shop_due();
+    void visit_shop();
+    bool take_offer(int k);
+    // Whenever boxes wait: every kind opened, the score bonus claimed.
+    bool boxes_due();
+    void open_boxes();
+    bool disabled(const std::string& path);
+
     // Scrolls `list` (a ScrollList path) until the control at `item` stands inside it.
     bool scroll_into_view(const std::string& list, const std::string& item);
     engine::Vec2 free_point_outside(const std::string& path);
@@ -95,6 +104,10 @@ private:
     int m_book_seen = 1;  // found planets + ores at the last claim
     double m_last_book = -1e9;
     int m_missing_uplevel = 0;
+    long long m_shop_day = -1;  // UTC day of the last shop visit
+    bool m_shop_missing = false;
+    bool m_boxes_missing = false;
+    double m_last_boxes = -1e9;
 };
 
 }  // namespace game::sim

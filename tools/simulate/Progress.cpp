@@ -13,6 +13,9 @@ Milestones::Milestones() {
         {"second_planet", "second planet taken", std::nullopt, "not reached"},
         {"first_buff", "first buff bought", std::nullopt, "not reached"},
         {"first_level20", "first level-20 mine", std::nullopt, "not reached"},
+        {"first_shop_offer", "first shop offer taken", std::nullopt, "not reached"},
+        {"first_box_opened", "first resource box opened", std::nullopt, "not reached"},
+        {"first_score_bonus", "first box-score bonus claimed", std::nullopt, "not reached"},
         {"first_battle_won", "first battle won", std::nullopt, "not reached (no battles in this build)"},
         {"all_planets_full", "ten planets held", std::nullopt, "not reached"},
     };

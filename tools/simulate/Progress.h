@@ -16,6 +16,10 @@ struct BotCounters {
     int buffs_bought = 0;
     int book_rewards = 0;
     int videos = 0;
+    int shop_offers = 0;
+    int box_openings = 0;
+    double boxes_opened = 0;
+    int score_bonuses = 0;
     int jumps = 0;
     double offline_paid = 0;
 };

@@ -66,7 +66,10 @@ std::string milestone_text(const SimResult& result, const SimOptions& options) {
         out << "\nAt the end: " << number(last.coin_rate) << " star coins/s, " << last.planets << " planets, "
             << last.mines_built << " mines, highest level " << last.max_level << ", " << last.buff_levels
             << " buff levels, " << last.counters.upgrades << " upgrades, " << last.counters.unlocks << " unlocks, "
-            << last.counters.explorations << " explorations\n";
+            << last.counters.explorations << " explorations\n"
+            << "Shop and boxes: " << last.counters.shop_offers << " shop offers taken, "
+            << number(last.counters.boxes_opened) << " boxes opened in " << last.counters.box_openings
+            << " openings, " << last.counters.score_bonuses << " box-score bonuses claimed\n";
     }
     // Decisions per stretch of play: how steady the stream is.
     const double marks[] = {60, 300, 600, 1800, 3600, 7200, 4 * 3600, 86400, 7 * 86400, 30 * 86400};

@@ -60,6 +60,9 @@ void mark_milestones(Milestones& m, const ProgressSample& row) {
     if (row.planets >= 2) m.reach("second_planet", t);
     if (row.buff_levels > 0) m.reach("first_buff", t);
     if (row.max_level >= 20) m.reach("first_level20", t);
+    if (row.counters.shop_offers > 0) m.reach("first_shop_offer", t);
+    if (row.counters.box_openings > 0) m.reach("first_box_opened", t);
+    if (row.counters.score_bonuses > 0) m.reach("first_score_bonus", t);
     if (row.planets >= 10) m.reach("all_planets_full", t);
 }
 
