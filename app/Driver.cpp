@@ -14,6 +14,7 @@
 #include "engine/platform/FileIO.h"
 #include "engine/ui/Control.h"
 #include "game/Game.h"
+#include "shop/SaveCarePanel.h"
 
 namespace game {
 
@@ -133,6 +134,8 @@ json Driver::execute(const json& c, bool& quit) {
         if (cmd == "call") return call(c);
         if (cmd == "hub") return hub();
         if (cmd == "screenshot") return screenshot(c);
+        if (cmd == "export_save") return export_save();
+        if (cmd == "import_save") return import_save(c);
         if (cmd == "quit") { quit = true; return ok(); }
     } catch (const std::exception& e) {
         return fail(std::string("failed: ") + e.what());
@@ -313,6 +316,23 @@ json Driver::call(const json& c) {
 json Driver::hub() {
     Mining& h = m_game.hub();
     return {{"ok", true}, {"hub", {{"ad_reward", h.ad_reward}, {"is_handle_mouse_action", h.is_handle_mouse_action}}}};
+}
+
+json Driver::export_save() {
+    auto* care = m_game.tree().root().find_as<SaveCarePanel>("SaveCare");
+    if (!care) return fail("no main scene");
+    return {{"ok", true}, {"text", care->export_save()}, {"file", care->export_path()}};
+}
+
+json Driver::import_save(const json& c) {
+    std::string save;
+    if (!text(c, "text", save)) return fail("import_save needs a text");
+    auto* care = m_game.tree().root().find_as<SaveCarePanel>("SaveCare");
+    if (!care) return fail("no main scene");
+    // Checked and offered as the settings would; the script confirms with ConfirmSaveButton.
+    care->open();
+    if (!care->offer_import(save)) return fail(care->status());
+    return ok();
 }
 
 json Driver::screenshot(const json& c) {

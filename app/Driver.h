@@ -43,6 +43,8 @@ private:
     nlohmann::json call(const nlohmann::json& c);
     nlohmann::json hub();
     nlohmann::json screenshot(const nlohmann::json& c);
+    nlohmann::json export_save();
+    nlohmann::json import_save(const nlohmann::json& c);
     void record(nlohmann::json entry);
 
     Game& m_game;

@@ -6,9 +6,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/Backups.h"
 #include "core/HubEvents.h"
 #include "core/HubServices.h"
 #include "core/Ledger.h"
+#include "core/Preferences.h"
 #include "core/RunState.h"
 #include "core/TablePaths.h"
 #include "core/records/LoadMine.h"
@@ -47,6 +49,9 @@ public:
     engine::Signal<engine::AppNotice> app_notice;
     Ledger ledger;
     RunState state;
+    // The player's display choices and the save's rotating backups, in files of their own.
+    Preferences preferences;
+    Backups backups;
 
     // --- table paths: default (…0) and save, read-only views of `paths` ------------------
     const std::string& planet_file0 = paths.member("planet_file0");

@@ -48,11 +48,13 @@ int seed_save_tables(Mining& hub) {
         if (existed) {
             if (parses_as_table(save)) continue;
             std::string aside = engine::move_aside(save);
+            const auto backup = aside.empty() ? std::nullopt : hub.backups.newest_holding(file);
             hub.log().line("save table " + save + " does not parse; kept as " +
-                           (aside.empty() ? std::string("(could not rename)") : aside) +
-                           " and restored from the default");
+                           (aside.empty() ? std::string("(could not rename)") : aside) + " and restored from " +
+                           (backup ? "the backup " + backup->first.path : std::string("the default")));
             if (aside.empty()) continue;  // never overwrite what could not be kept
             hub.store().forget(save);
+            if (backup && hub.store().save_json_file(save, nlohmann::json::parse(backup->second))) continue;
         }
         auto doc = hub.load_json_file(hub.path_of(file, true));
         if (!doc) {

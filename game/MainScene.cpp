@@ -10,6 +10,7 @@
 #include "explore/ExploreFactory.h"
 #include "explore/ExploreTimer.h"
 #include "game/BattleAssembly.h"
+#include "game/ComfortAssembly.h"
 #include "growth/Achieve.h"
 #include "growth/BuffScreen.h"
 #include "growth/NewGuide.h"
@@ -77,6 +78,7 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
     auto* menu = scene->add<MainMenu>(hub, factories);
     MusicSettings* settings = panels.settings;
     menu->currency_bar()->settings_button()->pressed.connect(settings->life(), [settings] { settings->open(); });
+    add_comforts(*scene, hub, *settings);
     hub.events.close_explore.emit();
     press_button_sfx(hub.sound(), *scene);
     hub.sound().play_bgm("MiningBgm");

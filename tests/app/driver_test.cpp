@@ -146,6 +146,28 @@ TEST(Driver, NumbersBeyondAWholeNumberRangeAreRefusedNotCast) {
     EXPECT_EQ(d.exit_code, 0);
 }
 
+TEST(Driver, ASaveExportedByOneScriptImportsBackInAnother) {
+    DriverRun d;
+    d.run({{{"cmd", "press"}, {"path", "LoginButton"}}, {{"cmd", "advance"}, {"seconds", 3}}, {{"cmd", "export_save"}}});
+    ASSERT_EQ(d.answers.size(), 3u);
+    const std::string text = d.answers[2]["text"];
+    const json poor = {{"data", {{{"star_coin", 1}, {"gas", 0}}}}};
+    d.answers.clear();
+    d.run({{{"cmd", "press"}, {"path", "LoginButton"}},
+           {{"cmd", "advance"}, {"seconds", 3}},
+           {{"cmd", "press"}, {"path", "CloseGuideButton"}},
+           {{"cmd", "set_table"}, {"name", "player_data"}, {"data", poor["data"]}},
+           {{"cmd", "import_save"}, {"text", "STARHIVE1:1:AAAA:00000000"}},
+           {{"cmd", "import_save"}, {"text", text}},
+           {{"cmd", "press"}, {"path", "ConfirmSaveButton"}},
+           {{"cmd", "table"}, {"name", "player_data"}}});
+    ASSERT_EQ(d.answers.size(), 8u);
+    EXPECT_TRUE(d.answers[3]["ok"]) << d.answers[3].dump();
+    EXPECT_FALSE(d.answers[4]["ok"]);
+    EXPECT_TRUE(d.answers[5]["ok"]) << d.answers[5].dump();
+    EXPECT_EQ(d.answers[7]["data"][0]["gas"], 5) << "the exported player record is back";
+}
+
 TEST(Driver, CommandLineHelpVersionAndErrors) {
     auto run = [](const std::string& args) {
         std::string cmd = std::string(STARHIVE_BINARY) + " " + args + " 2>&1";

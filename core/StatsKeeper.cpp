@@ -1,0 +1,69 @@
+#include "core/StatsKeeper.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/Currency.h"
+#include "core/Mining.h"
+#include "core/records/TableInfo.h"
+#include "engine/sdk/StoreSdk.h"
+
+namespace game {
+namespace {
+constexpr double save_every = 30;
+constexpr double save_after_change = 1;
+}  // namespace
+
+StatsKeeper::StatsKeeper(Mining& hub)
+    : engine::Node("StatsKeeper"), m_hub(hub), m_path(save_path_for(hub.data_dir(), PlayStats::file_name)) {
+    if (hub.store().exists(m_path)) {
+        if (auto doc = hub.store().load_json_file(m_path)) m_stats = play_stats_from_json(*doc);
+    }
+    const PlayerRecord player = hub.player();
+    for (int id = 1; id <= currency_count; ++id) m_balances[id] = currency_balance(player, id);
+
+    hub.events.update_currency.connect(life(), [this](int currency, double balance) { on_balance(currency, balance); });
+    hub.events.get_planet_index.connect(life(), [this](const Planet&) { count(&PlayStats::planets_taken); });
+    hub.events.queue_mineral.connect(life(), [this](int) { count(&PlayStats::planets_given_up); });
+    hub.events.update_task_list.connect(life(), [this](int) { count(&PlayStats::buffs_bought); });
+    hub.sdk().ad_result.connect(life(), [this](int code) {
+        if (code == 205) count(&PlayStats::videos_watched);
+    });
+    hub.app_notice.connect(life(), [this](engine::AppNotice n) {
+        if (n != engine::AppNotice::Resume) save();
+    });
+    hub.events.exit_game.connect(life(), [this] { save(); });
+}
+
+void StatsKeeper::on_balance(int currency, double balance) {
+    if (currency < 1 || currency > currency_count) return;
+    const double change = balance - m_balances[currency];
+    m_balances[currency] = balance;
+    if (currency == star_coin_id && change > 0) {
+        m_stats.add_star_coin(change);
+        m_dirty = true;
+    } else if (currency == explore_point_id && change < 0) {
+        count(&PlayStats::explorations, -change);
+    } else if (currency >= low_box_id && currency <= high_box_id && change < 0) {
+        count(&PlayStats::boxes_opened, -change);
+    }
+}
+
+void StatsKeeper::count(double PlayStats::*counter, double amount) {
+    m_stats.*counter += amount;
+    m_dirty = true;
+}
+
+void StatsKeeper::save() {
+    if (m_hub.store().save_json_file(m_path, to_json(m_stats))) {
+        m_dirty = false;
+        m_since_save = 0;
+    }
+}
+
+void StatsKeeper::process(double dt) {
+    m_stats.add_play_time(dt);
+    m_since_save += dt;
+    if (m_since_save >= save_every || (m_dirty && m_since_save >= save_after_change)) save();
+}
+
+}  // namespace game

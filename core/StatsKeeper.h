@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+
+#include "core/PlayStats.h"
+#include "engine/scene/Node.h"
+
+namespace game {
+
+class Mining;
+
+// Counts what the player's time builds from what the game announces: balances that rise or
+// fall (star coins earned, explore points spent on explorations, boxes opened), planets
+// taken and given up, buffs bought, rewarded videos watched, and time in the game. Saved in
+// a file of its own a moment after each change, every 30 s of play and on leaving.
+class StatsKeeper : public engine::Node {
+public:
+    explicit StatsKeeper(Mining& hub);
+    const char* type_name() const override { return "StatsKeeper"; }
+
+    const PlayStats& stats() const { return m_stats; }
+    // For what no event announces (battles, time away paid); saved like the rest.
+    void count(double PlayStats::*counter, double amount = 1);
+    void save();
+
+    void process(double dt) override;
+
+private:
+    void on_balance(int currency, double balance);
+
+    Mining& m_hub;
+    std::string m_path;
+    PlayStats m_stats;
+    std::array<double, 14> m_balances{};
+    bool m_dirty = false;
+    double m_since_save = 0;
+};
+
+}  // namespace game

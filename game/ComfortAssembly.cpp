@@ -1,0 +1,41 @@
+#include "game/ComfortAssembly.h"
+
+#include "core/Mining.h"
+#include "core/StatsKeeper.h"
+#include "engine/scene/Timer.h"
+#include "game/MainScene.h"
+#include "shop/ComfortRows.h"
+#include "shop/MusicSettings.h"
+#include "shop/SaveCarePanel.h"
+#include "shop/StatsPage.h"
+
+namespace game {
+
+namespace {
+constexpr double backup_check_seconds = 10;
+
+// Brings the main scene up anew on the save that has just replaced the tables, so nothing on
+// show (pools, timers) still holds the old one.
+void reload_main_scene(engine::Node& scene, Mining& hub) {
+    engine::Node* parent = scene.parent();
+    if (!parent) return;
+    scene.queue_free();
+    parent->add_child(make_main_scene(hub));
+}
+}  // namespace
+
+void add_comforts(engine::Node& scene, Mining& hub, MusicSettings& settings) {
+    auto* keeper = scene.add<StatsKeeper>(hub);
+    auto* stats = scene.add<StatsPage>(hub, *keeper, hub.preferences);
+    auto* save_care = scene.add<SaveCarePanel>(hub, hub.backups, [&scene, &hub] { reload_main_scene(scene, hub); });
+    add_comfort_rows(settings, hub, hub.preferences,
+                     {[&settings, save_care] { settings.close(); save_care->open(); },
+                      [&settings, stats] { settings.close(); stats->open(); }});
+
+    auto* backups = scene.add<engine::Timer>("BackupTimer", backup_check_seconds, false);
+    backups->timeout.connect(backups->life(), [&hub] { hub.backups.tick(hub.now()); });
+    backups->start();
+    hub.backups.tick(hub.now());
+}
+
+}  // namespace game

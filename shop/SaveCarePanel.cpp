@@ -1,0 +1,178 @@
+#include "shop/SaveCarePanel.h"
+
+#include <ctime>
+
+#include "art/ArtSet.h"
+#include "core/Mining.h"
+#include "core/NumberFormat.h"
+#include "core/UiStyle.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/platform/FileIO.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "shop/SaveImport.h"
+
+namespace game {
+
+namespace {
+constexpr double main_x = 45, main_y = 250, main_w = 660, row_h = 76, rows_top = 96;
+constexpr double main_h = rows_top + SaveCarePanel::max_rows * row_h + 230;
+constexpr const char* export_file = "save-export.txt";
+
+SlideInPanel::Layout layout() { return {110, 110, {main_x, main_y, main_w, main_h}}; }
+
+std::string utc_minute(double unix_seconds) {
+    const std::time_t t = static_cast<std::time_t>(unix_seconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M", &tm);
+    return buf;
+}
+}  // namespace
+
+SaveCarePanel::SaveCarePanel(Mining& hub, Backups& backups, std::function<void()> reload)
+    : SlideInPanel(hub, {"SaveCare", "SaveCareShadow", "SaveCareTitle", "SaveCareMainSection"}, layout()),
+      m_backups(backups),
+      m_reload(std::move(reload)) {
+    build();
+}
+
+std::string SaveCarePanel::export_path() const { return m_hub.path_of(export_file); }
+
+void SaveCarePanel::build() {
+    const ArtSet& art = m_hub.art();
+    add_title_ribbon(*title(), {{155, 4, 440, 100}, engine::Color(16, 40, 80, 240), palette::accent.with_alpha(210),
+                                engine::Color(6, 20, 50, 255), art.ui.frame("speaker", 0), {34, 18, 64, 64}, "存档",
+                                {110, 0, 260, 100}});
+    auto* close = title()->add<engine::Button>("SaveCareCloseButton", "", engine::Vec2{72, 72});
+    close->position = {610, 18};
+    close->skin.flat = true;
+    close->icon = art.ui.frame("close", 0);
+    close->pressed.connect(life(), [this] { this->close(); });
+
+    auto* heading = main_section()->add<engine::Label>("BackupsHeading", "自动备份（点击恢复）", 30);
+    heading->set_rect({36, 30, 560, 50});
+    heading->style.color = palette::muted;
+    for (int i = 0; i < max_rows; ++i) {
+        auto* row = main_section()->add<engine::Button>("RestoreBackup" + std::to_string(i), "", engine::Vec2{588, row_h - 12});
+        row->position = {36, rows_top + i * row_h};
+        style_plain_button(*row, art);
+        row->visible = false;
+        row->pressed.connect(life(), [this, i] {
+            if (i >= static_cast<int>(m_listed.size())) return;
+            auto bundle = m_backups.bundle_of(m_listed[static_cast<std::size_t>(i)]);
+            if (!bundle) return say("这份备份已无法读取");
+            offer(*bundle, "恢复 " + utc_minute(m_listed[static_cast<std::size_t>(i)].time) + " 的备份");
+        });
+        m_rows.push_back(row);
+    }
+    const double actions_y = rows_top + max_rows * row_h + 10;
+    auto* exporter = main_section()->add<engine::Button>("ExportSaveButton", "导出存档", engine::Vec2{280, 84});
+    exporter->position = {36, actions_y};
+    style_accent_button(*exporter, art);
+    exporter->pressed.connect(life(), [this] { export_save(); });
+    auto* importer = main_section()->add<engine::Button>("ImportSaveButton", "导入存档", engine::Vec2{280, 84});
+    importer->position = {344, actions_y};
+    style_gold_button(*importer, art);
+    importer->pressed.connect(life(), [this] { import_from_clipboard_or_file(); });
+    m_status = main_section()->add<engine::Label>("SaveCareStatus", "", 26);
+    m_status->set_rect({36, actions_y + 96, 588, 100});
+    m_status->style.color = palette::text;
+
+    m_confirm = add<engine::Panel>("ConfirmSave", engine::Vec2{620, 360}, palette::panel);
+    style_panel(*m_confirm);
+    m_confirm->fill = engine::Color(10, 22, 52, 250);
+    m_confirm->position = {65, 480};
+    m_confirm->canvas_layer = 11;
+    m_confirm->mouse_filter = MouseFilter::Stop;
+    m_confirm->visible = false;
+    m_confirm_text = m_confirm->add<engine::Label>("ConfirmSaveText", "", 30);
+    m_confirm_text->set_rect({30, 20, 560, 200});
+    m_confirm_text->style.color = palette::text;
+    auto* yes = m_confirm->add<engine::Button>("ConfirmSaveButton", "确认替换", engine::Vec2{250, 84});
+    yes->position = {30, 250};
+    style_gold_button(*yes, art);
+    yes->pressed.connect(life(), [this] { confirm(); });
+    auto* no = m_confirm->add<engine::Button>("CancelSaveButton", "取消", engine::Vec2{250, 84});
+    no->position = {340, 250};
+    style_plain_button(*no, art);
+    no->pressed.connect(life(), [this] { cancel(); });
+}
+
+void SaveCarePanel::refresh() {
+    m_listed = m_backups.list();
+    if (m_listed.size() > max_rows) m_listed.resize(max_rows);
+    for (int i = 0; i < max_rows; ++i) {
+        auto* row = m_rows[static_cast<std::size_t>(i)];
+        row->visible = i < static_cast<int>(m_listed.size());
+        if (!row->visible) continue;
+        const BackupInfo& b = m_listed[static_cast<std::size_t>(i)];
+        row->text = utc_minute(b.time) + "   星币 " + currency_unit_mapping(b.star_coin);
+    }
+    if (m_listed.empty()) say("还没有备份：游戏每五分钟自动备份一次");
+}
+
+void SaveCarePanel::say(const std::string& text) { m_status->text = text; }
+
+const std::string& SaveCarePanel::status() const { return m_status->text; }
+
+std::string SaveCarePanel::export_save() {
+    const std::string text = encode_save_text(m_backups.current());
+    const bool filed = engine::write_file_atomic(export_path(), text + "\n");
+    const bool copied = engine::copy_to_clipboard(text);
+    if (!filed && !copied) say("导出失败：无法写入存档文件");
+    else say(std::string(copied ? "已复制到剪贴板" : "") + (copied && filed ? "，" : "") +
+             (filed ? "已保存到 " + export_path() : ""));
+    return text;
+}
+
+void SaveCarePanel::import_from_clipboard_or_file() {
+    auto text = engine::clipboard_text();
+    if (!text || text->rfind("STARHIVE", 0) != 0) {
+        std::string filed;
+        if (!engine::read_file(export_path(), filed)) return say("剪贴板和 " + export_path() + " 中都没有存档");
+        text = filed;
+    }
+    offer_import(*text);
+}
+
+bool SaveCarePanel::offer_import(const std::string& text) {
+    auto decoded = decode_save_text(text);
+    if (!decoded.bundle) {
+        say("导入失败：" + decoded.error);
+        return false;
+    }
+    offer(*decoded.bundle, "导入存档");
+    return m_pending.has_value();
+}
+
+void SaveCarePanel::offer(const SaveBundle& bundle, const std::string& what) {
+    const std::string problem = check_save(bundle);
+    if (!problem.empty()) {
+        m_pending.reset();
+        return say(what + "失败：" + problem);
+    }
+    m_pending = bundle;
+    m_confirm_text->text = what + "？\n现在：" + summary_text(summarize(m_backups.current())) + "\n替换为：" +
+                           summary_text(summarize(bundle));
+    m_confirm->visible = true;
+}
+
+void SaveCarePanel::confirm() {
+    if (!m_pending) return;
+    m_confirm->visible = false;
+    const bool applied = apply_save(m_hub, *m_pending);
+    m_pending.reset();
+    if (!applied) return say("替换失败：进度未改变");
+    m_hub.log().line("save: replaced from an import or a backup");
+    if (m_reload) m_reload();
+}
+
+void SaveCarePanel::cancel() {
+    m_pending.reset();
+    m_confirm->visible = false;
+    say("已取消，进度未改变");
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "core/SlideInPanel.h"
+
+namespace engine {
+class Label;
+}
+
+namespace game {
+
+class StatsKeeper;
+class Preferences;
+
+// `StatsPage`: what the player's time has built, from the settings: time played and time
+// away paid, star coins earned, explorations, planets, the highest mine level, buffs,
+// battles, boxes and videos, and a bar chart of the star-coin rate over the last day of play.
+// Refreshed each time it opens.
+class StatsPage : public SlideInPanel {
+public:
+    StatsPage(Mining& hub, const StatsKeeper& keeper, const Preferences& preferences);
+    const char* type_name() const override { return "StatsPage"; }
+
+    void refresh();
+
+protected:
+    void on_opened() override { refresh(); }
+
+private:
+    void build();
+    engine::Label* add_line(int row, const char* name, const char* caption);
+    void draw_chart();
+    int highest_mine_level();
+
+    const StatsKeeper& m_keeper;
+    const Preferences& m_preferences;
+    std::vector<std::pair<engine::Label*, std::function<std::string()>>> m_values;
+    engine::Control* m_chart = nullptr;
+    engine::Label* m_chart_peak = nullptr;
+};
+
+}  // namespace game
