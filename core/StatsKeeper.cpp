@@ -4,6 +4,7 @@
 
 #include "core/Currency.h"
 #include "core/Mining.h"
+#include "core/SaveStore.h"
 #include "core/records/TableInfo.h"
 #include "engine/sdk/StoreSdk.h"
 
@@ -22,7 +23,6 @@ StatsKeeper::StatsKeeper(Mining& hub)
     for (int id = 1; id <= currency_count; ++id) m_balances[id] = currency_balance(player, id);
 
     hub.events.update_currency.connect(life(), [this](int currency, double balance) { on_balance(currency, balance); });
-    hub.events.get_planet_index.connect(life(), [this](const Planet&) { count(&PlayStats::planets_taken); });
     hub.events.queue_mineral.connect(life(), [this](int) { count(&PlayStats::planets_given_up); });
     hub.events.update_task_list.connect(life(), [this](int) { count(&PlayStats::buffs_bought); });
     hub.sdk().ad_result.connect(life(), [this](int code) {
@@ -32,6 +32,12 @@ StatsKeeper::StatsKeeper(Mining& hub)
         if (n != engine::AppNotice::Resume) save();
     });
     hub.events.exit_game.connect(life(), [this] { save(); });
+}
+
+void StatsKeeper::on_enter_tree() {
+    if (m_counting_planets) return;
+    m_counting_planets = true;
+    m_hub.events.get_planet_index.connect(life(), [this](const Planet&) { count(&PlayStats::planets_taken); });
 }
 
 void StatsKeeper::on_balance(int currency, double balance) {

@@ -23,6 +23,9 @@ public:
     void save();
 
     void process(double dt) override;
+    // Planets announced while the main scene is assembled are held already: counting
+    // starts once it is in the tree.
+    void on_enter_tree() override;
 
 private:
     void on_balance(int currency, double balance);
@@ -32,6 +35,7 @@ private:
     PlayStats m_stats;
     std::array<double, 14> m_balances{};
     bool m_dirty = false;
+    bool m_counting_planets = false;
     double m_since_save = 0;
 };
 

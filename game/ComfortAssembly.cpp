@@ -1,6 +1,7 @@
 #include "game/ComfortAssembly.h"
 
 #include "core/Mining.h"
+#include "core/SaveStore.h"
 #include "core/StatsKeeper.h"
 #include "engine/scene/Timer.h"
 #include "game/MainScene.h"

@@ -68,6 +68,7 @@ void add_planet_views(engine::Node& scene, Mining& hub) {
 std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
     auto scene = std::make_unique<engine::Control>("MainScene", engine::Vec2{750, 1334});
     const FixedPanels panels = add_fixed_panels(*scene, hub);
+    add_comforts(*scene, hub, *panels.settings);
     add_planet_views(*scene, hub);
     ScreenFactories factories;
     factories.star_map = [campaign = make_battle_factories(hub)] { return campaign->star_map(); };
@@ -78,7 +79,6 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
     auto* menu = scene->add<MainMenu>(hub, factories);
     MusicSettings* settings = panels.settings;
     menu->currency_bar()->settings_button()->pressed.connect(settings->life(), [settings] { settings->open(); });
-    add_comforts(*scene, hub, *settings);
     hub.events.close_explore.emit();
     press_button_sfx(hub.sound(), *scene);
     hub.sound().play_bgm("MiningBgm");

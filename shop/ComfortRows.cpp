@@ -2,6 +2,7 @@
 
 #include "art/ArtSet.h"
 #include "core/Mining.h"
+#include "core/SaveStore.h"
 #include "core/Preferences.h"
 #include "core/UiStyle.h"
 #include "engine/ui/Button.h"

@@ -4,6 +4,7 @@
 
 #include "art/ArtSet.h"
 #include "core/Mining.h"
+#include "core/SaveStore.h"
 #include "core/NumberFormat.h"
 #include "core/UiStyle.h"
 #include "engine/platform/Clipboard.h"

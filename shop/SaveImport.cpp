@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Mining.h"
+#include "core/SaveStore.h"
 #include "core/NumberFormat.h"
 #include "core/TableCommit.h"
 #include "core/records/TableInfo.h"

@@ -4,6 +4,7 @@
 
 #include "art/ArtSet.h"
 #include "core/Mining.h"
+#include "core/SaveStore.h"
 #include "core/NumberNotation.h"
 #include "core/Preferences.h"
 #include "core/StatsKeeper.h"
