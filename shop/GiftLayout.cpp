@@ -69,6 +69,7 @@ void build_score(engine::Control& root, Mining& hub, GiftWidgets& w) {
     panel->position = {28, 240};
     w.light = panel->add<engine::TextureRect>("Light", art.effects.frame("score_light", 0), Vec2{220, 220});
     w.light->position = {0, -12};
+    w.light->tint = palette::gold;
     w.bonus_icon = panel->add<engine::TextureRect>("BonusIcon", nullptr, Vec2{104, 104});
     w.bonus_icon->position = {58, 46};
     w.score_bar = panel->add<engine::ProgressBar>("ScoreBar", Vec2{300, 34});

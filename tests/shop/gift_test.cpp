@@ -296,6 +296,30 @@ TEST_F(GiftTest, APressOnACardShowsItsNameAndAmountBelowItsCorner) {
     EXPECT_DOUBLE_EQ(at.y, r.y + 55);
 }
 
+TEST_F(GiftTest, TheCardListFollowsAFingerOnACard) {
+    set_player(0, 0, 10, 0, 1);
+    open_screen();
+    ASSERT_TRUE(press("BoxButton3"));
+    open_and_wait();
+    auto* list = find_as<engine::ScrollList>("GridContain");
+    ASSERT_GT(list->max_offset(), 0);
+    list->set_scroll_offset(0);
+    const engine::Rect r = find_as<engine::Control>("Prize30")->global_rect();  // revealed first: top left
+    const engine::Vec2 start{r.x + r.w / 2, r.y + r.h / 2};
+    game->pointer({engine::PointerEvent::Kind::Move, start.x, start.y, true});
+    game->pointer({engine::PointerEvent::Kind::Down, start.x, start.y, true});
+    advance(2.0 / 60);
+    EXPECT_TRUE(list->is_following());
+    for (int i = 1; i <= 10; ++i) {
+        game->pointer({engine::PointerEvent::Kind::Move, start.x, start.y - 10.0 * i, true});
+        advance(1.0 / 60);
+    }
+    EXPECT_GT(list->scroll_offset(), 50);
+    game->pointer({engine::PointerEvent::Kind::Up, start.x, start.y - 100, true});
+    advance(2.0 / 60);
+    EXPECT_FALSE(list->is_following());
+}
+
 TEST_F(GiftTest, ReturnLeavesTheScreenAndBringsTheMenuBack) {
     open_screen();
     clear_records();

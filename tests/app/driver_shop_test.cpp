@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+std::vector<json> run_script(const std::vector<json>& commands) {
+    testing::TempDir dir;
+    const std::string script = dir.path() + "/script.jsonl";
+    std::ofstream out(script);
+    for (auto& c : commands) out << c.dump() << "\n";
+    out.close();
+    const std::string cmd = std::string(STARHIVE_BINARY) + " --headless --script " + script + " --data-dir " + dir.path() +
+                            "/d --resources " + STARHIVE_SOURCE_DIR + " --clock 1798675200 --seed 5 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::vector<json> answers;
+    if (!p) return answers;
+    std::string text;
+    char buf[4096];
+    while (std::size_t n = fread(buf, 1, sizeof buf, p)) text.append(buf, n);
+    pclose(p);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        answers.push_back(json::parse(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return answers;
+}
+
+json press(const std::string& path) { return {{"cmd", "press"}, {"path", path}}; }
+json get(const std::string& path) { return {{"cmd", "get"}, {"path", path}}; }
+json advance(double s) { return {{"cmd", "advance"}, {"seconds", s}}; }
+
+// The shop, the box screen and the settings by their driver names, as a script plays them.
+TEST(DriverShop, TheShopBoxesAndSettingsArePlayableByName) {
+    const auto a = run_script({
+        press("LoginButton"), advance(2.5), press("NewGuide/CloseGuideButton"), advance(0.3),
+        press("EnterShop"), advance(0.3),
+        press("Shop/Offer3/SingleStoreButton"),          // 6
+        {{"cmd", "sdk"}, {"ad", 205}},
+        get("Shop/Offer3/CountsDesc"),                   // 8
+        get("SumAdvDesc"),                               // 9
+        {{"cmd", "press_at"}, {"x", 375}, {"y", 1300}}, advance(0.3),
+        press("EnterGift"), advance(0.3),
+        get("OpenButton"),                               // 14
+        press("OpenButton"), advance(1.2), press("QuikeShadow"), advance(0.2),
+        get("Prize1"),                                   // 19
+        get("AgainButton"),                              // 20
+        press("ConfirmButton"), press("GiftReturn"), advance(0.3),
+        press("EnterMusicSettings"), advance(0.3),
+        press("Music1Switch"),
+        get("Music1Bar"),                                // 27
+        press("MusicCloseButton"),
+        {{"cmd", "notice"}, {"kind", "pause"}},
+        {{"cmd", "table"}, {"name", "player_data"}},     // 30
+    });
+    ASSERT_EQ(a.size(), 31u);
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(a[i]["ok"].get<bool>()) << i << ": " << a[i].dump();
+    EXPECT_EQ(a[8]["node"]["text"], "每日: 1/3");
+    EXPECT_EQ(a[9]["node"]["text"], "每日累计观看广告数量: 1/10");
+    EXPECT_EQ(a[14]["node"]["text"], "打开1个");
+    EXPECT_EQ(a[19]["node"]["type"], "PrizeCard");
+    EXPECT_EQ(a[20]["node"]["text"], "资源箱不足");
+    EXPECT_EQ(a[27]["node"]["value"], -60.0);
+    EXPECT_EQ(a[30]["data"][0]["music1_value"], -60);
+    EXPECT_EQ(a[30]["data"][0]["box_score"], 1);
+}
+
+}  // namespace
+}  // namespace game
