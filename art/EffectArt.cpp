@@ -274,10 +274,6 @@ void add_effect_strips(engine::Atlas& atlas, std::uint64_t seed) {
         burst(cv, b, t, Color::hex(0xd8a0ff), 12, seed + 5);
         sparkle(cv, b(0.5, 0.5), b.len(0.3 * (1 - t) + 0.05), Color(255, 255, 255));
     });
-    add_anim(atlas, "card_open", 6, 160, [=](Canvas& cv, const UnitBox& b, double t, int) {
-        cv.glow(b(0.5, 0.5), b.len(0.5), fade(Color(255, 255, 255), 1 - t), 1.2);
-        cv.stroke_circle(b(0.5, 0.5), b.len(0.1 + 0.35 * t), b.len(0.04 * (1 - t) + 0.005), fade(gold, 1 - t));
-    });
     add_anim(atlas, "ready", 4, 96, [=](Canvas& cv, const UnitBox& b, double, int i) {
         cv.glow(b(0.5, 0.5), b.len(0.5), fade(gold, 0.4 + 0.15 * i), 1.5);
         sparkle(cv, b(0.3 + 0.13 * i, 0.3), b.len(0.08), Color(255, 255, 255));

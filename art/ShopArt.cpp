@@ -63,7 +63,7 @@ Image side_arrow(int size, bool right) {
 void card_open(Canvas& cv, const UnitBox& b, double t) {
     // A white flash that bursts into turning rays and fades to let the card show.
     const Vec2 c = b(0.5, 0.5);
-    const double fade_out = 1 - smoothstep(0.55, 1.0, t);
+    const double fade_out = 1 - 0.7 * smoothstep(0.55, 1.0, t);  // the last frame still glints
     cv.set_blend(Blend::Add);
     for (int i = 0; i < 12; ++i) {
         const double a = i * pi / 6 + t * 1.4;

@@ -70,6 +70,12 @@ TEST_F(ArtStrips, EveryScreenStripHasTheFramesTheCountsAskFor) {
         {"battle_frames", "wasp_walk", walk_frames}, {"battle_frames", "mite_walk", walk_frames},
         {"battle_frames", "mite_idle", idle_frames}, {"battle_frames", "mite_die", death_frames},
         {"gift_resource", "gift_quality", 7},
+        {"effects", "box1", 10},                    {"effects", "box2", 10},
+        {"effects", "box3", 10},                    {"effects", "card_open", 10},
+        {"effects", "score_light", 1},              {"ui", "item_time", 1},
+        {"ui", "item_gg", 1},                       {"ui", "item_coin_2", 1},
+        {"ui", "speaker", 1},                       {"ui", "arrow_left", 1},
+        {"ui", "arrow_right", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.atlas) + "/" + c.strip);
