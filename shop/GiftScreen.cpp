@@ -299,7 +299,8 @@ void GiftScreen::fill_odds() {
     for (int k = 1; k <= box_kind_count; ++k) {
         const BoxKind& kind = box_kind(k);
         const std::string id = std::to_string(k);
-        row("OddsKind" + id, std::string("[color=") + kind.colour + "]" + (kind.name + 4) + "[/color]",
+        const std::string name = std::string(kind.name).substr(4);  // without the room left for an icon
+        row("OddsKind" + id, std::string("[color=") + kind.colour + "]" + name + "[/color]",
             "每箱" + std::to_string(kind.draws_per_box) + "次", palette::text, 32, true);
         const Odds odds = published_odds(lines, kind.currency);
         int i = 0;

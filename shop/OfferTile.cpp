@@ -102,8 +102,6 @@ void OfferTile::refresh() {
 
 void OfferTile::on_press() {
     m_button->set_disabled(true);
-    const auto offers = m_hub.read<Adv>(m_hub.adv_file);
-    if (m_k > static_cast<int>(offers.size())) return;
     if (m_ad) {
         m_ad->request("商店" + std::to_string(m_k), false);
         return;
