@@ -43,6 +43,11 @@ void SlideInPanel::set_main_rect(engine::Rect rect) {
     if (m_open) m_main->position.y = rect.y;
 }
 
+void SlideInPanel::set_title_y(double y) {
+    m_layout.title_y = y;
+    if (m_open) m_title->position.y = y;
+}
+
 void SlideInPanel::open() {
     if (m_open) return;
     m_open = true;

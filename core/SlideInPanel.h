@@ -38,6 +38,7 @@ public:
     engine::Panel* main_section() const { return m_main; }
     // Moves the main section's resting place (a section that grew with its content).
     void set_main_rect(engine::Rect rect);
+    void set_title_y(double y);
 
     // A primary press on the shadow closes the panel.
     bool closes_on_shadow = false;

@@ -1,5 +1,6 @@
 #include "shop/MusicSettings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/ArtSet.h"
@@ -18,6 +19,7 @@ namespace game {
 
 namespace {
 constexpr double main_x = 45, main_y = 470, main_w = 660;
+constexpr double min_main_y = 250, title_gap = 140;
 constexpr double rows_top = 36, rows_bottom = 36, row_gap = 10;
 constexpr double row_w = main_w - 40;
 
@@ -72,7 +74,10 @@ void MusicSettings::fit_rows() {
     m_rows->layout();
     const int rows = m_rows->child_count();
     const double height = rows_top + rows * row_height + std::max(0, rows - 1) * row_gap + rows_bottom;
-    set_main_rect({main_x, main_y, main_w, height});
+    // A taller dialog moves up, so that title and rows stay on screen together.
+    const double y = std::clamp((1334 - height) / 2 + title_gap / 2, min_main_y, main_y);
+    set_main_rect({main_x, y, main_w, height});
+    set_title_y(y - title_gap);
 }
 
 void MusicSettings::add_control(int index, const char* caption, int bus) {
