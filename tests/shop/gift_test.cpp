@@ -254,7 +254,9 @@ TEST_F(GiftTest, TheScoreLadderShowsWhatIsMissingAndAFullScoreClaimsItsBonus) {
         int next_level;
         double left;
     };
-    const Case cases[] = {{1, 20, 11, 10, 2, 0}, {2, 95, 11, 15, 3, 15}, {4, 150, 12, 2, 5, 0}, {5, 320, 12, 5, 1, 20}};
+    // A level outside 1..5 in a damaged save counts as level 1.
+    const Case cases[] = {{1, 20, 11, 10, 2, 0},  {2, 95, 11, 15, 3, 15}, {4, 150, 12, 2, 5, 0},
+                          {9, 25, 11, 10, 2, 5}, {5, 320, 12, 5, 1, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         set_player(0, 0, 0, 0, c.level);
