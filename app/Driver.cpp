@@ -315,7 +315,7 @@ json Driver::call(const json& c) {
 
 json Driver::hub() {
     Mining& h = m_game.hub();
-    return {{"ok", true}, {"hub", {{"ad_reward", h.ad_reward}, {"is_handle_mouse_action", h.is_handle_mouse_action}}}};
+    return {{"ok", true}, {"hub", {{"ad_reward", h.ad_reward}, {"is_handle_mouse_action", h.is_handle_mouse_action.on()}}}};
 }
 
 json Driver::export_save() {

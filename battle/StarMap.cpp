@@ -267,7 +267,6 @@ void StarMap::invade() {
 void StarMap::return_to_mines() {
     if (m_closed) return;
     m_closed = true;
-    m_hub.is_handle_mouse_action = false;
     m_hub.events.close_battle.emit();
     queue_free();
     m_hub.sound().play_sfx("EnterScene");

@@ -13,15 +13,21 @@ double buff_value(const Intensify& r) {
 }
 
 namespace {
-bool matches(const Intensify& r, int type, std::optional<int> quality) {
-    if (r.intensify_type != type || r.intensify_unlock_level == 0) return false;
-    if (type >= 11 && type <= 16 && quality && r.quality != *quality) return false;
+bool matched_by_quality(BuffType type) { return type >= BuffType::ore_quality_value && type <= BuffType::planet_level_interval; }
+
+bool last_record_wins(BuffType type) {
+    return type == BuffType::explore_point_limit || type == BuffType::one_click_collect || type == BuffType::planet_limit;
+}
+
+bool matches(const Intensify& r, BuffType type, std::optional<int> quality) {
+    if (buff_type(r.intensify_type) != type || r.intensify_unlock_level == 0) return false;
+    if (matched_by_quality(type) && quality && r.quality != *quality) return false;
     return true;
 }
 }  // namespace
 
-double buff_type_value(const std::vector<Intensify>& table, int type, std::optional<int> quality) {
-    const bool last_wins = type == 2 || type == 6 || type == 7;
+double buff_type_value(const std::vector<Intensify>& table, BuffType type, std::optional<int> quality) {
+    const bool last_wins = last_record_wins(type);
     double v = 0;
     for (const Intensify& r : table) {
         if (!matches(r, type, quality)) continue;
@@ -30,11 +36,11 @@ double buff_type_value(const std::vector<Intensify>& table, int type, std::optio
     return v;
 }
 
-bool buff_type_active(const std::vector<Intensify>& table, int type) {
+bool buff_type_active(const std::vector<Intensify>& table, BuffType type) {
     return std::any_of(table.begin(), table.end(), [type](const Intensify& r) { return matches(r, type, std::nullopt); });
 }
 
-double buff_type_value(Mining& hub, int type, std::optional<int> quality) {
+double buff_type_value(Mining& hub, BuffType type, std::optional<int> quality) {
     return buff_type_value(hub.read<Intensify>(hub.intensify_file), type, quality);
 }
 

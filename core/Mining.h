@@ -88,7 +88,7 @@ public:
 
     // --- run-wide members ---------------------------------------------------------------
     std::string& ad_reward = state.ad_reward;
-    bool& is_handle_mouse_action = state.is_handle_mouse_action;
+    InputGuard& is_handle_mouse_action = state.is_handle_mouse_action;
     LoadMine& update_mine_data = state.update_mine_data;
     UnlockingMine& update_unlocking_mine = state.update_unlocking_mine;
     const engine::Atlas& photo_resource;

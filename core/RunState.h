@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/InputGuard.h"
+
 #include "core/records/LoadMine.h"
 #include "core/records/UnlockingMine.h"
 
@@ -19,8 +21,8 @@ struct RunState {
 
     // The reward a rewarded video in progress pays when it is watched to the end.
     std::string ad_reward;
-    // Set while an animation must not be interrupted by presses.
-    bool is_handle_mouse_action = false;
+    // On while an animation or popup must not be interrupted by presses.
+    InputGuard is_handle_mouse_action;
     // Templates of the records a new build and a finished build start from.
     LoadMine update_mine_data;
     UnlockingMine update_unlocking_mine;

@@ -31,8 +31,6 @@ namespace {
 namespace L = explore_layout;
 using Prop = engine::Tween::Property;
 
-constexpr int planet_rate_buff = 4;
-constexpr int reward_buff = 8;
 constexpr int unknown_level_frame = 6;
 constexpr const char* planet_strip = "explore_planet";
 constexpr const char* event_strip = "explore_thing";
@@ -80,8 +78,8 @@ void ExploreScreen::wire() {
         b->pressed.connect(life(), [this, k] { on_choice(k); });
     }
     m_hub.events.update_task_list.connect(life(), [this](int type) {
-        if (type == planet_rate_buff && m_planet_rate != 0) refresh_rate();
-        if (type == reward_buff) refresh_factor();
+        if (buff_type(type) == BuffType::planet_chance && m_planet_rate != 0) refresh_rate();
+        if (buff_type(type) == BuffType::event_reward) refresh_factor();
     });
     m_hub.events.add_explore_point.connect(life(), [this](double time_left) { show_points(time_left); });
 }
@@ -90,14 +88,14 @@ void ExploreScreen::on_enter_tree() {
     m_press_connection = tree()->pointer_pressed.connect(life(), [this](engine::Vec2 p) {
         if (m_closed) return;
         // While this screen exists the mines beneath it take no press.
-        m_hub.is_handle_mouse_action = true;
+        if (!m_guard.holding()) m_guard = m_hub.is_handle_mouse_action.hold();
         if (m_w.result->is_visible_in_tree() && tree()->node_at(p) == m_w.backdrop) start(close_result());
     });
 }
 
-void ExploreScreen::refresh_rate() { m_planet_rate = base_planet_rate + buff_type_value(m_hub, planet_rate_buff) / 100; }
+void ExploreScreen::refresh_rate() { m_planet_rate = base_planet_rate + buff_type_value(m_hub, BuffType::planet_chance) / 100; }
 
-void ExploreScreen::refresh_factor() { m_reward_factor = 1 + buff_type_value(m_hub, reward_buff) / 100; }
+void ExploreScreen::refresh_factor() { m_reward_factor = 1 + buff_type_value(m_hub, BuffType::event_reward) / 100; }
 
 void ExploreScreen::show_points(double time_left) {
     const PlayerRecord p = m_hub.player();
@@ -431,7 +429,7 @@ void ExploreScreen::close() {
     m_closed = true;
     stop_typing();
     m_ad->cancel();
-    m_hub.is_handle_mouse_action = false;
+    m_guard.release();
     m_hub.events.close_explore.emit();
     queue_free();
     m_hub.sound().play_sfx("EnterScene");

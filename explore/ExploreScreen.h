@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/AdRequest.h"
+#include "core/InputGuard.h"
 #include "core/records/Planet.h"
 #include "engine/scene/Signal.h"
 #include "engine/scene/Task.h"
@@ -91,6 +92,7 @@ private:
     bool m_rolling = false;
     bool m_closing_result = false;
     bool m_closed = false;
+    InputGuard::Hold m_guard;
     bool m_turning = true;
     bool m_typing = false;
     bool m_answered = false;

@@ -12,9 +12,6 @@
 namespace game {
 
 namespace {
-constexpr int limit_buff = 2;
-constexpr int period_buff = 3;
-
 double finite_or(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 }  // namespace
 
@@ -22,8 +19,8 @@ ExploreTimer::ExploreTimer(Mining& hub) : engine::Timer("ExploreTimer", base_per
     visible = false;
     timeout.connect(life(), [this] { on_cycle_end(); });
     hub.events.update_task_list.connect(life(), [this](int type) {
-        if (type == limit_buff) apply_limit_buff();
-        if (type == period_buff) {
+        if (buff_type(type) == BuffType::explore_point_limit) apply_limit_buff();
+        if (buff_type(type) == BuffType::explore_point_period) {
             // Takes effect from the next cycle: the running one keeps its time left.
             m_period = period_from_buffs();
             set_wait_time(m_period);
@@ -34,12 +31,12 @@ ExploreTimer::ExploreTimer(Mining& hub) : engine::Timer("ExploreTimer", base_per
 }
 
 double ExploreTimer::period_from_buffs() {
-    const double v3 = finite_or(buff_type_value(m_hub, period_buff), 0);
+    const double v3 = finite_or(buff_type_value(m_hub, BuffType::explore_point_period), 0);
     return floored_duration(base_period * (1 - v3 / 100));
 }
 
 void ExploreTimer::apply_limit_buff() {
-    const double v2 = buff_type_value(m_hub, limit_buff);
+    const double v2 = buff_type_value(m_hub, BuffType::explore_point_limit);
     if (!std::isfinite(v2) || v2 == 0) return;
     if (v2 < 0) {
         m_hub.log().line("explore timer: explore-point limit buff of " + std::to_string(v2) + " ignored");

@@ -1,9 +1,11 @@
 #include "growth/BuffListing.h"
-#include "core/records/Intensify.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "core/Buffs.h"
+#include "core/records/Intensify.h"
 
 namespace game {
 
@@ -21,13 +23,13 @@ std::vector<int> listed_buffs(const std::vector<Intensify>& table) {
     for (std::size_t i = 0; i < table.size(); ++i)
         if (on_offer(table, table[i])) out.push_back(static_cast<int>(i));
     for (std::size_t i = 0; i < table.size(); ++i)
-        if (table[i].intensify_unlock_level >= buff_top_level && table[i].intensify_type != 1)
+        if (table[i].intensify_unlock_level >= buff_top_level && buff_type(table[i].intensify_type) != BuffType::ore_value)
             out.push_back(static_cast<int>(i));
     return out;
 }
 
 int buff_card_level(const Intensify& record, int position) {
-    if (record.intensify_type == 1 && record.intensify_unlock_level < buff_top_level) return position;
+    if (buff_type(record.intensify_type) == BuffType::ore_value && record.intensify_unlock_level < buff_top_level) return position;
     return record.intensify_unlock_level;
 }
 
@@ -52,7 +54,7 @@ std::string plain_decimal(double value) {
 }
 
 int buff_level_after_purchase(const Intensify& record, int n) {
-    if (record.intensify_type == 1) return buff_top_level;
+    if (buff_type(record.intensify_type) == BuffType::ore_value) return buff_top_level;
     return std::min(n + 1, buff_top_level);
 }
 

@@ -1,5 +1,6 @@
 #include "growth/BuffScreen.h"
 
+#include "core/Buffs.h"
 #include "engine/ui/DragCancel.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ constexpr engine::Vec2 main_size{700, 1060};
 int type1_progress_max(const std::vector<Intensify>& table) {
     int last = -1;
     for (std::size_t i = 0; i < table.size(); ++i)
-        if (table[i].intensify_type == 1) last = static_cast<int>(i);
+        if (buff_type(table[i].intensify_type) == BuffType::ore_value) last = static_cast<int>(i);
     return std::max(buff_top_level, last + 1);
 }
 }  // namespace
@@ -171,7 +172,7 @@ void BuffScreen::rebuild_list() {
     const int type1_max = type1_progress_max(table);
     for (int position : listed_buffs(table)) {
         const Intensify& r = table[static_cast<std::size_t>(position)];
-        content->add<BuffCard>(m_hub, position, r, r.intensify_type == 1 ? type1_max : buff_top_level,
+        content->add<BuffCard>(m_hub, position, r, buff_type(r.intensify_type) == BuffType::ore_value ? type1_max : buff_top_level,
                                [this](int type, double seconds) { on_bought(type, seconds); });
     }
 }

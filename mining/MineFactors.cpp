@@ -13,20 +13,22 @@ double percent_off(double percent) { return std::max(0.0, 1.0 - percent / 100.0)
 }  // namespace
 
 bool MineBuffTerms::recompute(const std::vector<Intensify>& table, int type) {
-    switch (type) {
-        case 1: s1 = buff_type_value(table, 1); return true;
-        case 9: s9 = buff_type_value(table, 9); return true;
-        case 10: s10 = buff_type_value(table, 10); return true;
-        case 11: s11 = buff_type_value(table, 11, ore_quality); return true;
-        case 12: s12 = buff_type_value(table, 12, planet_lv); return true;
-        case 15: s15 = buff_type_value(table, 15, ore_quality); return true;
-        case 16: s16 = buff_type_value(table, 16, planet_lv); return true;
+    switch (buff_type(type)) {
+        case BuffType::ore_value: s1 = buff_type_value(table, BuffType::ore_value); return true;
+        case BuffType::upgrade_cost: s9 = buff_type_value(table, BuffType::upgrade_cost); return true;
+        case BuffType::build_time: s10 = buff_type_value(table, BuffType::build_time); return true;
+        case BuffType::ore_quality_value: s11 = buff_type_value(table, BuffType::ore_quality_value, ore_quality); return true;
+        case BuffType::planet_level_value: s12 = buff_type_value(table, BuffType::planet_level_value, planet_lv); return true;
+        case BuffType::ore_quality_interval: s15 = buff_type_value(table, BuffType::ore_quality_interval, ore_quality); return true;
+        case BuffType::planet_level_interval: s16 = buff_type_value(table, BuffType::planet_level_interval, planet_lv); return true;
         default: return false;
     }
 }
 
 void MineBuffTerms::recompute_all(const std::vector<Intensify>& table) {
-    for (int type : {1, 9, 10, 11, 12, 15, 16}) recompute(table, type);
+    for (BuffType type : {BuffType::ore_value, BuffType::upgrade_cost, BuffType::build_time, BuffType::ore_quality_value,
+                          BuffType::planet_level_value, BuffType::ore_quality_interval, BuffType::planet_level_interval})
+        recompute(table, static_cast<int>(type));
 }
 
 double MineBuffTerms::value_factor() const { return 1.0 + s1 / 100.0 + s11 / 100.0 + s12 / 100.0; }
@@ -35,11 +37,14 @@ double MineBuffTerms::build_time_factor() const { return percent_off(s10); }
 double MineBuffTerms::interval_factor() const { return std::max(0.0, 1.0 - s15 / 100.0 - s16 / 100.0); }
 
 bool is_mine_buff_type(int type) {
-    return type == 1 || type == 9 || type == 10 || type == 11 || type == 12 || type == 15 || type == 16;
+    const BuffType t = buff_type(type);
+    return t == BuffType::upgrade_cost || t == BuffType::build_time || buff_type_refreshes_output(type);
 }
 
 bool buff_type_refreshes_output(int type) {
-    return type == 1 || type == 11 || type == 12 || type == 15 || type == 16;
+    const BuffType t = buff_type(type);
+    return t == BuffType::ore_value || t == BuffType::ore_quality_value || t == BuffType::planet_level_value ||
+           t == BuffType::ore_quality_interval || t == BuffType::planet_level_interval;
 }
 
 double mine_ore_value(double base_value, double value_factor, int level) {

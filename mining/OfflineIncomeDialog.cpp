@@ -60,7 +60,7 @@ OfflineIncomeDialog::OfflineIncomeDialog(Mining& hub) : engine::Control("Offline
         if (m_label_from_live) refresh_output_label();
     });
     hub.events.update_task_list.connect(life(), [this](int type) {
-        if (type == 5) refresh_cap();
+        if (buff_type(type) == BuffType::offline_cap) refresh_cap();
     });
     hub.events.exit_game.connect(life(), [this] { save_leave(false); });
     hub.app_notice.connect(life(), [this](engine::AppNotice n) { on_notice(n); });
@@ -152,7 +152,7 @@ engine::Control* OfflineIncomeDialog::build_choice(engine::Control& parent, doub
     return box;
 }
 
-void OfflineIncomeDialog::refresh_cap() { m_cap_minutes = offline_cap_minutes(buff_type_value(m_hub, 5)); }
+void OfflineIncomeDialog::refresh_cap() { m_cap_minutes = offline_cap_minutes(buff_type_value(m_hub, BuffType::offline_cap)); }
 
 void OfflineIncomeDialog::on_output(int planet_id, int mine_order_id, double rate) {
     if (!m_outputs.report(planet_id, mine_order_id, rate, m_hub.read<LoadMine>(m_hub.load_mine))) {

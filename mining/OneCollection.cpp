@@ -40,15 +40,15 @@ OneCollection::OneCollection(Mining& hub, engine::ImagePtr picture)
 
     pressed.connect(life(), [this] { collect(); });
     hub.events.update_task_list.connect(life(), [this](int type) {
-        if (type == 6) apply_cooldown_buff();
+        if (buff_type(type) == BuffType::one_click_collect) apply_cooldown_buff();
     });
     apply_cooldown_buff();
 }
 
 void OneCollection::apply_cooldown_buff() {
     const auto table = m_hub.read<Intensify>(m_hub.intensify_file);
-    if (buff_type_active(table, 6)) visible = true;
-    const double minutes = buff_type_value(table, 6);
+    if (buff_type_active(table, BuffType::one_click_collect)) visible = true;
+    const double minutes = buff_type_value(table, BuffType::one_click_collect);
     if (minutes != 0 && std::isfinite(minutes)) m_timer->start(floored_duration(minutes * 60));
     else m_timer->stop();
     refresh();

@@ -32,14 +32,15 @@ OreSpawner::OreSpawner(Mining& hub) : engine::Node("OreSpawner"), m_hub(hub) {
     m_burst->visible = false;
     m_burst->finished.connect(m_burst->life(), [b = m_burst] { b->visible = false; });
     hub.events.update_task_list.connect(life(), [this](int type) {
-        if (type == 13 || type == 14) _update_output_rate(type);
+        _update_output_rate(type);
     });
 }
 
 void OreSpawner::_update_output_rate(int task_type) {
-    if (task_type != 13 && task_type != 14) return;
-    const double chance = buff_type_value(m_hub, task_type, m_planet_lv) / 100.0;
-    (task_type == 13 ? m_double : m_triple) = std::isfinite(chance) ? chance : 0.0;
+    const BuffType type = buff_type(task_type);
+    if (type != BuffType::double_drop && type != BuffType::triple_drop) return;
+    const double chance = buff_type_value(m_hub, type, m_planet_lv) / 100.0;
+    (type == BuffType::double_drop ? m_double : m_triple) = std::isfinite(chance) ? chance : 0.0;
 }
 
 void OreSpawner::set_source(const MineKind& kind, int level, int planet_lv) {

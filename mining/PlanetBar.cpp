@@ -28,7 +28,7 @@ PlanetBar::PlanetBar(Mining& hub, engine::ImagePtr lock_picture)
 
     hub.events.get_planet_index.connect(life(), [this](const Planet& p) { rebuild(p.planet_id); });
     hub.events.update_task_list.connect(life(), [this](int type) {
-        if (type == 7) apply_planet_limit();
+        if (buff_type(type) == BuffType::planet_limit) apply_planet_limit();
     });
     hub.events.show_output_tip.connect(life(), [this](int planet_id, engine::Vec2, double) { on_output(planet_id); });
     for (auto* open : {&hub.events.open_explore, &hub.events.open_gift, &hub.events.open_battle})
@@ -84,7 +84,7 @@ void PlanetBar::show_limit(int held, int limit) {
 }
 
 bool PlanetBar::apply_planet_limit() {
-    const double v = buff_type_value(m_hub, 7);
+    const double v = buff_type_value(m_hub, BuffType::planet_limit);
     // Only a value naming a position counts.
     if (!(v >= 1 && v <= positions) || v != std::floor(v)) return false;
     PlayerRecord player = m_hub.player();

@@ -38,10 +38,7 @@ UpLevelDialog::UpLevelDialog(Mining& hub) : engine::Panel("UpLevelDialog", dialo
     build_parts();
 }
 
-UpLevelDialog::~UpLevelDialog() {
-    m_press_connection.disconnect();
-    release_guard();
-}
+UpLevelDialog::~UpLevelDialog() { m_press_connection.disconnect(); }
 
 void UpLevelDialog::build_parts() {
     const ArtSet& art = m_hub.art();
@@ -96,14 +93,13 @@ bool UpLevelDialog::open(engine::Vec2 anchor) {
     if (y + size.y > lowest_bottom) y = anchor.y - above_gap - size.y;
     set_global_position({x, y});
     visible = true;
-    m_hub.is_handle_mouse_action = true;
-    m_holds_guard = true;
+    m_guard = m_hub.is_handle_mouse_action.hold();
     return true;
 }
 
 void UpLevelDialog::close() {
     visible = false;
-    release_guard();
+    m_guard.release();
 }
 
 void UpLevelDialog::on_enter_tree() {
@@ -124,14 +120,8 @@ void UpLevelDialog::on_press_anywhere(engine::Vec2 global) {
     // Let the guard go after this press has been handled, so it does not also reach what
     // lies beneath the popup (a harvest, an unlock, a menu button).
     schedule(0, [this] {
-        if (!visible) release_guard();
+        if (!visible) m_guard.release();
     });
-}
-
-void UpLevelDialog::release_guard() {
-    if (!m_holds_guard) return;
-    m_holds_guard = false;
-    m_hub.is_handle_mouse_action = false;
 }
 
 void UpLevelDialog::draw(engine::Renderer& r) const {

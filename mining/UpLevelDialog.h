@@ -1,4 +1,5 @@
 #pragma once
+#include "core/InputGuard.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Signal.h"
 #include "engine/ui/Button.h"
@@ -49,10 +50,9 @@ public:
 private:
     void build_parts();
     void on_press_anywhere(engine::Vec2 global);
-    void release_guard();
 
     Mining& m_hub;
-    bool m_holds_guard = false;
+    InputGuard::Hold m_guard;
     engine::Connection m_press_connection;
 
     engine::Label* m_level_name = nullptr;

@@ -225,18 +225,21 @@ TEST_F(StarMapTest, RewardCardPreviewsThePressedBattleAndClosesOnAPressOutside) 
     const engine::Rect card = find_as<engine::Control>("StarMap/RewardDialog")->global_rect();
     press_at(card.x + 10, card.y + 10);
     EXPECT_TRUE(shown("RewardDialog"));
-    game->hub().is_handle_mouse_action = true;
+    auto hold = game->hub().is_handle_mouse_action.hold();
     press_at(375, 180);
     EXPECT_TRUE(shown("RewardDialog"));
-    game->hub().is_handle_mouse_action = false;
+    hold.release();
     press_at(375, 180);
     EXPECT_FALSE(shown("RewardDialog"));
 }
 
 TEST_F(StarMapTest, ReturnMineGoesBackToTheMines) {
     open_map();
-    game->hub().is_handle_mouse_action = true;
-    ASSERT_TRUE(press("StarMap/ReturnMine"));
+    {
+        // The way back works while a popup holds the guard, and the map leaves none held.
+        auto hold = game->hub().is_handle_mouse_action.hold();
+        ASSERT_TRUE(press("StarMap/ReturnMine"));
+    }
     advance(0.1);
     EXPECT_EQ(find("StarMap"), nullptr);
     EXPECT_FALSE(game->hub().is_handle_mouse_action);

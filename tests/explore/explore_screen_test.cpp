@@ -391,6 +391,16 @@ TEST_F(ExploreScreenTest, PointerFlagLivesWithTheScreen) {
     EXPECT_FALSE(hub().is_handle_mouse_action);
 }
 
+TEST_F(ExploreScreenTest, AScreenFreedWithoutClosingLeavesTheGuardOff) {
+    open();
+    press_at(375, 400);
+    ASSERT_TRUE(hub().is_handle_mouse_action);
+    find("MainScene/ExploreScreen")->queue_free();
+    advance(0.1);
+    EXPECT_EQ(find("MainScene/ExploreScreen"), nullptr);
+    EXPECT_FALSE(hub().is_handle_mouse_action);
+}
+
 TEST_F(ExploreScreenTest, PointLabelShowsStockLimitAndCountdown) {
     edit_player([](PlayerRecord& p) { p.explore_point = 3, p.explore_point_limit = 10; });
     open();

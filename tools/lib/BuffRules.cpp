@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "core/Buffs.h"
 #include "core/records/Intensify.h"
 #include "tools/lib/Rules.h"
 
@@ -50,14 +51,14 @@ void check_type1_chain(const std::vector<Intensify>& buffs, Findings& out) {
     std::map<int, int> named_by;
     for (std::size_t i = 0; i < buffs.size(); ++i) {
         const Intensify& b = buffs[i];
-        if (b.intensify_type != 1) continue;
+        if (buff_type(b.intensify_type) != BuffType::ore_value) continue;
         const int r = static_cast<int>(i);
         if (b.unlock_factor == -1) {
             ++starts;
             continue;
         }
         if (b.unlock_factor >= 0 && b.unlock_factor < static_cast<int>(buffs.size()) &&
-            buffs[static_cast<std::size_t>(b.unlock_factor)].intensify_type != 1) {
+            buff_type(buffs[static_cast<std::size_t>(b.unlock_factor)].intensify_type) != BuffType::ore_value) {
             out.add(table, r, "unlock_factor", "an ore-value step must follow another ore-value (type 1) record");
         }
         if (named_by.count(b.unlock_factor)) {
@@ -108,7 +109,7 @@ void check_ranges(const std::vector<Intensify>& buffs, Findings& out) {
             case 16: interval_by_grade[b.quality] += top_value(b); break;
             default: break;
         }
-        if (lo < 0 && b.intensify_type != 6) {
+        if (lo < 0 && buff_type(b.intensify_type) != BuffType::one_click_collect) {
             out.add(table, r, "intensify_lv_val", "the value falls below 0 at some level");
         }
     }

@@ -585,7 +585,7 @@ bool GreedyBot::scroll_into_view(const std::string& list, const std::string& ite
 }
 
 double GreedyBot::offline_cap_seconds() {
-    return (60.0 + 60.0 * buff_type_value(m_s.table<Intensify>(), 5)) * 60.0;
+    return (60.0 + 60.0 * buff_type_value(m_s.table<Intensify>(), BuffType::offline_cap)) * 60.0;
 }
 
 }  // namespace game::sim

@@ -181,14 +181,14 @@ TEST_F(AchieveTest, OreRewardPaysOnceAndIsSaved) {
 
 TEST_F(AchieveTest, OpensAsSlideInPanelAndBackdropCloses) {
     EXPECT_FALSE(book->is_visible_in_tree());
-    game->hub().is_handle_mouse_action = true;  // the book opens whatever the guard says
+    auto hold = game->hub().is_handle_mouse_action.hold();  // the book opens whatever the guard says
     clear_records();
     open();
     EXPECT_TRUE(book->is_open());
     EXPECT_EQ(played_effects(), std::vector<std::string>{"EnterScene"});
     EXPECT_TRUE(find("Achieve/BackShadow")->is_visible_in_tree());
     EXPECT_DOUBLE_EQ(find("Achieve/AchieveMain")->position.y, 240);
-    game->hub().is_handle_mouse_action = false;
+    hold.release();
 
     press_at(375, 700);  // inside the main section: stays open
     advance(0.3);

@@ -78,15 +78,15 @@ TEST_F(BuffScreenTest, EntryButtonOpensAndBackdropCloses) {
 }
 
 TEST_F(BuffScreenTest, PointerGuardBlocksOpeningAndClosing) {
-    game->hub().is_handle_mouse_action = true;
+    auto hold = game->hub().is_handle_mouse_action.hold();
     screen->open();
     EXPECT_FALSE(screen->is_open());
-    game->hub().is_handle_mouse_action = false;
+    hold.release();
     screen->open();
-    game->hub().is_handle_mouse_action = true;
+    hold = game->hub().is_handle_mouse_action.hold();
     screen->close();
     EXPECT_TRUE(screen->is_open());
-    game->hub().is_handle_mouse_action = false;
+    hold.release();
     ASSERT_TRUE(press("BuffScreen/BuffCloseButton"));
     EXPECT_FALSE(screen->is_open());
 }

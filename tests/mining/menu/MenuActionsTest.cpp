@@ -65,7 +65,7 @@ TEST_F(MenuActionsTest, ExplorationSwapsTheMusic) {
 
 TEST_F(MenuActionsTest, GuardedActionsWaitWhilePopupIsOpenButBookAndShopAct) {
     give_factories();
-    game->hub().is_handle_mouse_action = true;
+    auto hold = game->hub().is_handle_mouse_action.hold();
     for (const char* b : {"EnterExplore", "EnterBattle", "EnterGift"}) ASSERT_TRUE(press(b)) << b;
     EXPECT_EQ(find("ExploreScreen"), nullptr);
     EXPECT_EQ(find("StarMap"), nullptr);

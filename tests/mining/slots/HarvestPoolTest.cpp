@@ -48,13 +48,13 @@ TEST_F(HarvestPoolTest, EmptyPoolOrHeldPointerPaysNothing) {
     EXPECT_FALSE(played("CoinDrop"));
 
     game->hub().events.get_ore_value.emit(1, any_kind(), 40);
-    game->hub().is_handle_mouse_action = true;
+    auto hold = game->hub().is_handle_mouse_action.hold();
     ASSERT_TRUE(press("PlanetView1/HarvestButton"));
     game->hub().events.on_click_harvest.emit();
     EXPECT_EQ(player().star_coin, 0);
     EXPECT_EQ(label("PlanetView1/NumLabel"), "40");
 
-    game->hub().is_handle_mouse_action = false;
+    hold.release();
     game->hub().events.on_click_harvest.emit();
     EXPECT_EQ(player().star_coin, 40);
     EXPECT_EQ(events_named("harvest").size(), 1u);

@@ -76,7 +76,7 @@ TEST_F(MineBuildTest, UnlockRefusedWithoutCoinsOrWhileAPopupHoldsThePointer) {
     EXPECT_EQ(player().star_coin, 100);
 
     game->hub().is_update_currency(1, 0, 900);
-    game->hub().is_handle_mouse_action = true;
+    auto hold = game->hub().is_handle_mouse_action.hold();
     ASSERT_TRUE(press(slot_path(1, "UnLockMine")));
     EXPECT_FALSE(slot(1)->is_building());
     EXPECT_EQ(player().star_coin, 1000);

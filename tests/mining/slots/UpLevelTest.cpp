@@ -122,7 +122,7 @@ TEST_F(UpLevelTest, RemovedViewNeverLeavesTheGuardSet) {
 
 TEST_F(UpLevelTest, HeldGuardKeepsThePopupShut) {
     start_with([](Mining& h) { set_built(h, {{1, 0, 1}}); });
-    game->hub().is_handle_mouse_action = true;
+    auto hold = game->hub().is_handle_mouse_action.hold();
     ASSERT_TRUE(press(slot_path(0, "UpLevel")));
     EXPECT_FALSE(dialog(0)->is_open());
     EXPECT_FALSE(played("PressButton"));
