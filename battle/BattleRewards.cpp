@@ -2,6 +2,7 @@
 
 #include "core/Currency.h"
 #include "core/Mining.h"
+#include "core/SaveStore.h"
 #include "core/TableCommit.h"
 #include "core/records/Battle.h"
 

@@ -6,6 +6,8 @@
 #include "battle/Fighter.h"
 #include "battle/Projectile.h"
 #include "core/Mining.h"
+#include "core/records/Enemy.h"
+#include "core/records/Role.h"
 #include "support/GameFixture.h"
 
 namespace game::testing {

@@ -1,5 +1,6 @@
 #include "FieldFixture.h"
 
+#include "core/records/Enemy.h"
 #include "engine/gfx/AnimatedSprite.h"
 
 namespace game::testing {

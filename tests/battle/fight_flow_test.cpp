@@ -2,6 +2,10 @@
 
 #include "battle/SquadSlot.h"
 #include "core/Currency.h"
+#include "core/records/Battle.h"
+#include "core/records/Enemy.h"
+#include "core/records/PlayerRecord.h"
+#include "core/records/Role.h"
 #include "engine/gfx/AnimatedSprite.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/Label.h"

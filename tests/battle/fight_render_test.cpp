@@ -3,6 +3,7 @@
 #include <string>
 
 #include "FightFixture.h"
+#include "core/records/Battle.h"
 #include "support/ScreenShots.h"
 
 namespace game::testing {

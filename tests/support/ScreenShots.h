@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "game/Game.h"
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/Offscreen.h"
+#include "game/Game.h"
 
 namespace game::testing {
 
