@@ -270,7 +270,6 @@ void GiftScreen::again() {
 
 void GiftScreen::leave() {
     if (m_busy) return;
-    m_hub.is_handle_mouse_action = false;
     m_hub.events.hide_gift_reward_desc.emit();
     m_hub.events.close_gift.emit();
     queue_free();
