@@ -8,13 +8,7 @@ namespace game::layout_kit {
 
 engine::Label* label(engine::Node& parent, const char* name, const std::string& text, engine::Rect r, double size,
                      engine::Color colour, bool bold, engine::TextAlign align) {
-    auto* l = parent.add<engine::Label>(name, text, size);
-    l->set_rect(r);
-    l->style.color = colour;
-    l->style.bold = bold;
-    l->style.align = align;
-    l->style.outline = engine::Color(0, 0, 0, 160);
-    return l;
+    return add_label(parent, name, text, r, size, colour, bold, align);
 }
 
 engine::TextureRect* picture(engine::Node& parent, const char* name, engine::ImagePtr image, engine::Rect r) {

@@ -14,7 +14,8 @@ class TextureRect;
 
 namespace game::layout_kit {
 
-// Small builders for the battle screens' parts, in the parent's coordinates.
+// Small builders for the battle screen's parts, in the parent's coordinates; labels are
+// the game's own (add_label), centred unless told otherwise.
 engine::Label* label(engine::Node& parent, const char* name, const std::string& text, engine::Rect r, double size,
                      engine::Color colour, bool bold = false, engine::TextAlign align = engine::TextAlign::Center);
 engine::TextureRect* picture(engine::Node& parent, const char* name, engine::ImagePtr image, engine::Rect r);
