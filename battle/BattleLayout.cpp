@@ -74,11 +74,11 @@ void build_squad(engine::Control& root, Mining& hub, BattleWidgets& w) {
     style_plain_button(*w.return_sign, hub.art());
     w.return_sign->position = B::return_hidden;
     w.select_tip = root.add<engine::Control>("SelectTip", Vec2{750, 60});
-    w.select_tip->position = {0, 1064};
-    K::label(*w.select_tip, "SelectTipText", "尚未上阵虫族单位，请先编队", {250, 0, 480, 60}, 26, palette::gold, true,
-             engine::TextAlign::Left);
+    // The hint fills the empty squad bar; its arrow points at the setup button.
+    w.select_tip->position = {0, 1200};
+    K::label(*w.select_tip, "SelectTipText", "尚未上阵虫族单位，请先编队", {0, 0, 750, 60}, 30, palette::gold, true);
     auto* arrow = w.select_tip->add<engine::AnimatedSprite>("SelectTipAnima", &hub.battle_resource);
-    arrow->position = {140, -40};
+    arrow->position = {140, -176};
     arrow->size = {64, 64};
     arrow->configure("select_tip", 8, true);
     w.select_tip_anima = arrow;
