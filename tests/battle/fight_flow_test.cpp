@@ -300,9 +300,14 @@ TEST_F(BattleFlow, LossesEndTheFightOnlyWhenEveryEggHasHatchedAndDied) {
     EXPECT_EQ(s->state(), State::Lost);
     EXPECT_EQ(s->fighters_left(), 0);
     EXPECT_EQ(s->field().items().child_count(), 2) << "the fallen stay on the field until the next preparation";
+    // A shot still in flight when the battle ends flies on, until the field is cleared.
+    hub().events.spawner_bullet.emit(1, {0, 1}, s->field().global_position() + engine::Vec2{375, 300}, 5);
+    advance(0.1);
+    EXPECT_EQ(s->field().bullets().child_count(), 1);
     ASSERT_TRUE(press("NextBattleButton"));
     advance(0.1);
     EXPECT_EQ(s->field().items().child_count(), 0);
+    EXPECT_EQ(s->field().bullets().child_count(), 0) << "the preparation clears the shots with the actors";
 }
 
 TEST_F(BattleFlow, TheSetupOpensOverThePreparationAndItsCloseRebuildsTheSquad) {
