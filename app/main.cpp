@@ -1,11 +1,12 @@
-
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 
 #include "app/Driver.h"
+#include "app/Folders.h"
 #include "app/Options.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/Window.h"
 #include "game/Game.h"
@@ -15,6 +16,11 @@
 #endif
 
 namespace {
+
+int fail(const std::string& line) {
+    std::fprintf(stderr, "starhive: %s\n", line.c_str());
+    return 1;
+}
 
 int run_headless(game::CommandLine& cl) {
     cl.game.scripted_sdk = true;
@@ -37,20 +43,24 @@ int run_headless(game::CommandLine& cl) {
 }
 
 int run_window(game::CommandLine& cl) {
+    // The display first: without one nothing else is worth making.
+    std::string error;
+    if (!engine::check_display(error))
+        return fail(error + "; to play without a display run: starhive --headless --script FILE");
+    engine::Log log;
+    log.set_echo_to_stderr(false);  // the font's failure is told once, below
+    engine::FontLibrary fonts(log);
+    log.set_echo_to_stderr(true);
+    if (!fonts.ready()) {
+        engine::show_error_box("starhive", "The game cannot show its Chinese text.\n\n" + fonts.error());
+        return fail(fonts.error());
+    }
+    engine::Window window(fonts, log);
+    if (!window.open(error)) return fail(error + "; to play without a display run: starhive --headless --script FILE");
     cl.game.real_audio = true;
     cl.game.paint_ahead = true;
+    cl.game.log = &log;
     game::Game g(cl.game);
-    engine::FontLibrary fonts(g.log());
-    if (!fonts.ready()) std::fprintf(stderr, "starhive: %s\n", fonts.error().c_str());
-    engine::Window window(fonts, g.log());
-    std::string error;
-    if (!window.open(error)) {
-        std::fprintf(stderr,
-                     "starhive: cannot open a window (%s); to play without a display run: "
-                     "starhive --headless --script FILE\n",
-                     error.c_str());
-        return 1;
-    }
     g.boot();
     std::vector<engine::PointerEvent> pointer;
     std::vector<engine::AppNotice> notices;
@@ -100,5 +110,8 @@ int main(int argc, char** argv) {
         std::printf("starhive %s\n", STARHIVE_VERSION);
         return 0;
     }
+    engine::Log::set_stderr_level(cl.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    std::string error;
+    if (!game::settle_folders(cl.game, error)) return fail(error);
     return cl.headless ? run_headless(cl) : run_window(cl);
 }

@@ -5,8 +5,12 @@ find_package(SDL2_image CONFIG REQUIRED)
 find_package(box2d CONFIG REQUIRED)
 find_package(nlohmann_json CONFIG REQUIRED)
 find_package(Fontconfig REQUIRED)
-find_package(GTest CONFIG REQUIRED)
-find_package(benchmark CONFIG REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XDG_BASEDIR REQUIRED IMPORTED_TARGET libxdg-basedir)
+# The test and benchmark libraries are needed only by the test command; the play command
+# builds the game without them.
+find_package(GTest CONFIG QUIET)
+find_package(benchmark CONFIG QUIET)
 
 # Debian ships Recast/Detour without a CMake config or pkg-config file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -11,12 +11,12 @@ std::optional<nlohmann::json> SaveStore::load_json_file(const std::string& path)
     if (cached != m_cache.end()) return cached->second;
     std::string text;
     if (!engine::file_exists(path) || !engine::read_file(path, text)) {
-        m_log.line("文件读取路径输入错误");
+        m_log.line("文件读取路径输入错误: " + path);
         return std::nullopt;
     }
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        m_log.line("文件转换为字典错误");
+        m_log.line("文件转换为字典错误: " + path);
         return std::nullopt;
     }
     m_cache[path] = doc;

@@ -9,6 +9,7 @@
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/ResourceLookup.h"
 #include "engine/sdk/DesktopSdk.h"
 #include "engine/sdk/ScriptedSdk.h"
 #include "game/ArtFromTables.h"
@@ -18,16 +19,13 @@
 namespace game {
 
 std::string find_resource_dir() {
-    std::string dir = engine::program_dir();
-    for (int up = 0; up < 4; ++up) {
-        if (engine::file_exists(dir + "file/planet.json")) return dir.empty() ? "." : dir.substr(0, dir.size() - 1);
-        dir += "../";
-    }
-    return ".";
+    auto search = engine::find_resources("", resource_marker, "starhive");
+    return search.found ? *search.found : ".";
 }
 
-Game::Game(GameOptions options) : m_options(std::move(options)) {
-    m_log.set_echo_to_stderr(m_options.echo_log);
+Game::Game(GameOptions options)
+    : m_options(std::move(options)), m_log(m_options.log ? *m_options.log : m_own_log) {
+    if (!m_options.log) m_log.set_echo_to_stderr(m_options.echo_log);
     if (m_options.clock_start) m_clock = std::make_unique<engine::FakeClock>(*m_options.clock_start);
     else m_clock = std::make_unique<engine::SystemClock>();
     m_random.seed(m_options.seed ? *m_options.seed

@@ -32,6 +32,8 @@ struct GameOptions {
     // True: worker threads paint every picture not yet painted from boot on, so the main
     // scene finds them ready; false (headless): pictures are painted only when used.
     bool paint_ahead = false;
+    // Set: the game logs there (a window opened before the game shares its log).
+    engine::Log* log = nullptr;
     // Pictures and sounds made earlier, shared instead of made anew (tests make many games).
     const ArtSet* shared_art = nullptr;
     const SoundSet* shared_sounds = nullptr;
@@ -71,7 +73,8 @@ public:
 
 private:
     GameOptions m_options;
-    engine::Log m_log;
+    engine::Log m_own_log;
+    engine::Log& m_log;
     std::unique_ptr<engine::Clock> m_clock;
     engine::Random m_random;
     std::unique_ptr<engine::AudioBackend> m_audio;
@@ -87,7 +90,10 @@ private:
 // The game's pictures, with as many frames as the shipped tables ask for.
 ArtSet make_game_art(const std::string& resource_dir, engine::Log& log);
 
-// The resource folder holding file/: beside the binary, or its parent folders'.
+// The resource folder holding file/: beside the binary, in ../share/starhive from it, or in
+// the XDG data directories; "." when none holds it.
 std::string find_resource_dir();
+// The file whose presence marks a resource folder.
+constexpr const char* resource_marker = "file/planet.json";
 
 }  // namespace game

@@ -5,9 +5,14 @@ BUILD_DIR="${STARHIVE_BUILD_DIR:-$ROOT/build/release}"
 BUILD_TYPE="${STARHIVE_BUILD_TYPE:-RelWithDebInfo}"
 SANITIZE="${STARHIVE_SANITIZE:-OFF}"
 
-PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsdl2-image-dev libbox2d-dev librecast-dev nlohmann-json3-dev zlib1g-dev libfontconfig-dev libgtest-dev
-  libbenchmark-dev fonts-noto-cjk fonts-wqy-microhei)
+# What building and playing the game needs.
+PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-image-dev libbox2d-dev librecast-dev nlohmann-json3-dev zlib1g-dev libfontconfig-dev libxdg-basedir-dev
+  fonts-noto-cjk fonts-wqy-microhei)
+# What the test command needs on top: the test and benchmark libraries, and the checkers of
+# the desktop entry, the AppStream file and the Debian package.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream lintian)
+PACKAGES=("${PLAY_PACKAGES[@]}")
 
 install_missing() {
   local missing=()
@@ -15,19 +20,22 @@ install_missing() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
   local sudo=""
   if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null; then sudo="sudo"; else
-      echo "Missing packages and not root: install them with apt-get: ${missing[*]}" >&2; exit 1
+    # sudo only where it can ask (a terminal) or needs no password.
+    if command -v sudo >/dev/null && { [ -t 0 ] || sudo -n true 2>/dev/null; }; then sudo="sudo"; else
+      echo "Missing Debian packages; as root run:" >&2
+      echo "  apt-get install -y ${missing[*]}" >&2
+      exit 1
     fi
   fi
+  echo "Installing: ${missing[*]}"
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
-build() {
-  install_missing
+# configure [cmake options...]: (re)configures when there is no build yet or when asked.
+configure() {
   # ccache, where installed, shares compiled objects between build folders and checkouts; paths
   # are taken relative to the checkout so two clones hit the same cache entries.
   local launcher=()
@@ -35,9 +43,12 @@ build() {
     export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
-  if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DSTARHIVE_SANITIZE="$SANITIZE" \
-      "${launcher[@]}"
-  fi
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DSTARHIVE_SANITIZE="$SANITIZE" \
+    "${launcher[@]}" >/dev/null
+}
+
+build() {
+  install_missing
+  [ -f "$BUILD_DIR/build.ninja" ] || configure
   cmake --build "$BUILD_DIR" "$@"
 }

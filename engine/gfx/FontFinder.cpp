@@ -53,8 +53,8 @@ std::optional<Match> match_font(FcConfig* config, const char* name) {
 }  // namespace
 
 std::string missing_cjk_font_message() {
-    return "no Chinese font found through fontconfig: install the Debian package fonts-noto-cjk "
-           "(or fonts-wqy-microhei)";
+    return "no Chinese font found through fontconfig (fc-match 'sans-serif:lang=zh-cn' gives none with "
+           "Chinese glyphs): install the Debian package fonts-noto-cjk (or fonts-wqy-microhei)";
 }
 
 std::optional<FontChoice> find_cjk_fonts(std::string& error) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/gfx/Display.h"
 #include "engine/gfx/FontLibrary.h"
 #include "engine/platform/Log.h"
 
@@ -39,23 +40,8 @@ bool Window::open(std::string& error, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     if (!m_sdl_started) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            error = std::string("cannot open a window, no display available: ") + SDL_GetError();
-            return false;
-        }
+        if (!check_display(error)) return false;
         m_sdl_started = true;
-    }
-    {
-        // SDL falls back to a driver without a screen; a player asked for a window, so that
-        // counts as no display unless the driver was chosen on purpose.
-        const char* driver = SDL_GetCurrentVideoDriver();
-        const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
-        const bool screenless = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 ||
-                                           SDL_strcmp(driver, "evdev") == 0);
-        if (screenless && !(chosen && *chosen)) {
-            error = std::string("no display available (SDL video driver ") + driver + ")";
-            return false;
-        }
     }
     int w = options.width, h = options.height;
     if (w <= 0 || h <= 0) default_size(w, h);

@@ -22,7 +22,10 @@ TEST_F(StoreTest, MissingAndNonObjectFilesLogTheirLinesAndGiveNothing) {
     EXPECT_FALSE(store.load_json_file(path("list.json")));
     write_raw("broken.json", "{\"data\": [");
     EXPECT_FALSE(store.load_json_file(path("broken.json")));
-    EXPECT_EQ(lines, (std::vector<std::string>{"文件读取路径输入错误", "文件转换为字典错误", "文件转换为字典错误"}));
+    // Each line names the file it is about.
+    EXPECT_EQ(lines, (std::vector<std::string>{"文件读取路径输入错误: " + path("nothing.json"),
+                                               "文件转换为字典错误: " + path("list.json"),
+                                               "文件转换为字典错误: " + path("broken.json")}));
 }
 
 TEST_F(StoreTest, SaveThenReadKeepsRecordsExactly) {
