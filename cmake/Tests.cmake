@@ -16,7 +16,9 @@ target_include_directories(test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMA
 target_link_libraries(test_support PUBLIC game_assembly GTest::gtest)
 target_compile_definitions(test_support PUBLIC
   STARHIVE_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-  STARHIVE_BINARY="$<TARGET_FILE:starhive>")
+  STARHIVE_BINARY="$<TARGET_FILE:starhive>"
+  STARHIVE_BUILD_DIR="${CMAKE_CURRENT_BINARY_DIR}"
+  STARHIVE_CMAKE="${CMAKE_COMMAND}")
 foreach(d ${test_dirs})
   file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR}/tests ${d})
   string(REPLACE "/" "_" tname "test_${rel}")
@@ -24,7 +26,7 @@ foreach(d ${test_dirs})
   add_executable(${tname} ${srcs})
   target_link_libraries(${tname} PRIVATE test_support starhive_app GTest::gtest_main)
   target_compile_options(${tname} PRIVATE -Wall -Wextra -Wno-unused-parameter)
-  add_dependencies(${tname} starhive starhive_resources)
+  add_dependencies(${tname} starhive starhive_resources starhive_desktop_files)
   if(TARGET starhive_simulate)
     add_dependencies(${tname} starhive_simulate)
   endif()
@@ -33,6 +35,25 @@ foreach(d ${test_dirs})
   add_test(NAME ${tname} COMMAND ${tname} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(${tname} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endforeach()
+
+# The desktop entry and the AppStream file pass Debian's own checkers, where installed.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  add_test(NAME desktop_entry COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_CURRENT_SOURCE_DIR}/dist/starhive.desktop)
+endif()
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  add_test(NAME appstream_metainfo COMMAND ${APPSTREAMCLI} validate --no-net
+    ${CMAKE_CURRENT_BINARY_DIR}/dist/io.github.starhive.Starhive.metainfo.xml)
+endif()
+# The Debian package builds and lintian finds no error in it.
+find_program(LINTIAN lintian)
+find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(LINTIAN AND DPKG_SHLIBDEPS)
+  set(package_dir ${CMAKE_CURRENT_BINARY_DIR}/package-test)
+  add_test(NAME debian_package COMMAND sh -c
+    "rm -rf '${package_dir}' && ${CMAKE_CPACK_COMMAND} --config '${CMAKE_CURRENT_BINARY_DIR}/CPackConfig.cmake' -G DEB -B '${package_dir}' >/dev/null && ${LINTIAN} --fail-on error '${package_dir}'/*.deb")
+endif()
 
 file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
 if(bench_sources)

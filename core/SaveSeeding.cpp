@@ -65,7 +65,7 @@ int seed_save_tables(Mining& hub) {
         ++copied;
         if (!existed && !first_run) hub.log().line("save table " + save + " was missing; created from the default");
     }
-    if (first_run) hub.log().line("first run: " + std::to_string(copied) + " save tables created from the defaults");
+    if (first_run) hub.log().info("first run: " + std::to_string(copied) + " save tables created from the defaults");
     return copied;
 }
 
