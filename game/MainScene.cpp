@@ -7,6 +7,7 @@
 #include "core/Toast.h"
 #include "core/VideoOverlay.h"
 #include "core/records/Planet.h"
+#include "engine/scene/NodeRef.h"
 #include "explore/ExploreFactory.h"
 #include "explore/ExploreTimer.h"
 #include "game/BattleAssembly.h"
@@ -29,6 +30,7 @@ namespace {
 // The fixed panels that the assembly wires to the menu once it exists.
 struct FixedPanels {
     MusicSettings* settings = nullptr;
+    OfflineIncomeDialog* offline = nullptr;
 };
 
 FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
@@ -43,6 +45,11 @@ FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
     // Before the planet views, so it hears their slots report their output.
     auto* dialog = scene.add<OfflineIncomeDialog>(hub);
     dialog->set_explore_catch_up([timer] { timer->catch_up(); });
+    dialog->set_explore_time_left([timer = engine::NodeRef(timer)]() -> std::optional<double> {
+        if (auto* t = dynamic_cast<engine::Timer*>(timer.get())) return t->time_left();
+        return std::nullopt;
+    });
+    panels.offline = dialog;
     auto* shop = scene.add<Shop>(hub);
     shop->set_live_output([dialog] { return dialog->live_output_sum(); });
     panels.settings = scene.add<MusicSettings>(hub);
@@ -78,7 +85,11 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
     factories.gift = [&hub] { return make_gift_screen(hub); };
     auto* menu = scene->add<MainMenu>(hub, factories);
     MusicSettings* settings = panels.settings;
-    menu->currency_bar()->settings_button()->pressed.connect(settings->life(), [settings] { settings->open(); });
+    CurrencyBar* bar = menu->currency_bar();
+    bar->settings_button()->pressed.connect(settings->life(), [settings] { settings->open(); });
+    panels.offline->set_output_display([ref = engine::NodeRef(bar), bar](const std::string& text) {
+        if (ref) bar->set_output_text(text);
+    });
     hub.events.close_explore.emit();
     press_button_sfx(hub.sound(), *scene);
     hub.sound().play_bgm("MiningBgm");

@@ -292,32 +292,20 @@ void OfflineIncomeDialog::on_enter_tree() {
     refresh_output_label();
 }
 
-engine::Node* OfflineIncomeDialog::scene_root() {
-    engine::Node* n = this;
-    while (n->parent() && !(tree() && n->parent() == &tree()->root())) n = n->parent();
-    return n;
+void OfflineIncomeDialog::set_output_display(std::function<void(const std::string&)> show) {
+    m_show_output = std::move(show);
+    refresh_output_label();
 }
 
 void OfflineIncomeDialog::show_output_label(double rate) {
-    engine::Node* node = scene_root()->find_path("SOutputLabel");
-    if (!node) return;
-    const std::string text = "单位产出:" + m_hub.currency_unit_mapping(rate) + "/s";
-    if (auto* label = dynamic_cast<engine::Label*>(node)) label->text = text;
-    else if (auto* rich = dynamic_cast<engine::RichText*>(node)) rich->set_bbcode(text);
+    if (m_show_output) m_show_output("单位产出:" + m_hub.currency_unit_mapping(rate) + "/s");
 }
 
 void OfflineIncomeDialog::refresh_output_label() { show_output_label(m_label_from_live ? m_outputs.sum() : m_stored_rate); }
 
 double OfflineIncomeDialog::explore_time_left(double stored) {
-    engine::Node* node = scene_root()->find_path("ExploreTimer");
-    if (!node) return stored;
-    if (auto* timer = dynamic_cast<engine::Timer*>(node)) return timer->time_left();
-    // Any other node offers its time left through what it tells the driver.
-    nlohmann::json j;
-    node->describe(j);
-    auto it = j.find("time_left");
-    if (it != j.end() && it->is_number()) return it->get<double>();
-    return stored;
+    const std::optional<double> left = m_explore_time_left ? m_explore_time_left() : std::nullopt;
+    return left ? *left : stored;
 }
 
 void OfflineIncomeDialog::describe(nlohmann::json& out) const {

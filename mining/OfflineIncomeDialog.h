@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/AdRequest.h"
 #include "engine/gfx/AnimatedSprite.h"
@@ -37,6 +39,10 @@ public:
     // Run on resume after the dialog and the daily reset: the explore timer adds the
     // points earned away. Set by whoever owns that timer.
     void set_explore_catch_up(std::function<void()> fn) { m_explore_catch_up = std::move(fn); }
+    // Shows the output figure where the game wants it (the currency bar's label).
+    void set_output_display(std::function<void(const std::string&)> show);
+    // The explore timer's time left, saved on leaving; nothing: the stored value stays.
+    void set_explore_time_left(std::function<std::optional<double>()> time_left) { m_explore_time_left = std::move(time_left); }
     static constexpr double alive_stamp_seconds = 30;
 
     double live_output_sum() const { return m_outputs.sum(); }
@@ -65,13 +71,14 @@ private:
     void on_coin_frame(int frame);
     void show_output_label(double rate);
     void refresh_output_label();
-    engine::Node* scene_root();
     double explore_time_left(double stored);
 
     Mining& m_hub;
     OfflineOutputTable m_outputs;
     std::unique_ptr<AdRequest> m_ad;
     std::function<void()> m_explore_catch_up;
+    std::function<void(const std::string&)> m_show_output;
+    std::function<std::optional<double>()> m_explore_time_left;
     double m_cap_minutes = 60;
     double m_pending = 0;
     double m_minutes = 0;

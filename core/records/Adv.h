@@ -19,7 +19,7 @@ struct Adv {
     int sum_counts = 0;  // daily cap
     int use_counts = 0;
     // Keys the record was read with that the game does not know, written back unchanged.
-    ExtraKeys extra;
+    ExtraKeys extra{};
 };
 
 template <>

@@ -27,7 +27,7 @@ struct Adventure {
     int is_done = 0;
     int unlock_factor = -1;  // -1, or the position of the event that must be done first
     // Keys the record was read with that the game does not know, written back unchanged.
-    ExtraKeys extra;
+    ExtraKeys extra{};
 };
 
 template <>

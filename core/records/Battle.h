@@ -26,7 +26,7 @@ struct Battle {
     std::array<double, 3> reward_num{0, 0, 0};
     int is_done = 0;
     // Keys the record was read with that the game does not know, written back unchanged.
-    ExtraKeys extra;
+    ExtraKeys extra{};
 };
 
 template <>

@@ -26,7 +26,7 @@ struct Enemy {
     std::string death_anima;
     double output_time = 1;  // seconds between two appearances
     // Keys the record was read with that the game does not know, written back unchanged.
-    ExtraKeys extra;
+    ExtraKeys extra{};
 };
 
 template <>

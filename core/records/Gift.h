@@ -18,7 +18,7 @@ struct Gift {
     int gift_quality = 0;  // frame of "gift_quality"
     int rate_num = 0;  // cumulative threshold in percent
     // Keys the record was read with that the game does not know, written back unchanged.
-    ExtraKeys extra;
+    ExtraKeys extra{};
 };
 
 template <>

@@ -24,7 +24,7 @@ struct Intensify {
     double consume_val = 0;  // price of one level
     int quality = 0;  // types 11..16: ore quality or planet grade matched
     // Keys the record was read with that the game does not know, written back unchanged.
-    ExtraKeys extra;
+    ExtraKeys extra{};
 };
 
 template <>

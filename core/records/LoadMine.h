@@ -16,7 +16,7 @@ struct LoadMine {
     int mine_order_id = 0;  // slot order 0..5
     int level = 1;  // 1..20
     // Keys the record was read with that the game does not know, written back unchanged.
-    ExtraKeys extra;
+    ExtraKeys extra{};
 };
 
 template <>

@@ -24,7 +24,7 @@ struct MineKind {
     // level_condition[n - 1] is the price of level n to n + 1 ("level<n>_condition")
     std::array<double, 19> level_condition{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     // Keys the record was read with that the game does not know, written back unchanged.
-    ExtraKeys extra;
+    ExtraKeys extra{};
 };
 
 template <>

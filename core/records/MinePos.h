@@ -15,7 +15,7 @@ struct MinePos {
     double pos_x = 0;
     double pos_y = 0;
     // Keys the record was read with that the game does not know, written back unchanged.
-    ExtraKeys extra;
+    ExtraKeys extra{};
 };
 
 template <>

@@ -20,7 +20,7 @@ struct Ore {
     int is_unlock = 0;
     int is_click_reward = 0;
     // Keys the record was read with that the game does not know, written back unchanged.
-    ExtraKeys extra;
+    ExtraKeys extra{};
 };
 
 template <>

@@ -24,7 +24,7 @@ struct Planet {
     std::string background_texture;  // picture name without ".png"
     int is_click_reward = 0;
     // Keys the record was read with that the game does not know, written back unchanged.
-    ExtraKeys extra;
+    ExtraKeys extra{};
 };
 
 template <>

@@ -42,7 +42,7 @@ struct PlayerRecord {
     int unlock_planet_limit = 3;
     int unlock_planet_num = 1;
     // Keys the record was read with that the game does not know, written back unchanged.
-    ExtraKeys extra;
+    ExtraKeys extra{};
 };
 
 template <>

@@ -30,7 +30,7 @@ struct Role {
     std::string hit_anima;
     std::string death_anima;
     // Keys the record was read with that the game does not know, written back unchanged.
-    ExtraKeys extra;
+    ExtraKeys extra{};
 };
 
 template <>

@@ -16,7 +16,7 @@ struct UnlockingMine {
     int mine_order_id = 0;
     double left_time = 0;  // seconds left when last saved
     // Keys the record was read with that the game does not know, written back unchanged.
-    ExtraKeys extra;
+    ExtraKeys extra{};
 };
 
 template <>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "core/Currency.h"
 #include "core/records/Intensify.h"
@@ -192,6 +193,7 @@ TEST_F(ExploreTimerTest, LeavingSavesTheTimeLeftAndResumingCatchesUp) {
     auto* live = scene->add<ExploreTimer>(hub());
     auto* dialog = scene->add<OfflineIncomeDialog>(hub());
     dialog->set_explore_catch_up([live] { live->catch_up(); });
+    dialog->set_explore_time_left([live]() -> std::optional<double> { return live->time_left(); });
     advance(10);
     game->notice(engine::AppNotice::Pause);
     EXPECT_NEAR(player().explore_left_time, 290, 0.05);

@@ -28,8 +28,17 @@ protected:
     OfflineIncomeDialog* install() {
         engine::Node* scene = game->main_scene();
         if (engine::Node* old = scene->find_child("OfflineIncomeDialog")) scene->remove_child(old);
+        auto* label = dynamic_cast<engine::Label*>(scene->find_path("SOutputLabel"));
+        auto* timer = dynamic_cast<engine::Timer*>(scene->find_child("ExploreTimer"));
         dialog = scene->add<OfflineIncomeDialog>(game->hub());
+        if (label) dialog->set_output_display([label](const std::string& text) { label->text = text; });
+        explore_timer(timer);
         return dialog;
+    }
+    // The timer whose time left the dialog saves; null: none.
+    void explore_timer(engine::Timer* timer) {
+        if (!timer) return dialog->set_explore_time_left({});
+        dialog->set_explore_time_left([timer]() -> std::optional<double> { return timer->time_left(); });
     }
     void left(double exit_time, double rate) {
         PlayerRecord p = player();
@@ -156,7 +165,7 @@ TEST_F(OfflineIncomeTest, LeavingSavesRateTimeAndExploreTimer) {
     game->hub().save_player(p);
 
     // No explore timer offering its time: the stored value stays.
-    if (engine::Node* timer = game->main_scene()->find_child("ExploreTimer")) timer->set_name("AwayTimer");
+    explore_timer(nullptr);
     game->notice(engine::AppNotice::Pause);
     EXPECT_DOUBLE_EQ(player().s_output_sum, 2.0);
     EXPECT_DOUBLE_EQ(player().exit_time, now());
@@ -165,6 +174,7 @@ TEST_F(OfflineIncomeTest, LeavingSavesRateTimeAndExploreTimer) {
     engine::Node* scene = game->main_scene();
     if (engine::Node* old = scene->find_child("ExploreTimer")) scene->remove_child(old);
     auto* timer = scene->add<engine::Timer>("ExploreTimer", 300.0, false);
+    explore_timer(timer);
     timer->start(120);
     advance(1);
     for (auto notice : {engine::AppNotice::Back, engine::AppNotice::Close}) {
