@@ -6,6 +6,7 @@
 #include "app/Driver.h"
 #include "app/Folders.h"
 #include "app/Options.h"
+#include "core/DataDirLock.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/Window.h"
@@ -22,6 +23,17 @@ int fail(const std::string& line) {
     return 1;
 }
 
+// One copy of the game per data directory, and none on saves it cannot read: one line and
+// a non-zero status.
+bool start_game(game::Game& g, game::DataDirLock& lock) {
+    std::string error;
+    if (!lock.acquire(g.options().data_dir, error)) {
+        std::fprintf(stderr, "starhive: %s\n", error.c_str());
+        return false;
+    }
+    return g.boot();
+}
+
 int run_headless(game::CommandLine& cl) {
     cl.game.scripted_sdk = true;
     cl.game.real_audio = false;
@@ -36,7 +48,8 @@ int run_headless(game::CommandLine& cl) {
         in = &file;
     }
     game::Game g(cl.game);
-    g.boot();
+    game::DataDirLock lock;
+    if (!start_game(g, lock)) return 3;
     game::Driver driver(g);
     driver.run(*in, std::cout);
     return 0;
@@ -61,7 +74,8 @@ int run_window(game::CommandLine& cl) {
     cl.game.paint_ahead = true;
     cl.game.log = &log;
     game::Game g(cl.game);
-    g.boot();
+    game::DataDirLock lock;
+    if (!start_game(g, lock)) return 3;
     std::vector<engine::PointerEvent> pointer;
     std::vector<engine::AppNotice> notices;
     bool quit = false;

@@ -1,25 +1,39 @@
 #include "core/DailyReset.h"
 
+#include <cmath>
+
 #include "core/Mining.h"
 #include "core/records/Adv.h"
 #include "core/records/PlayerRecord.h"
+#include "core/TableCommit.h"
 
 namespace game {
 
+double utc_day_number(double unix_seconds) { return std::floor(unix_seconds / 86400.0); }
+
+bool is_past_reset_day(double last_reset, double now) {
+    // A stamp that is not a moment counts as never reset; a clock set back is no new day.
+    if (!std::isfinite(last_reset)) return true;
+    return utc_day_number(now) > utc_day_number(last_reset);
+}
+
 bool daily_reset(Mining& hub, bool stamp_version) {
-    PlayerRecord player = hub.player();
+    TableCommit tx(hub.store());
+    PlayerRecord player = hub.player(tx);
     const double now = hub.now();
-    const bool new_day = engine::utc_date(player.login_time) != engine::utc_date(now);
+    const bool new_day = is_past_reset_day(player.login_time, now);
     const bool unstamped = stamp_version && !player.game_version.has_value();
     if (!new_day && !unstamped) return false;
-    auto offers = hub.read<Adv>(hub.adv_file);
-    for (auto& offer : offers) offer.use_counts = 0;
-    if (!offers.empty()) hub.write(hub.adv_file, offers);
+    // The counters and the stamp commit together, so a stop cannot reset only the shop.
+    tx.change<Adv>(hub.adv_file, [](std::vector<Adv>& offers) {
+        for (auto& offer : offers) offer.use_counts = 0;
+        return !offers.empty();
+    });
     player.sum_adv_counts = 0;
     if (stamp_version) player.game_version = "1.1.2";
     player.login_time = now;
-    hub.save_player(player);
-    return true;
+    hub.save_player(player, tx);
+    return tx.commit();
 }
 
 }  // namespace game

@@ -4,10 +4,16 @@ namespace game {
 
 class Mining;
 
-// When the UTC date of the player's `login_time` is not today's (or, with `stamp_version`,
-// the record has no `game_version`): every shop offer's `use_counts` goes to 0, and
-// `sum_adv_counts` to 0 and `login_time` to now in the player record. With
-// `stamp_version`, `game_version` becomes "1.1.2". Returns whether it reset.
+// The UTC day of a Unix moment, counted from 1970-01-01 (a double: no range to overflow).
+double utc_day_number(double unix_seconds);
+// Whether `now` lies on a later UTC date than the last reset at `last_reset`. A clock set
+// back gives no new day, so going back and forth cannot reset the daily limits twice.
+bool is_past_reset_day(double last_reset, double now);
+
+// When today's UTC date is past that of the player's `login_time` (or, with
+// `stamp_version`, the record has no `game_version`): every shop offer's `use_counts` goes
+// to 0, and `sum_adv_counts` to 0 and `login_time` to now in the player record, all in one
+// commit. With `stamp_version`, `game_version` becomes "1.1.2". Returns whether it reset.
 bool daily_reset(Mining& hub, bool stamp_version);
 
 }  // namespace game

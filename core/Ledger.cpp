@@ -16,21 +16,34 @@ namespace game {
 Ledger::Ledger(SaveStore& store, const TablePaths& paths, HubEvents& events, engine::Log& log)
     : m_store(store), m_paths(paths), m_events(events), m_log(log) {}
 
-PlayerRecord Ledger::player() {
-    auto records = m_store.read<PlayerRecord>(m_paths.member("player_data"));
-    if (records.empty()) {
-        m_log.line("player_data.json: no player record; using defaults");
-        return PlayerRecord{};
-    }
-    return records.front();
+namespace {
+PlayerRecord first_player(const std::vector<PlayerRecord>& records, engine::Log& log) {
+    if (!records.empty()) return records.front();
+    log.line("player_data.json: no player record; using defaults");
+    return PlayerRecord{};
+}
+
+std::vector<PlayerRecord> with_player(std::vector<PlayerRecord> records, const PlayerRecord& p) {
+    if (records.empty()) records.push_back(p);
+    else records.front() = p;
+    return records;
+}
+}  // namespace
+
+PlayerRecord Ledger::player() { return first_player(m_store.read<PlayerRecord>(m_paths.member("player_data")), m_log); }
+
+PlayerRecord Ledger::player(TableCommit& tx) {
+    return first_player(tx.read<PlayerRecord>(m_paths.member("player_data")), m_log);
 }
 
 bool Ledger::save_player(const PlayerRecord& p) {
     const std::string& path = m_paths.member("player_data");
-    auto records = m_store.read<PlayerRecord>(path);
-    if (records.empty()) records.push_back(p);
-    else records.front() = p;
-    return m_store.write(path, records);
+    return m_store.write(path, with_player(m_store.read<PlayerRecord>(path), p));
+}
+
+void Ledger::save_player(const PlayerRecord& p, TableCommit& tx) {
+    const std::string& path = m_paths.member("player_data");
+    tx.write(path, with_player(tx.read<PlayerRecord>(path), p));
 }
 
 bool Ledger::is_update_currency(int currency_type, int opt_type, double num) {
@@ -41,13 +54,7 @@ bool Ledger::is_update_currency(int currency_type, int opt_type, double num) {
 bool Ledger::is_update_currency(int currency_type, int opt_type, double num, TableCommit& tx) {
     if (!std::isfinite(num) || num < 0) return false;
     if (opt_type != opt_add && opt_type != opt_spend) return false;
-    const std::string& path = m_paths.member("player_data");
-    auto records = tx.read<PlayerRecord>(path);
-    if (records.empty()) {
-        m_log.line("player_data.json: no player record; using defaults");
-        records.emplace_back();
-    }
-    PlayerRecord& p = records.front();
+    PlayerRecord p = player(tx);
     double* field = currency_field(p, currency_type);
     if (!field) return false;
     if (opt_type == opt_spend) {
@@ -58,7 +65,7 @@ bool Ledger::is_update_currency(int currency_type, int opt_type, double num, Tab
     }
     if (!std::isfinite(*field)) return false;
     const double balance = *field;
-    tx.write(path, records);
+    save_player(p, tx);
     tx.after_commit([this, currency_type, balance] { m_events.update_currency.emit(currency_type, balance); });
     return true;
 }

@@ -22,6 +22,9 @@ public:
     // The player record; defaults (and a log line) if the table holds none.
     PlayerRecord player();
     bool save_player(const PlayerRecord& player);
+    // The same through a commit: the record as `tx` sees it, and the record staged into it.
+    PlayerRecord player(TableCommit& tx);
+    void save_player(const PlayerRecord& player, TableCommit& tx);
     // Adds or spends `num` of a currency; false, with nothing written, when it cannot.
     bool is_update_currency(int currency_type, int opt_type, double num);
     // The same change staged into `tx`; update_currency is raised once `tx` commits.

@@ -19,6 +19,7 @@ Mining::Mining(const HubServices& s)
       battle_resource(s.art.battle_frames),
       gift_resource(s.art.gift_resource) {
     m_store->set_journal_path(save_path_for(s.data_dir, "commit.journal"));
+    m_store->set_on_failure([this] { events.toast.emit(save_failed_toast); });
 }
 
 Mining::~Mining() = default;

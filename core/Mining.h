@@ -27,6 +27,9 @@ namespace game {
 class SaveStore;
 class TableCommit;
 
+// Shown when progress cannot be saved (a full disk, a read-only folder).
+inline constexpr const char* save_failed_toast = "进度保存失败，请检查存储空间";
+
 // The hub `mining`, one per running game, composed of parts with one job each: the services
 // it was handed, the table paths, the store, the events, the ledger and formats, and the
 // run-wide state. New code takes the parts it uses; the named members below are the hub's
@@ -106,6 +109,8 @@ public:
     bool write(const std::string& path, const std::vector<R>& records);
     PlayerRecord player() { return ledger.player(); }
     bool save_player(const PlayerRecord& player) { return ledger.save_player(player); }
+    PlayerRecord player(TableCommit& tx) { return ledger.player(tx); }
+    void save_player(const PlayerRecord& player, TableCommit& tx) { ledger.save_player(player, tx); }
 
     // --- ledger and formats ------------------------------------------------------------
     bool is_update_currency(int currency_type, int opt_type, double num) {

@@ -1,7 +1,12 @@
 #include "core/SaveSeeding.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/Mining.h"
 #include "core/SaveStore.h"
@@ -30,7 +35,39 @@ void remove_leftover_temp(Mining& hub, const std::string& save) {
     if (!engine::file_exists(tmp)) return;
     if (std::remove(tmp.c_str()) == 0) hub.log().line("removed " + tmp + " left by an interrupted save");
 }
+// Why the file at `path` cannot be read, or empty if it can (or is absent, or a folder).
+std::string read_error(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? std::string() : std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::strerror(errno);
+    std::string why;
+    if (::fstat(fd, &st) != 0) why = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) why = "not a regular file";
+    else if (S_ISREG(st.st_mode)) {
+        char buf[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n > 0) continue;
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) why = std::strerror(errno);
+            break;
+        }
+    }
+    ::close(fd);
+    return why;
+}
 }  // namespace
+
+std::string unreadable_save_table(Mining& hub) {
+    for (const TableInfo& info : table_infos()) {
+        const std::string save = hub.path_of(std::string(info.file_name));
+        const std::string why = read_error(save);
+        if (!why.empty()) return "cannot read " + save + ": " + why;
+    }
+    return {};
+}
 
 int seed_save_tables(Mining& hub) {
     const auto paths = save_paths(hub);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace game {
 
@@ -9,5 +10,11 @@ class Mining;
 // from its default. A save that exists and parses is never overwritten. Tables are done in
 // the first-run order (gift, planet, mine, ...). Returns how many tables were copied.
 int seed_save_tables(Mining& hub);
+
+// The first save table that exists but cannot be read (permission denied, an I/O error), as
+// "cannot read PATH: REASON", or empty. Such a table must never be replaced by its default:
+// the game stops before writing anything. A folder in a table's place is not this case:
+// seeding keeps it aside like a table that does not parse.
+std::string unreadable_save_table(Mining& hub);
 
 }  // namespace game

@@ -28,7 +28,7 @@ bool SaveStore::encode(const std::string& path, const nlohmann::json& doc, std::
         text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         return true;
     } catch (const std::exception& e) {
-        m_log.line("cannot encode " + path + ": " + e.what());
+        failed("cannot encode " + path + ": " + e.what());
         return false;
     }
 }
@@ -37,11 +37,20 @@ bool SaveStore::replace_file(const std::string& path, const std::string& text) {
     m_fault.before_rename(path, text);
     std::string error;
     if (!engine::write_file_atomic(path, text, &error)) {
-        m_log.line("cannot save " + path + ": " + error);
+        failed("cannot save " + path + ": " + error);
         return false;
     }
     m_fault.after_rename();
+    m_failing = false;
     return true;
+}
+
+void SaveStore::failed(const std::string& reason) {
+    // Once per run of failures: a full disk would otherwise log every frame's save.
+    if (m_failing) return;
+    m_failing = true;
+    m_log.line(reason);
+    if (m_on_failure) m_on_failure();
 }
 
 void SaveStore::remember(const std::string& path, const nlohmann::json& doc) {

@@ -71,6 +71,10 @@ public:
         m_reported.erase(path);
     }
 
+    // Called when saving starts to fail (once until a save succeeds again), after the reason
+    // is logged: the game tells the player.
+    void set_on_failure(std::function<void()> on_failure) { m_on_failure = std::move(on_failure); }
+
     int write_count() const { return m_writes; }
     engine::Log& log() { return m_log; }
 
@@ -80,6 +84,7 @@ private:
     bool replace_file(const std::string& path, const std::string& text);
     bool replace_tables(const Tables& tables, const std::vector<std::string>& texts);
     void remember(const std::string& path, const nlohmann::json& doc);
+    void failed(const std::string& reason);
     void drop_journal();
     // Finishes a commit whose journal is written but whose tables were not all replaced.
     bool finish_pending();
@@ -92,6 +97,8 @@ private:
     Tables m_pending;
     WriteFault m_fault = WriteFault::from_environment();
     int m_writes = 0;
+    bool m_failing = false;
+    std::function<void()> m_on_failure;
 };
 
 }  // namespace game

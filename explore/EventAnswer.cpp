@@ -5,6 +5,7 @@
 #include "core/Currency.h"
 #include "core/Mining.h"
 #include "core/records/Adventure.h"
+#include "core/TableCommit.h"
 
 namespace game {
 
@@ -15,7 +16,9 @@ std::string outcome_markup(int choice, const std::string& end) {
 
 std::optional<EventAnswer> answer_event(Mining& hub, std::size_t position, int choice, double factor) {
     if (choice < 0 || choice > 2) return std::nullopt;
-    auto events = hub.read<Adventure>(hub.adventure_file);
+    // The reward and the done mark of a one-time event commit together.
+    TableCommit tx(hub.store());
+    auto events = tx.read<Adventure>(hub.adventure_file);
     if (position >= events.size()) {
         hub.log().line("explore: event " + std::to_string(position) + " is not in the event table");
         return std::nullopt;
@@ -27,14 +30,15 @@ std::optional<EventAnswer> answer_event(Mining& hub, std::size_t position, int c
     out.amount = e.reward_val[k] * factor;
     out.outcome = outcome_markup(choice, e.end[k]);
     out.one_time = e.adventure_repeat == 0;
-    out.paid = std::isfinite(out.amount) && out.amount >= 0 && hub.is_update_currency(out.currency, opt_add, out.amount);
+    out.paid = std::isfinite(out.amount) && out.amount >= 0 && hub.is_update_currency(out.currency, opt_add, out.amount, tx);
     if (!out.paid)
         hub.log().line("explore: event " + std::to_string(position) + " choice " + std::to_string(choice + 1) +
                        " pays nothing (currency " + std::to_string(out.currency) + ")");
     if (out.one_time) {
         e.is_done = 1;
-        hub.write(hub.adventure_file, events);
+        tx.write(hub.adventure_file, events);
     }
+    if (!tx.commit()) out.paid = false;
     return out;
 }
 

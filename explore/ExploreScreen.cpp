@@ -14,6 +14,7 @@
 #include "core/records/Adventure.h"
 #include "core/records/Planet.h"
 #include "core/records/PlayerRecord.h"
+#include "core/TableCommit.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"
@@ -122,35 +123,39 @@ void ExploreScreen::slide_result(bool in) {
 
 void ExploreScreen::explore() {
     if (m_rolling || m_closing_result || m_closed) return;
-    if (!m_hub.is_update_currency(explore_point_id, opt_spend, 1)) {
+    // The point and the find commit together, before the animation: a stop during it loses
+    // neither, and a stop before the commit spends nothing.
+    TableCommit tx(m_hub.store());
+    if (!m_hub.is_update_currency(explore_point_id, opt_spend, 1, tx)) {
         m_hub.events.toast.emit("探索点不足");
         return;
     }
-    m_rolling = true;
     const long long r = m_hub.random().range_int(1, 100);
-    const PlayerRecord player = m_hub.player();
-    const auto planet_count = m_hub.read<Planet>(m_hub.planet_file).size();
+    const PlayerRecord player = m_hub.player(tx);
+    const auto planet_count = tx.read<Planet>(m_hub.planet_file).size();
     if (static_cast<std::size_t>(std::max(0, player.unlock_planet_num + player.replace_planet_num)) >= planet_count)
         m_planet_rate = 0;
     const bool planet = static_cast<double>(r) <= m_planet_rate * 100 + 1e-9;
-    // Drawn and saved before the animation: a stop during it loses neither the point nor the find.
-    start(roll(draw_outcome(planet)));
+    Outcome outcome = draw_outcome(planet, tx);
+    if (!tx.commit()) return;
+    m_rolling = true;
+    start(roll(std::move(outcome)));
 }
 
-ExploreScreen::Outcome ExploreScreen::draw_outcome(bool planet) {
+ExploreScreen::Outcome ExploreScreen::draw_outcome(bool planet, TableCommit& tx) {
     Outcome o;
     o.is_planet = planet;
     if (planet) {
-        auto planets = m_hub.read<Planet>(m_hub.planet_file);
-        PlayerRecord player = m_hub.player();
+        auto planets = tx.read<Planet>(m_hub.planet_file);
+        PlayerRecord player = m_hub.player(tx);
         const PlanetDraw d = draw_planet(planets, player, m_hub.random());
         if (d.changed) {
-            m_hub.save_player(player);
-            m_hub.write(m_hub.planet_file, planets);
+            m_hub.save_player(player, tx);
+            tx.write(m_hub.planet_file, planets);
         }
         if (d.picked) o.planet = planets[*d.picked];
     } else {
-        o.event = draw_event(m_hub.read<Adventure>(m_hub.adventure_file), m_hub.random());
+        o.event = draw_event(tx.read<Adventure>(m_hub.adventure_file), m_hub.random());
     }
     return o;
 }
@@ -349,6 +354,8 @@ void ExploreScreen::on_take() {
         case ClaimResult::Unavailable:
             m_hub.log().line("explore: planet " + std::to_string(m_planet->planet_id) + " is no longer on offer");
             return;
+        case ClaimResult::NotSaved:
+            return;
         case ClaimResult::Done:
             break;
     }
@@ -379,6 +386,8 @@ void ExploreScreen::on_ensure_replace() {
         case ClaimResult::Unavailable:
             m_hub.log().line("explore: planet " + std::to_string(m_planet->planet_id) + " cannot replace planet " +
                              std::to_string(given_up));
+            return;
+        case ClaimResult::NotSaved:
             return;
         case ClaimResult::Done:
             break;

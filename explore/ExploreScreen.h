@@ -15,6 +15,7 @@
 namespace game {
 
 class Mining;
+class TableCommit;
 
 // The exploration screen, made by the main menu on each visit and removed when left. Each
 // exploration spends an explore point and rolls a planet or an event; the outcome is drawn
@@ -61,7 +62,7 @@ private:
 
     void wire();
     void slide_buttons_in();
-    Outcome draw_outcome(bool planet);
+    Outcome draw_outcome(bool planet, TableCommit& tx);
     engine::Task roll(Outcome outcome);
     engine::Task close_result();
     void slide_result(bool in);

@@ -7,6 +7,7 @@
 #include "core/Mining.h"
 #include "core/records/Planet.h"
 #include "core/records/PlayerRecord.h"
+#include "core/TableCommit.h"
 
 namespace game {
 
@@ -30,16 +31,19 @@ bool at_planet_limit(const PlayerRecord& player) {
 
 ClaimResult take_planet(Mining& hub, const Planet& drawn, Planet& taken) {
     if (at_planet_limit(hub.player())) return ClaimResult::AtLimit;
-    auto planets = hub.read<Planet>(hub.planet_file);
+    // The gas, the planet and the count commit together.
+    TableCommit tx(hub.store());
+    auto planets = tx.read<Planet>(hub.planet_file);
     Planet* p = record_of(planets, drawn.planet_id);
     if (!claimable(p)) return ClaimResult::Unavailable;
-    if (!hub.is_update_currency(gas_id, opt_spend, planet_gas_price)) return ClaimResult::NoGas;
-    PlayerRecord player = hub.player();
+    if (!hub.is_update_currency(gas_id, opt_spend, planet_gas_price, tx)) return ClaimResult::NoGas;
+    PlayerRecord player = hub.player(tx);
     player.unlock_planet_num += 1;
     p->is_unlock = held;
     p->unlock_order = player.unlock_planet_num;
-    hub.write(hub.planet_file, planets);
-    hub.save_player(player);
+    tx.write(hub.planet_file, planets);
+    hub.save_player(player, tx);
+    if (!tx.commit()) return ClaimResult::NotSaved;
     taken = drawn;
     taken.is_unlock = held;
     taken.unlock_order = p->unlock_order;
@@ -47,19 +51,21 @@ ClaimResult take_planet(Mining& hub, const Planet& drawn, Planet& taken) {
 }
 
 ClaimResult replace_planet(Mining& hub, const Planet& drawn, int given_up_id, Planet& taken) {
-    auto planets = hub.read<Planet>(hub.planet_file);
+    TableCommit tx(hub.store());
+    auto planets = tx.read<Planet>(hub.planet_file);
     Planet* p = record_of(planets, drawn.planet_id);
     Planet* old = record_of(planets, given_up_id);
     if (!claimable(p) || !old || old->is_unlock != held || p == old) return ClaimResult::Unavailable;
-    if (!hub.is_update_currency(gas_id, opt_spend, planet_gas_price)) return ClaimResult::NoGas;
+    if (!hub.is_update_currency(gas_id, opt_spend, planet_gas_price, tx)) return ClaimResult::NoGas;
     p->is_unlock = held;
     p->unlock_order = old->unlock_order;
     old->is_unlock = given_up;
     old->unlock_order = -1;
-    PlayerRecord player = hub.player();
+    PlayerRecord player = hub.player(tx);
     player.replace_planet_num += 1;
-    hub.write(hub.planet_file, planets);
-    hub.save_player(player);
+    tx.write(hub.planet_file, planets);
+    hub.save_player(player, tx);
+    if (!tx.commit()) return ClaimResult::NotSaved;
     taken = drawn;
     taken.is_unlock = held;
     taken.unlock_order = p->unlock_order;

@@ -6,7 +6,8 @@ namespace game {
 
 class Mining;
 
-enum class ClaimResult { Done, NoGas, AtLimit, Unavailable };
+// NotSaved: the commit failed, nothing changed (the store logged why and a toast says so).
+enum class ClaimResult { Done, NoGas, AtLimit, Unavailable, NotSaved };
 
 constexpr double planet_gas_price = 10;
 // The planet bar and the replacement picker have ten places.

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/LoginScreen.h"
+#include "core/SaveSeeding.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/platform/FileIO.h"
@@ -57,14 +58,20 @@ ArtSet make_game_art(const std::string& resource_dir, engine::Log& log) {
     return build_art(art_counts_from_tables(resource_dir, "", log), 20261230);
 }
 
-void Game::boot() {
+bool Game::boot() {
+    Mining& hub = *m_hub;
+    const std::string unreadable = unreadable_save_table(hub);
+    if (!unreadable.empty()) {
+        m_log.line(unreadable + "; stopping so that it is not replaced");
+        return false;
+    }
     if (m_options.paint_ahead && !m_painting) {
         const int spare = static_cast<int>(std::thread::hardware_concurrency()) - 1;
         m_painting = std::make_unique<engine::BackgroundJobs>(paint_jobs(*m_art_in_use), std::clamp(spare, 1, 3));
     }
-    Mining& hub = *m_hub;
     m_tree->root().add<LoginScreen>(
         hub, [&hub] { return make_main_scene(hub); }, [&hub] { log_save_table_findings(hub); });
+    return true;
 }
 
 void Game::frame(double dt) {

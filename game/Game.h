@@ -46,8 +46,10 @@ public:
     explicit Game(GameOptions options);
     ~Game();
 
-    // Shows the login screen, as a player's start does.
-    void boot();
+    // Shows the login screen, as a player's start does. False (and a log line naming the
+    // file and the reason) if a save table exists but cannot be read: nothing is written
+    // then, and the caller stops.
+    bool boot();
     // One frame of `dt` seconds.
     void frame(double dt);
     void pointer(const engine::PointerEvent& e) { m_tree->push_pointer(e); }

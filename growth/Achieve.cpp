@@ -11,6 +11,7 @@
 #include "core/Currency.h"
 #include "core/Mining.h"
 #include "core/SoundManager.h"
+#include "core/TableCommit.h"
 #include "core/UiStyle.h"
 #include "core/records/Ore.h"
 #include "core/records/Planet.h"
@@ -208,10 +209,10 @@ void Achieve::show_ores() {
     m_found_label->text = found_text(found, static_cast<int>(ores.size()));
 }
 
-// The mark is written before the star dust is paid: whatever stops the game in between,
-// a record never pays twice.
+// The mark and the star dust commit together: a record never pays twice, nor marks unpaid.
 void Achieve::claim_planet(BookEntry& entry) {
-    auto planets = m_hub.read<Planet>(m_hub.planet_file);
+    TableCommit tx(m_hub.store());
+    auto planets = tx.read<Planet>(m_hub.planet_file);
     const int id = entry.id();
     if (id < 1 || id > static_cast<int>(planets.size())) {
         m_hub.log().line("collection book: no planet " + std::to_string(id) + " to reward");
@@ -223,12 +224,13 @@ void Achieve::claim_planet(BookEntry& entry) {
         return;
     }
     p.is_click_reward = 1;
-    m_hub.write(m_hub.planet_file, planets);
-    pay_reward(entry);
+    tx.write(m_hub.planet_file, planets);
+    pay_reward(entry, tx);
 }
 
 void Achieve::claim_ore(BookEntry& entry) {
-    auto ores = m_hub.read<Ore>(m_hub.ore_file);
+    TableCommit tx(m_hub.store());
+    auto ores = tx.read<Ore>(m_hub.ore_file);
     const int id = entry.id();
     if (id < 1 || id > static_cast<int>(ores.size())) {
         m_hub.log().line("collection book: no ore " + std::to_string(id) + " to reward");
@@ -240,12 +242,12 @@ void Achieve::claim_ore(BookEntry& entry) {
         return;
     }
     o.is_click_reward = 1;
-    m_hub.write(m_hub.ore_file, ores);
-    pay_reward(entry);
+    tx.write(m_hub.ore_file, ores);
+    pay_reward(entry, tx);
 }
 
-void Achieve::pay_reward(BookEntry& entry) {
-    m_hub.is_update_currency(star_dust_id, 0, reward_star_dust);
+void Achieve::pay_reward(BookEntry& entry, TableCommit& tx) {
+    if (!m_hub.is_update_currency(star_dust_id, opt_add, reward_star_dust, tx) || !tx.commit()) return;
     entry.show_claimed();
     m_hub.events.play_star_dust.emit(entry.anchor_position());
 }

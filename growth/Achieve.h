@@ -14,6 +14,7 @@ namespace game {
 
 class Mining;
 class BookEntry;
+class TableCommit;
 
 // The collection book `Achieve`: every planet and ore of the game on two tabs, found ones
 // with picture and name, the rest as silhouettes, each found one paying 10 star dust once.
@@ -50,7 +51,7 @@ private:
     void clear_list(engine::ScrollList& list);
     void claim_planet(BookEntry& entry);
     void claim_ore(BookEntry& entry);
-    void pay_reward(BookEntry& entry);
+    void pay_reward(BookEntry& entry, TableCommit& tx);
     void start_drag(Dragging which);
     void end_drag();
 

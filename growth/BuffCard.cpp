@@ -8,6 +8,7 @@
 #include "core/Currency.h"
 #include "core/Mining.h"
 #include "core/SoundManager.h"
+#include "core/TableCommit.h"
 #include "core/UiStyle.h"
 #include "core/records/Intensify.h"
 #include "core/records/JsonNumber.h"
@@ -120,16 +121,20 @@ void BuffCard::purchase() {
         return;
     }
     m_mask->visible = true;
-    if (!m_hub.is_update_currency(star_dust_id, opt_spend, m_record.consume_val)) {
+    // The star dust and the new level commit together.
+    TableCommit tx(m_hub.store());
+    if (!m_hub.is_update_currency(star_dust_id, opt_spend, m_record.consume_val, tx)) {
         m_mask->visible = false;
         m_hub.events.toast.emit("星尘不足");
         return;
     }
-    // The table is read again after the spend: levels only rise, whoever wrote last.
-    table = m_hub.read<Intensify>(m_hub.intensify_file);
     Intensify& saved = table[static_cast<std::size_t>(m_task_id)];
     saved.intensify_unlock_level = std::max(saved.intensify_unlock_level, buff_level_after_purchase(m_record, m_n));
-    m_hub.write(m_hub.intensify_file, table);
+    tx.write(m_hub.intensify_file, table);
+    if (!tx.commit()) {
+        m_mask->visible = false;
+        return;
+    }
     m_record.intensify_unlock_level = saved.intensify_unlock_level;
     m_n = std::min(m_n + 1, buff_top_level);
     m_hub.sound().play_sfx("ClickIntensify");

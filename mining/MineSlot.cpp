@@ -9,6 +9,7 @@
 #include "core/Buffs.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
+#include "core/TableCommit.h"
 #include "core/NumberFormat.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
@@ -325,24 +326,27 @@ void MineSlot::open_up_level() {
 
 void MineSlot::upgrade() {
     if (m_level < 1 || m_level >= max_level) return;
-    if (!m_hub.is_update_currency(star_coin_id, opt_spend, m_upgrade_cost)) {
+    // The price, the new level and the gas for level 20 commit together.
+    TableCommit tx(m_hub.store());
+    if (!m_hub.is_update_currency(star_coin_id, opt_spend, m_upgrade_cost, tx)) {
         m_hub.events.toast.emit("星币不足");
         return;
     }
+    tx.change<LoadMine>(m_hub.load_mine, [&](std::vector<LoadMine>& built) {
+        for (LoadMine& r : built)
+            if (r.planet_id == m_planet_id && r.mine_order_id == m_order) r.level += 1;
+        return true;
+    });
+    const bool top = m_level + 1 == max_level;
+    if (top) m_hub.is_update_currency(gas_id, opt_add, 1, tx);
+    if (!tx.commit()) return;
     ++m_level;
-    auto built = m_hub.read<LoadMine>(m_hub.load_mine);
-    for (LoadMine& r : built)
-        if (r.planet_id == m_planet_id && r.mine_order_id == m_order) r.level += 1;
-    m_hub.write(m_hub.load_mine, built);
 
     m_hub.sound().play_sfx("UpLevel");
     m_level_up->visible = true;
     m_level_up->restart("level_up");
     refresh();
-    if (m_level == max_level) {
-        m_hub.is_update_currency(gas_id, opt_add, 1);
-        m_hub.events.send_reward_msg.emit(gas_id, 1);
-    }
+    if (top) m_hub.events.send_reward_msg.emit(gas_id, 1);
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 namespace game {
 
 class Mining;
+class TableCommit;
 class OreSpawner;
 class UpLevelDialog;
 class UpLevelEntry;
@@ -74,6 +75,7 @@ private:
     void on_finish_now();
     void save_running_build();
     void write_build_left(double left_time);
+    void stage_build_left(TableCommit& tx, double left_time);
 
     Mining& m_hub;
     bool m_set_up = false;

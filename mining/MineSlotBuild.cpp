@@ -9,6 +9,7 @@
 #include "core/records/LoadMine.h"
 #include "core/records/Ore.h"
 #include "core/records/UnlockingMine.h"
+#include "core/TableCommit.h"
 #include "mining/MineBuildBar.h"
 #include "mining/MineSlot.h"
 #include "mining/UpLevelEntry.h"
@@ -18,13 +19,16 @@ namespace game {
 void MineSlot::on_unlock_pressed() {
     if (m_hub.is_handle_mouse_action) return;
     if (m_level > 0 || m_building) return;
-    if (!m_hub.is_update_currency(star_coin_id, opt_spend, m_kind.unlock_condition)) {
+    // The price and the running build with its full time commit together, so a paid build
+    // survives a stop without a notice and an unpaid one never starts.
+    TableCommit tx(m_hub.store());
+    if (!m_hub.is_update_currency(star_coin_id, opt_spend, m_kind.unlock_condition, tx)) {
         m_hub.events.toast.emit("星币不足");
         return;
     }
     const double duration = floored_duration(m_kind.unlock_time * m_terms.build_time_factor());
-    // Saved at once with its full time, so a paid build survives a stop without a notice.
-    write_build_left(duration);
+    stage_build_left(tx, duration);
+    if (!tx.commit()) return;
     start_build(duration);
 }
 
@@ -65,33 +69,36 @@ void MineSlot::complete_build() {
     m_build_timer->stop();
     m_level = 1;
 
-    // Events and writes first: a stop during the animations keeps the finished build.
-    m_hub.events.unlock_mine.emit(m_planet_id, m_order + 1);
+    // The built mine, its ore in the book and the finished build record commit together,
+    // before the animations, so a stop during them keeps the finished build.
+    TableCommit tx(m_hub.store());
     LoadMine record = m_hub.update_mine_data;
     record.planet_id = m_planet_id;
     record.mine_order_id = m_order;
     record.level = 1;
-    auto built = m_hub.read<LoadMine>(m_hub.load_mine);
-    built.push_back(record);
-    m_hub.write(m_hub.load_mine, built);
-
-    auto ores = m_hub.read<Ore>(m_hub.ore_file);
+    tx.change<LoadMine>(m_hub.load_mine, [&](std::vector<LoadMine>& built) {
+        built.push_back(record);
+        return true;
+    });
     const int i = m_kind.mine_id - 1;
-    if (i >= 0 && i < static_cast<int>(ores.size()) && ores[static_cast<std::size_t>(i)].is_unlock == 0) {
+    const bool new_ore = tx.change<Ore>(m_hub.ore_file, [&](std::vector<Ore>& ores) {
+        if (i < 0 || i >= static_cast<int>(ores.size()) || ores[static_cast<std::size_t>(i)].is_unlock != 0) return false;
         ores[static_cast<std::size_t>(i)].is_unlock = 1;
-        m_hub.write(m_hub.ore_file, ores);
-        m_hub.events.toast.emit("已解锁新矿场图鉴！");
-    }
-
-    auto building = m_hub.read<UnlockingMine>(m_hub.unlocking_mine);
-    for (UnlockingMine& r : building) {
-        if (r.planet_id == m_planet_id && r.mine_order_id == m_order) {
-            r.planet_id = -999;
-            r.mine_order_id = -999;
-            m_hub.write(m_hub.unlocking_mine, building);
-            break;
+        return true;
+    });
+    tx.change<UnlockingMine>(m_hub.unlocking_mine, [&](std::vector<UnlockingMine>& building) {
+        for (UnlockingMine& r : building) {
+            if (r.planet_id == m_planet_id && r.mine_order_id == m_order) {
+                r.planet_id = -999;
+                r.mine_order_id = -999;
+                return true;
+            }
         }
-    }
+        return false;
+    });
+    const bool saved = tx.commit();
+    m_hub.events.unlock_mine.emit(m_planet_id, m_order + 1);
+    if (saved && new_ore) m_hub.events.toast.emit("已解锁新矿场图鉴！");
     refresh();
     start(completion_animation(build));
 }
@@ -121,20 +128,26 @@ void MineSlot::save_running_build() {
 }
 
 void MineSlot::write_build_left(double left_time) {
-    auto building = m_hub.read<UnlockingMine>(m_hub.unlocking_mine);
-    for (UnlockingMine& r : building) {
-        if (r.planet_id == m_planet_id && r.mine_order_id == m_order) {
-            r.left_time = left_time;
-            m_hub.write(m_hub.unlocking_mine, building);
-            return;
+    TableCommit tx(m_hub.store());
+    stage_build_left(tx, left_time);
+    tx.commit();
+}
+
+void MineSlot::stage_build_left(TableCommit& tx, double left_time) {
+    tx.change<UnlockingMine>(m_hub.unlocking_mine, [&](std::vector<UnlockingMine>& building) {
+        for (UnlockingMine& r : building) {
+            if (r.planet_id == m_planet_id && r.mine_order_id == m_order) {
+                r.left_time = left_time;
+                return true;
+            }
         }
-    }
-    UnlockingMine record = m_hub.update_unlocking_mine;
-    record.planet_id = m_planet_id;
-    record.mine_order_id = m_order;
-    record.left_time = left_time;
-    building.push_back(record);
-    m_hub.write(m_hub.unlocking_mine, building);
+        UnlockingMine record = m_hub.update_unlocking_mine;
+        record.planet_id = m_planet_id;
+        record.mine_order_id = m_order;
+        record.left_time = left_time;
+        building.push_back(record);
+        return true;
+    });
 }
 
 }  // namespace game

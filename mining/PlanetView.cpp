@@ -10,6 +10,7 @@
 #include "core/records/MineKind.h"
 #include "core/records/MinePos.h"
 #include "core/records/Planet.h"
+#include "core/TableCommit.h"
 #include "mining/CarrierField.h"
 #include "mining/HarvestPanel.h"
 #include "mining/MineSlot.h"
@@ -151,13 +152,14 @@ void PlanetView::harvest() {
     if (!m_planet || m_hub.is_handle_mouse_action) return;
     if (!(m_pool > 0)) return;
     const double paid = m_pool;
-    if (!m_hub.is_update_currency(star_coin_id, opt_add, paid)) {
+    // The coins and the emptied pool reach the disk in one commit: a stop cannot pay twice.
+    TableCommit tx(m_hub.store());
+    if (!m_hub.is_update_currency(star_coin_id, opt_add, paid, tx) || !stage_pool(tx, 0) || !tx.commit()) {
         m_hub.log().line("planet " + std::to_string(m_planet->planet_id) + ": the pool could not be paid");
         return;
     }
-    // Emptied on disk in the same step as the payment, so a crash cannot pay it twice.
     m_pool = 0;
-    save_pool();
+    m_saved_pool = 0;
     m_hub.sound().play_sfx("CoinDrop");
     m_harvest_animation->visible = true;
     m_harvest_animation->restart("harvest");
@@ -208,15 +210,23 @@ void PlanetView::show_output_tip(engine::Vec2 global, double value) {
 }
 
 void PlanetView::save_pool() {
-    if (!m_planet) return;
-    auto planets = m_hub.read<Planet>(m_hub.planet_file);
-    for (Planet& p : planets) {
-        if (p.planet_id != m_planet->planet_id) continue;
-        p.income = m_pool;
-        if (m_hub.write(m_hub.planet_file, planets)) m_saved_pool = m_pool;
-        return;
-    }
-    m_hub.log().line("planet.json has no planet " + std::to_string(m_planet->planet_id) + " to save the pool into");
+    TableCommit tx(m_hub.store());
+    if (stage_pool(tx, m_pool) && tx.commit()) m_saved_pool = m_pool;
+}
+
+bool PlanetView::stage_pool(TableCommit& tx, double pool) {
+    if (!m_planet) return false;
+    const int id = m_planet->planet_id;
+    const bool found = tx.change<Planet>(m_hub.planet_file, [&](std::vector<Planet>& planets) {
+        for (Planet& p : planets) {
+            if (p.planet_id != id) continue;
+            p.income = pool;
+            return true;
+        }
+        return false;
+    });
+    if (!found) m_hub.log().line("planet.json has no planet " + std::to_string(id) + " to save the pool into");
+    return found;
 }
 
 void PlanetView::draw(engine::Renderer& r) const {

@@ -10,6 +10,7 @@
 namespace game {
 
 class Mining;
+class TableCommit;
 class CarrierField;
 class HarvestPanel;
 
@@ -45,6 +46,7 @@ private:
     void update_on_show();
     void show_output_tip(engine::Vec2 global, double value);
     void save_pool();
+    bool stage_pool(TableCommit& tx, double pool);
 
     Mining& m_hub;
     std::optional<Planet> m_planet;
