@@ -143,9 +143,13 @@ json Driver::execute(const json& c, bool& quit) {
     return fail("unknown command " + cmd);
 }
 
+// A month of frames: more would run for hours, and far more would not fit a frame count.
+constexpr double longest_advance_seconds = 31.0 * 86400.0;
+
 json Driver::advance(const json& c) {
     double seconds;
-    if (!number(c, "seconds", seconds) || seconds < 0) return fail("advance needs seconds >= 0");
+    if (!number(c, "seconds", seconds) || seconds < 0 || seconds > longest_advance_seconds)
+        return fail("advance needs seconds from 0 to " + std::to_string(static_cast<long long>(longest_advance_seconds)));
     const long long frames = std::llround(seconds * 60.0);
     for (long long i = 0; i < frames; ++i) m_game.frame(1.0 / 60.0);
     return {{"ok", true}, {"frames", frames}};

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/Mining.h"
+#include "core/TableRepair.h"
 #include "core/SaveStore.h"
 #include "core/records/TableInfo.h"
 #include "engine/platform/FileIO.h"
@@ -16,11 +17,32 @@
 namespace game {
 
 namespace {
-bool parses_as_table(const std::string& path) {
+// Tables are tens of kilobytes; a file far beyond that is not one, and is not read whole.
+constexpr long long largest_table_bytes = 8LL << 20;
+
+// Why the save at `path` is not a usable table, or empty if it is one.
+std::string table_problem(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return "cannot be opened";
+    if (S_ISDIR(st.st_mode)) return "is a folder";
+    if (st.st_size > largest_table_bytes) return "is " + std::to_string(st.st_size) + " bytes, far larger than a table";
     std::string text;
-    if (!engine::read_file(path, text)) return false;
+    if (!engine::read_file(path, text)) return "cannot be read";
+    if (text.empty()) return "is empty";
     auto doc = nlohmann::json::parse(text, nullptr, false);
-    return !doc.is_discarded() && doc.is_object();
+    if (doc.is_discarded()) return "does not parse as JSON";
+    if (!doc.is_object()) return "is not a JSON object";
+    auto data = doc.find("data");
+    if (data == doc.end() || !data->is_array()) return "has no \"data\" list of records";
+    for (std::size_t i = 0; i < data->size(); ++i) {
+        if (!(*data)[i].is_object()) return "has a record that is not an object (record " + std::to_string(i) + ")";
+    }
+    return {};
+}
+
+bool present(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
 std::set<std::string> save_paths(Mining& hub) {
@@ -75,18 +97,19 @@ int seed_save_tables(Mining& hub) {
         for (const auto& path : paths) hub.store().forget(path);
     }
     bool first_run = true;
-    for (const auto& path : paths) first_run = first_run && !engine::file_exists(path);
+    for (const auto& path : paths) first_run = first_run && !present(path);
     int copied = 0;
     for (const TableInfo& info : table_infos()) {
         const std::string file(info.file_name);
         const std::string save = hub.path_of(file);
         remove_leftover_temp(hub, save);
-        const bool existed = engine::file_exists(save);
+        const bool existed = present(save);
         if (existed) {
-            if (parses_as_table(save)) continue;
+            const std::string problem = table_problem(save);
+            if (problem.empty()) continue;
             std::string aside = engine::move_aside(save);
             const auto backup = aside.empty() ? std::nullopt : hub.backups.newest_holding(file);
-            hub.log().line("save table " + save + " does not parse; kept as " +
+            hub.log().line("save table " + save + " " + problem + "; kept as " +
                            (aside.empty() ? std::string("(could not rename)") : aside) + " and restored from " +
                            (backup ? "the backup " + backup->first.path : std::string("the default")));
             if (aside.empty()) continue;  // never overwrite what could not be kept
@@ -103,6 +126,7 @@ int seed_save_tables(Mining& hub) {
         if (!existed && !first_run) hub.log().line("save table " + save + " was missing; created from the default");
     }
     if (first_run) hub.log().info("first run: " + std::to_string(copied) + " save tables created from the defaults");
+    else repair_save_tables(hub);
     return copied;
 }
 

@@ -5,9 +5,11 @@ namespace game {
 
 class Mining;
 
-// Makes every save table usable before the game reads it: a missing one is copied from its
-// default, and one that does not parse is renamed aside (never deleted) and then copied
-// from its default. A save that exists and parses is never overwritten. Tables are done in
+// Makes every save table usable before the game reads it: a commit left by a stop is
+// finished, leftover temp files go, a missing table is copied from its default, and one
+// that is not a table (does not parse, no "data" list of objects, a folder, a huge file)
+// is renamed aside (never deleted) and then copied from its default; fields missing or
+// of the wrong kind are repaired from the default records (TableRepair). A save that exists and parses is never overwritten. Tables are done in
 // the first-run order (gift, planet, mine, ...). Returns how many tables were copied.
 int seed_save_tables(Mining& hub);
 

@@ -34,6 +34,7 @@ bool SaveStore::encode(const std::string& path, const nlohmann::json& doc, std::
 }
 
 bool SaveStore::replace_file(const std::string& path, const std::string& text) {
+    ++m_replacements;
     m_fault.before_rename(path, text);
     std::string error;
     if (!engine::write_file_atomic(path, text, &error)) {
@@ -81,6 +82,7 @@ bool SaveStore::save_json_file(const std::string& path, const nlohmann::json& up
         return false;
     }
     remember(path, update_data);
+    if (m_on_saved) m_on_saved();
     return true;
 }
 
@@ -117,6 +119,7 @@ bool SaveStore::commit(const Tables& tables) {
         return true;
     }
     drop_journal();
+    if (m_on_saved) m_on_saved();
     return true;
 }
 

@@ -75,6 +75,13 @@ public:
     // is logged: the game tells the player.
     void set_on_failure(std::function<void()> on_failure) { m_on_failure = std::move(on_failure); }
 
+    // Called after every save or commit that reached the disk whole, for tests and tools
+    // that follow the saves.
+    void set_on_saved(std::function<void()> on_saved) { m_on_saved = std::move(on_saved); }
+    // Atomic file replacements made so far (journals included): the points the write fault
+    // point counts.
+    long file_replacements() const { return m_replacements; }
+
     int write_count() const { return m_writes; }
     engine::Log& log() { return m_log; }
 
@@ -99,6 +106,8 @@ private:
     int m_writes = 0;
     bool m_failing = false;
     std::function<void()> m_on_failure;
+    std::function<void()> m_on_saved;
+    long m_replacements = 0;
 };
 
 }  // namespace game

@@ -104,13 +104,19 @@ TEST(Driver, NumbersBeyondAWholeNumberRangeAreRefusedNotCast) {
         {{"cmd", "sdk"}, {"ad", 1e20}},
         {{"cmd", "tree"}, {"depth", 1e300}},
         {{"cmd", "call"}, {"op", "_role_type"}, {"args", {0}}},
+        {{"cmd", "advance"}, {"seconds", 1e18}},
+        {{"cmd", "advance"}, {"seconds", -1}},
+        {{"cmd", "advance"}, {"seconds", 0}},
     });
-    ASSERT_EQ(d.answers.size(), 5u);
+    ASSERT_EQ(d.answers.size(), 8u);
     EXPECT_FALSE(d.answers[0]["ok"]) << d.answers[0].dump();
     EXPECT_FALSE(d.answers[1]["ok"]) << d.answers[1].dump();
     EXPECT_FALSE(d.answers[2]["ok"]) << d.answers[2].dump();
     EXPECT_TRUE(d.answers[3]["ok"]) << "an absurd depth lists the whole tree";
     EXPECT_EQ(d.answers[4]["result"], "近程");
+    EXPECT_FALSE(d.answers[5]["ok"]) << "a frame count that cannot be run is refused";
+    EXPECT_FALSE(d.answers[6]["ok"]);
+    EXPECT_EQ(d.answers[7]["frames"], 0);
     EXPECT_EQ(d.exit_code, 0);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +9,7 @@
 #include "core/Currency.h"
 #include "core/DailyReset.h"
 #include "core/DataDirLock.h"
+#include "core/records/Tables.h"
 #include "support/GameFixture.h"
 
 namespace game {

@@ -1,0 +1,85 @@
+#include "core/TableRepair.h"
+
+#include <cmath>
+
+#include "core/Mining.h"
+#include "core/SaveStore.h"
+#include "core/records/TableInfo.h"
+#include "engine/platform/FileIO.h"
+
+namespace game {
+
+namespace {
+enum class Kind { number, text, boolean, list, object, none };
+
+Kind kind_of(const nlohmann::json& v) {
+    if (v.is_number()) return Kind::number;
+    if (v.is_string()) return Kind::text;
+    if (v.is_boolean()) return Kind::boolean;
+    if (v.is_array()) return Kind::list;
+    if (v.is_object()) return Kind::object;
+    return Kind::none;
+}
+
+bool needs_default(const nlohmann::json& record, const std::string& key, const nlohmann::json& wanted) {
+    auto it = record.find(key);
+    if (it == record.end()) return true;
+    if (kind_of(*it) != kind_of(wanted)) return true;
+    return it->is_number_float() && !std::isfinite(it->get<double>());
+}
+}  // namespace
+
+FieldRepair repair_fields(nlohmann::json& save, const nlohmann::json& defaults) {
+    FieldRepair repair;
+    if (!save.is_object() || !defaults.is_object()) return repair;
+    auto data = save.find("data");
+    auto def = defaults.find("data");
+    if (data == save.end() || !data->is_array() || def == defaults.end() || !def->is_array() || def->empty())
+        return repair;
+    for (std::size_t i = 0; i < data->size(); ++i) {
+        nlohmann::json& record = (*data)[i];
+        const nlohmann::json& model = i < def->size() ? (*def)[i] : def->back();
+        if (!record.is_object() || !model.is_object()) continue;
+        int fixed = 0;
+        for (auto field = model.begin(); field != model.end(); ++field) {
+            // Records of earlier versions lack it on purpose: the daily reset stamps them.
+            if (field.key() == "game_version" && !record.contains("game_version")) continue;
+            if (!needs_default(record, field.key(), field.value())) continue;
+            record[field.key()] = field.value();
+            ++fixed;
+        }
+        repair.fields += fixed;
+        repair.records += fixed > 0;
+    }
+    return repair;
+}
+
+int repair_save_tables(Mining& hub) {
+    int repaired = 0;
+    for (const TableInfo& info : table_infos()) {
+        const std::string file(info.file_name);
+        const std::string save = hub.path_of(file);
+        auto doc = hub.store().load_json_file(save);
+        auto defaults = hub.store().load_json_file(hub.path_of(file, true));
+        if (!doc || !defaults) continue;
+        const FieldRepair r = repair_fields(*doc, *defaults);
+        if (r.fields == 0) continue;
+        std::string aside = save + ".corrupt";
+        for (int n = 1; engine::file_exists(aside); ++n) aside = save + ".corrupt" + std::to_string(n);
+        std::string text;
+        engine::read_file(save, text);
+        const bool kept = engine::write_file_atomic(aside, text);
+        if (!kept || !hub.store().save_json_file(save, *doc)) {
+            hub.log().line("save table " + save + ": " + std::to_string(r.fields) +
+                           " fields are missing or of the wrong kind and could not be repaired");
+            continue;
+        }
+        ++repaired;
+        hub.log().line("save table " + save + ": " + std::to_string(r.fields) + " fields in " +
+                       std::to_string(r.records) + " records were missing or of the wrong kind; repaired from the default (old file kept as " +
+                       aside + ")");
+    }
+    return repaired;
+}
+
+}  // namespace game
