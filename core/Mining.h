@@ -120,6 +120,8 @@ public:
         return ledger.is_update_currency(currency_type, opt_type, num, tx);
     }
     static std::string currency_unit_mapping(double num) { return Ledger::currency_unit_mapping(num); }
+    // A number for a label, in the notation the player chose (the suffix ladder by default).
+    std::string number_text(double num) const { return format_number(num, preferences.notation()); }
     std::string _ore_color(int mine_id, const std::string& text) { return ledger._ore_color(mine_id, text); }
     static std::string _currency_type(int currency_type) { return Ledger::_currency_type(currency_type); }
     static std::string _role_type(int role_type_id) { return Ledger::_role_type(role_type_id); }

@@ -32,7 +32,7 @@ void RewardBanner::show_reward(int currency_id, double currency_num) {
     m_hub.sound().play_sfx("GetItem");
     m_frame = currency_id - 1;
     m_icon->texture = m_hub.photo_resource.frame("currency_icon", m_frame);
-    m_amount->text = m_hub.currency_unit_mapping(currency_num);
+    m_amount->text = m_hub.number_text(currency_num);
     // The latest message owns the banner's timing.
     stop_tasks();
     start(run());

@@ -70,7 +70,7 @@ void BuffCard::build(int progress_max) {
     auto* cost_icon = add<engine::TextureRect>("CostIcon", m_hub.photo_resource.frame("currency_icon", star_dust_id - 1),
                                                engine::Vec2{40, 40});
     cost_icon->position = {488, 26};
-    m_cost = add<engine::Label>("CostNum", m_hub.currency_unit_mapping(m_record.consume_val), 30);
+    m_cost = add<engine::Label>("CostNum", m_hub.number_text(m_record.consume_val), 30);
     m_cost->set_rect({532, 22, 116, 48});
     m_cost->style.bold = true;
     m_cost->style.color = engine::Color(0xc9, 0xa8, 0xff);

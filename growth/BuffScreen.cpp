@@ -183,7 +183,7 @@ void BuffScreen::on_bought(int type, double animation_seconds) {
     schedule(std::max(animation_seconds, 0.0), [this, type] { m_hub.events.update_task_list.emit(type); });
 }
 
-void BuffScreen::refresh_dust() { m_dust->text = m_hub.currency_unit_mapping(m_hub.player().star_dust); }
+void BuffScreen::refresh_dust() { m_dust->text = m_hub.number_text(m_hub.player().star_dust); }
 
 void BuffScreen::process(double) {
     if (!m_list->is_following()) return;

@@ -37,9 +37,7 @@ constexpr ItemLayout item_layouts[4] = {
 };
 }  // namespace
 
-std::string output_rate_text(double per_second) {
-    return "单位产出:" + Mining::currency_unit_mapping(per_second) + "/s";
-}
+std::string output_rate_text(const std::string& per_second) { return "单位产出:" + per_second + "/s"; }
 
 CurrencyBar::CurrencyBar(Mining& hub, const MenuIcons& icons)
     : engine::Control("CurrencyBar", {750, bar_height}), m_hub(hub) {
@@ -55,7 +53,7 @@ CurrencyBar::CurrencyBar(Mining& hub, const MenuIcons& icons)
     m_settings->skin.fill_pressed = engine::Color(20, 32, 70);
     m_settings->skin.edge = engine::Color(150, 200, 255, 160);
 
-    m_output = add<engine::Label>("SOutputLabel", output_rate_text(hub.player().s_output_sum), 24);
+    m_output = add<engine::Label>("SOutputLabel", output_rate_text(hub.number_text(hub.player().s_output_sum)), 24);
     m_output->position = {22, items_y + CurrencyItem::item_size.y + 4};
     m_output->size = {420, 30};
     m_output->style.color = palette::gold;
@@ -74,7 +72,7 @@ CurrencyBar::CurrencyBar(Mining& hub, const MenuIcons& icons)
 
     hub.events.update_currency.connect(life(), [this](int type, double total) {
         if (type < star_coin_id || type > explore_point_id) return;
-        m_items[type - 1]->number()->text = Mining::currency_unit_mapping(total);
+        m_items[type - 1]->number()->text = m_hub.number_text(total);
     });
     hub.events.play_star_dust.connect(life(), [this](engine::Vec2 at) { start(star_dust_drop(at)); });
     hub.events.start_battle.connect(life(), [this] { set_battle_mode(true); });
@@ -104,7 +102,7 @@ void CurrencyBar::add_items() {
 void CurrencyBar::show_balances() {
     const PlayerRecord p = m_hub.player();
     for (CurrencyItem* item : m_items)
-        item->number()->text = Mining::currency_unit_mapping(currency_balance(p, item->currency_id()));
+        item->number()->text = m_hub.number_text(currency_balance(p, item->currency_id()));
 }
 
 CurrencyItem* CurrencyBar::item(int currency_id) const {

@@ -60,6 +60,6 @@ private:
 };
 
 // "单位产出:" + the rate in the short format + "/s".
-std::string output_rate_text(double per_second);
+std::string output_rate_text(const std::string& per_second);
 
 }  // namespace game

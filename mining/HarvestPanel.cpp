@@ -9,7 +9,7 @@
 
 namespace game {
 
-HarvestPanel::HarvestPanel(Mining& hub) : engine::Panel("HarvestCoin", panel_size) {
+HarvestPanel::HarvestPanel(Mining& hub) : engine::Panel("HarvestCoin", panel_size), m_hub(hub) {
     style_panel(*this);
     radius = 30;
     position = home;
@@ -38,7 +38,7 @@ HarvestPanel::HarvestPanel(Mining& hub) : engine::Panel("HarvestCoin", panel_siz
         e->connect(life(), [this] { come_back(); });
 }
 
-void HarvestPanel::show_pool(double pool) { m_num->text = currency_unit_mapping(pool); }
+void HarvestPanel::show_pool(double pool) { m_num->text = m_hub.number_text(pool); }
 
 void HarvestPanel::step_aside() {
     kill_tweens();

@@ -26,6 +26,7 @@ private:
     void step_aside();
     void come_back();
 
+    Mining& m_hub;
     engine::Label* m_num = nullptr;
     engine::Button* m_button = nullptr;
 };

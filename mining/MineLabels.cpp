@@ -13,8 +13,8 @@ constexpr const char* bonus_colour = "[color=#6abe30]";
 
 std::string level_text(int level) { return "Lv." + std::to_string(level); }
 
-std::string output_value_text(double ore_value, double value_factor) {
-    std::string s = currency_unit_mapping(ore_value);
+std::string output_value_text(const std::string& value, double value_factor) {
+    std::string s = value;
     if (value_factor != 1.0) s += std::string(bonus_colour) + " (+" + two_decimal((value_factor - 1.0) * 100.0) + "%)[/color]";
     return s;
 }
@@ -33,6 +33,6 @@ std::string left_time_text(double seconds_left) {
     return buf;
 }
 
-std::string output_tip_text(double ore_value) { return "+" + currency_unit_mapping(ore_value); }
+std::string output_tip_text(const std::string& value) { return "+" + value; }
 
 }  // namespace game

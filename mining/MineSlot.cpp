@@ -212,7 +212,7 @@ void MineSlot::set_up_unbuilt() {
     const auto count = std::count_if(built.begin(), built.end(), [this](const LoadMine& r) { return r.planet_id == m_planet_id; });
     if (m_order == count) show_unlock_button(star_coins());
     else m_unlock->visible = false;
-    m_unlock_num->text = currency_unit_mapping(m_kind.unlock_condition);
+    m_unlock_num->text = m_hub.number_text(m_kind.unlock_condition);
     m_lock_icon->visible = true;
     m_photo->set_frame(m_hub.art().photo_frames, "lock_mine", m_kind.mine_texture);
     m_mine_type->visible = false;
@@ -263,7 +263,7 @@ void MineSlot::refresh() {
     m_spawner->set_source(m_kind, m_level, m_planet_lv);
     m_spawner->mine_value = m_ore_value;
 
-    m_dialog->output_value()->set_bbcode(output_value_text(m_ore_value, m_terms.value_factor()));
+    m_dialog->output_value()->set_bbcode(output_value_text(m_hub.number_text(m_ore_value), m_terms.value_factor()));
     refresh_costs_and_interval();
     m_dialog->output_time()->set_bbcode(output_time_text(m_interval, m_terms.interval_factor()));
     report_rate();
@@ -282,7 +282,7 @@ void MineSlot::refresh_costs_and_interval() {
         const auto n = static_cast<std::size_t>(m_level - 1);
         m_interval = m_kind.level_time[n] * m_terms.interval_factor();
         m_upgrade_cost = m_kind.level_condition[n] * m_terms.cost_factor();
-        m_dialog->cost_num()->text = currency_unit_mapping(m_upgrade_cost);
+        m_dialog->cost_num()->text = m_hub.number_text(m_upgrade_cost);
     } else if (m_level == max_level) {
         m_interval = m_kind.level_time[max_level - 1] * m_terms.interval_factor();
         m_dialog->cost_num()->text = "已满级";

@@ -21,6 +21,7 @@
 #include "engine/scene/Timer.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/RichText.h"
+#include "mining/CurrencyBar.h"
 #include "mining/OfflineAbsence.h"
 
 namespace game {
@@ -175,8 +176,8 @@ void OfflineIncomeDialog::show_if_away() {
     m_minutes = *minutes;
     m_pending = offline_income(m_minutes, player.s_output_sum);
     m_claimable = true;
-    m_income_plain->text = m_hub.currency_unit_mapping(m_pending);
-    m_income_ad->text = m_hub.currency_unit_mapping(m_pending * ad_factor);
+    m_income_plain->text = m_hub.number_text(m_pending);
+    m_income_ad->text = m_hub.number_text(m_pending * ad_factor);
     m_away->text = "离线 " + std::to_string(static_cast<long long>(m_minutes)) + " 分钟（上限 " +
                    std::to_string(static_cast<long long>(m_cap_minutes)) + " 分钟）";
     m_triple->set_disabled(m_ad->awaiting());
@@ -298,7 +299,7 @@ void OfflineIncomeDialog::set_output_display(std::function<void(const std::strin
 }
 
 void OfflineIncomeDialog::show_output_label(double rate) {
-    if (m_show_output) m_show_output("单位产出:" + m_hub.currency_unit_mapping(rate) + "/s");
+    if (m_show_output) m_show_output(output_rate_text(m_hub.number_text(rate)));
 }
 
 void OfflineIncomeDialog::refresh_output_label() { show_output_label(m_label_from_live ? m_outputs.sum() : m_stored_rate); }

@@ -6,7 +6,7 @@
 
 namespace game {
 
-OutputTip::OutputTip(double ore_value, engine::Vec2 at) : engine::Label("OutputTip", output_tip_text(ore_value), 24) {
+OutputTip::OutputTip(const std::string& value, engine::Vec2 at) : engine::Label("OutputTip", output_tip_text(value), 24) {
     position = at + offset;
     size = {120, 30};
     vcenter = false;

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/ui/Label.h"
 
 namespace game {
@@ -12,7 +14,7 @@ public:
     static constexpr double duration = 1.0;
 
     // `at`: the ore's position in the tip layer's space.
-    OutputTip(double ore_value, engine::Vec2 at);
+    OutputTip(const std::string& value, engine::Vec2 at);
     const char* type_name() const override { return "OutputTip"; }
 };
 

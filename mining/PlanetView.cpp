@@ -206,7 +206,7 @@ void PlanetView::process(double) { update_on_show(); }
 void PlanetView::show_output_tip(engine::Vec2 global, double value) {
     // Nobody sees the tips of a view behind; they would be gone before it could come up.
     if (!is_on_show()) return;
-    m_tip_layer->add<OutputTip>(value, m_tip_layer->to_local(global));
+    m_tip_layer->add<OutputTip>(m_hub.number_text(value), m_tip_layer->to_local(global));
 }
 
 void PlanetView::save_pool() {

@@ -105,11 +105,15 @@ TEST_F(ComfortsTest, TheNotationChoiceIsKeptAcrossARestart) {
     advance(0.5);
     ASSERT_TRUE(press("NotationButton"));
     EXPECT_EQ(find_as<engine::Button>("NotationButton")->text, "万/亿/兆");
+    set_coins(123456789);
     game.reset();
     make_game();
     boot_to_main_scene();
     EXPECT_EQ(game->hub().preferences.notation(), Notation::chinese);
     EXPECT_EQ(find_as<engine::Button>("NotationButton")->text, "万/亿/兆");
+    EXPECT_EQ(find_as<engine::Label>("CoinNum")->text, "1.23亿");
+    // The driver's format call stays the game's own ladder.
+    EXPECT_EQ(game->hub().currency_unit_mapping(123456789), "123.46m");
 }
 
 }  // namespace
