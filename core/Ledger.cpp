@@ -83,6 +83,17 @@ std::string Ledger::quality_color(int quality) {
     }
 }
 
+std::string Ledger::quality_mark(int quality) {
+    static const char* const marks[] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ"};
+    return quality >= 1 && quality <= 5 ? marks[quality - 1] : "";
+}
+
+int Ledger::ore_quality(int mine_id) {
+    auto ores = m_store.read<Ore>(m_paths.member("ore_file"));
+    if (mine_id < 1 || mine_id > static_cast<int>(ores.size())) return 0;
+    return ores[static_cast<std::size_t>(mine_id - 1)].ore_quality;
+}
+
 std::string Ledger::_ore_color(int mine_id, const std::string& text) {
     auto ores = m_store.read<Ore>(m_paths.member("ore_file"));
     if (mine_id < 1 || mine_id > static_cast<int>(ores.size())) return {};

@@ -37,6 +37,10 @@ public:
     static std::string _role_type(int role_type_id);
     // Colour markup of quality 1..5 ("" outside).
     static std::string quality_color(int quality);
+    // A mark for quality 1..5 that does not rely on colour ("Ⅰ" .. "Ⅴ"; "" outside).
+    static std::string quality_mark(int quality);
+    // The quality of an ore id, 0 outside the table.
+    int ore_quality(int mine_id);
 
 private:
     SaveStore& m_store;

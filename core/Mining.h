@@ -122,7 +122,12 @@ public:
     static std::string currency_unit_mapping(double num) { return Ledger::currency_unit_mapping(num); }
     // A number for a label, in the notation the player chose (the suffix ladder by default).
     std::string number_text(double num) const { return format_number(num, preferences.notation()); }
-    std::string _ore_color(int mine_id, const std::string& text) { return ledger._ore_color(mine_id, text); }
+    // With high contrast on, the name also carries its grade's mark.
+    std::string _ore_color(int mine_id, const std::string& text) {
+        if (!preferences.high_contrast()) return ledger._ore_color(mine_id, text);
+        const std::string mark = Ledger::quality_mark(ledger.ore_quality(mine_id));
+        return ledger._ore_color(mine_id, mark.empty() ? text : text + " " + mark);
+    }
     static std::string _currency_type(int currency_type) { return Ledger::_currency_type(currency_type); }
     static std::string _role_type(int role_type_id) { return Ledger::_role_type(role_type_id); }
     static std::string quality_color(int quality) { return Ledger::quality_color(quality); }

@@ -116,5 +116,17 @@ TEST_F(ComfortsTest, TheNotationChoiceIsKeptAcrossARestart) {
     EXPECT_EQ(game->hub().currency_unit_mapping(123456789), "123.46m");
 }
 
+TEST_F(ComfortsTest, HighContrastGivesEachGradeAMarkBesidesItsColour) {
+    boot_to_main_scene();
+    Mining& hub = game->hub();
+    const std::string plain = hub._ore_color(1, "矿");
+    hub.preferences.set_high_contrast(true);
+    const std::string marked = hub._ore_color(1, "矿");
+    EXPECT_NE(plain, marked);
+    EXPECT_NE(marked.find("矿 " + Ledger::quality_mark(hub.ledger.ore_quality(1))), std::string::npos);
+    EXPECT_EQ(Ledger::quality_mark(5), "Ⅴ");
+    EXPECT_EQ(Ledger::quality_mark(0), "");
+}
+
 }  // namespace
 }  // namespace game
