@@ -303,7 +303,9 @@ def roles():
             "attack_interval_time": rate, "attack_distance": reach,
             "output_limit": eggs, "output_time": hatch,
             "unlock_condition": ",".join(str(o) for o in ores_),
-            "level": 0, "state": 1, "go_time": 0,
+            # The first unit comes with the swarm: it is ready once its four ores are found,
+            # so the first battle can be fought in the first half hour without any gas.
+            "level": 0, "state": 2 if i == 0 else 1, "go_time": 0,
             "walk_anima": strip + "_walk", "hit_anima": strip + "_hit", "death_anima": strip + "_death",
         })
     return rows

@@ -78,6 +78,7 @@ Wait GreedyBot::play_turn() {
     if (book_due()) claim_book();
     if (buffs_due()) buy_buffs();
     close_upgrade_popup();
+    if (m_campaign.due()) m_campaign.play();
 
     Wait w;
     double cheapest = inf;
@@ -96,6 +97,12 @@ Wait GreedyBot::play_turn() {
     w.seconds = std::max(0.5, t);
     w.may_leave = m_building.empty();
     return w;
+}
+
+std::vector<std::string> GreedyBot::notes() const {
+    std::vector<std::string> out = m_notes;
+    for (const std::string& n : m_campaign.notes()) out.push_back("campaign: " + n);
+    return out;
 }
 
 void GreedyBot::dismiss_covers() {
@@ -494,7 +501,7 @@ void GreedyBot::buy_buffs() {
         }
         if (best.empty()) break;
         const std::string button = "BuffScreen/" + best + "/EnsureButton";
-        if (!scroll_into_view("BuffScreen/BuffList", button)) {
+        if (!m_s.scroll_into_view("BuffScreen/BuffList", button)) {
             note("buff_scroll", "a buff card could not be scrolled into view");
             break;
         }
@@ -559,7 +566,7 @@ void GreedyBot::claim_list(const std::string& tab, const std::string& list, cons
     for (const std::string& e : entries) {
         const std::string button = list + "/" + e + "/RewardButton";
         if (!m_s.enabled(button)) continue;
-        if (!scroll_into_view(list, button)) continue;
+        if (!m_s.scroll_into_view(list, button)) continue;
         const double before = m_s.player().star_dust;
         m_s.press(button);
         m_s.advance(0.3);
@@ -568,21 +575,6 @@ void GreedyBot::claim_list(const std::string& tab, const std::string& list, cons
 }
 
 // --- helpers --------------------------------------------------------------------------
-
-bool GreedyBot::scroll_into_view(const std::string& list, const std::string& item) {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        auto* l = dynamic_cast<engine::Control*>(m_s.find(list));
-        auto* i = dynamic_cast<engine::Control*>(m_s.find(item));
-        if (!l || !i) return false;
-        const engine::Rect lr = l->global_rect(), ir = i->global_rect();
-        if (ir.y >= lr.y && ir.y + ir.h <= lr.y + lr.h) return true;
-        double dy = (lr.y + lr.h / 2) - (ir.y + ir.h / 2);
-        dy = std::clamp(dy, -lr.h * 0.7, lr.h * 0.7);
-        // Down on the left edge of a card, clear of its buttons.
-        m_s.drag({lr.x + 40, lr.y + lr.h / 2 - dy / 2}, dy);
-    }
-    return false;
-}
 
 double GreedyBot::offline_cap_seconds() {
     return (60.0 + 60.0 * buff_type_value(m_s.table<Intensify>(), BuffType::offline_cap)) * 60.0;

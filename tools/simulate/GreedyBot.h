@@ -8,6 +8,7 @@
 #include "core/records/MineKind.h"
 #include "core/records/Ore.h"
 #include "engine/gfx/Geometry.h"
+#include "tools/simulate/CampaignBot.h"
 #include "tools/simulate/MineChoices.h"
 #include "tools/simulate/PlaySession.h"
 #include "tools/simulate/Progress.h"
@@ -24,7 +25,8 @@ struct Wait {
 
 // A simple greedy player. Each turn it clears what covers the screen, harvests, buys the
 // affordable mine step that pays for itself soonest, spends explore points, buys buffs
-// with its star dust and claims the collection book; all through presses on controls.
+// with its star dust, claims the collection book and fights the campaign (CampaignBot);
+// all through presses on controls.
 // A control that is not in the build makes it skip that action, noted once.
 class GreedyBot {
 public:
@@ -38,7 +40,7 @@ public:
 
     const BotCounters& counters() const { return m_counters; }
     // Actions skipped because their controls are missing, and other remarks.
-    const std::vector<std::string>& notes() const { return m_notes; }
+    std::vector<std::string> notes() const;
     // Minutes of offline income the game pays at most, from the type-5 buff.
     double offline_cap_seconds();
 
@@ -82,14 +84,13 @@ private:
     void open_boxes();
     bool disabled(const std::string& path);
 
-    // Scrolls `list` (a ScrollList path) until the control at `item` stands inside it.
-    bool scroll_into_view(const std::string& list, const std::string& item);
     engine::Vec2 free_point_outside(const std::string& path);
     void note(const std::string& key, const std::string& text);
 
     PlaySession& m_s;
     SimOptions m_options;
     BotCounters m_counters;
+    CampaignBot m_campaign{m_s, m_counters};
     std::vector<std::string> m_notes;
     std::set<std::string> m_noted;
     std::vector<MineKind> m_kinds;

@@ -1,5 +1,6 @@
 #include "tools/simulate/PlaySession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -160,6 +161,21 @@ std::vector<std::string> PlaySession::take_toasts() {
     std::vector<std::string> out;
     out.swap(m_toasts);
     return out;
+}
+
+bool PlaySession::scroll_into_view(const std::string& list, const std::string& item) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        auto* l = dynamic_cast<engine::Control*>(find(list));
+        auto* i = dynamic_cast<engine::Control*>(find(item));
+        if (!l || !i) return false;
+        const engine::Rect lr = l->global_rect(), ir = i->global_rect();
+        if (ir.y >= lr.y && ir.y + ir.h <= lr.y + lr.h) return true;
+        double dy = (lr.y + lr.h / 2) - (ir.y + ir.h / 2);
+        dy = std::clamp(dy, -lr.h * 0.7, lr.h * 0.7);
+        // Down on the left edge of a card, clear of its buttons.
+        drag({lr.x + 40, lr.y + lr.h / 2 - dy / 2}, dy);
+    }
+    return false;
 }
 
 }  // namespace game::sim

@@ -42,6 +42,8 @@ public:
     // A finger put down at `from`, moved by `dy` in small steps and lifted again.
     void drag(engine::Vec2 from, double dy);
 
+    // Drags `list` (a ScrollList path) until the control at `item` stands inside it.
+    bool scroll_into_view(const std::string& list, const std::string& item);
     engine::Node* find(const std::string& path);
     bool shown(const std::string& path);
     // Shown and not disabled.

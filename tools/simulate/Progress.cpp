@@ -16,7 +16,7 @@ Milestones::Milestones() {
         {"first_shop_offer", "first shop offer taken", std::nullopt, "not reached"},
         {"first_box_opened", "first resource box opened", std::nullopt, "not reached"},
         {"first_score_bonus", "first box-score bonus claimed", std::nullopt, "not reached"},
-        {"first_battle_won", "first battle won", std::nullopt, "not reached (no battles in this build)"},
+        {"first_battle_won", "first battle won", std::nullopt, "not reached"},
         {"all_planets_full", "ten planets held", std::nullopt, "not reached"},
     };
 }

@@ -22,6 +22,10 @@ struct BotCounters {
     int score_bonuses = 0;
     int jumps = 0;
     double offline_paid = 0;
+    int units_unlocked = 0;
+    int evolutions = 0;
+    int battles_won = 0;
+    int battles_lost = 0;
 };
 
 // One row of the progress table, at a moment of game time.

@@ -72,7 +72,7 @@ std::string milestone_text(const SimResult& result, const SimOptions& options) {
             << " openings, " << last.counters.score_bonuses << " box-score bonuses claimed\n";
     }
     // Decisions per stretch of play: how steady the stream is.
-    const double marks[] = {60, 300, 600, 1800, 3600, 7200, 4 * 3600, 86400, 7 * 86400, 30 * 86400};
+    const double marks[] = {60, 300, 600, 1800, 3600, 7200, 4 * 3600, 86400, 3 * 86400, 7 * 86400, 30 * 86400};
     out << "\nPurchases (unlocks + upgrades + buffs) made by:";
     for (double t : marks) {
         if (t > result.game_seconds + 1) break;
@@ -80,6 +80,15 @@ std::string milestone_text(const SimResult& result, const SimOptions& options) {
         for (const ProgressSample& r : result.samples)
             if (r.time <= t) n = r.counters.unlocks + r.counters.upgrades + r.counters.buffs_bought;
         out << ' ' << game_time_text(t) << " " << n << ';';
+    }
+    out << '\n';
+    out << "Battles won by:";
+    for (double t : marks) {
+        if (t > result.game_seconds + 1) break;
+        int won = 0, lost = 0;
+        for (const ProgressSample& r : result.samples)
+            if (r.time <= t) won = r.counters.battles_won, lost = r.counters.battles_lost;
+        out << ' ' << game_time_text(t) << " " << won << " (" << lost << " lost);";
     }
     out << '\n';
     if (!result.notes.empty()) {

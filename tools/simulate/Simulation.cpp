@@ -64,6 +64,7 @@ void mark_milestones(Milestones& m, const ProgressSample& row) {
     if (row.counters.box_openings > 0) m.reach("first_box_opened", t);
     if (row.counters.score_bonuses > 0) m.reach("first_score_bonus", t);
     if (row.planets >= 10) m.reach("all_planets_full", t);
+    if (row.counters.battles_won > 0) m.reach("first_battle_won", t);
 }
 
 }  // namespace

@@ -89,11 +89,23 @@ TEST_F(SimulatorRun, TenMinutesReachTheFirstUpgradeAndWriteTheReport) {
     const auto at = milestones.find("first mine upgrade: ");
     ASSERT_NE(at, std::string::npos) << milestones;
     EXPECT_NE(milestones.substr(at + 20, 11), "not reached") << milestones;
-    EXPECT_NE(milestones.find("first battle won: not reached (no battles in this build)"), std::string::npos);
+    // The campaign is played too: its milestone and its count of battles are reported.
+    EXPECT_NE(milestones.find("first battle won: "), std::string::npos) << milestones;
+    EXPECT_NE(milestones.find("Battles won by: 1m 00s 0"), std::string::npos) << milestones;
 
     const std::string png = read_file(out / "progress.png");
     ASSERT_GE(png.size(), 8u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+// The shipped tables let a new player win the first battle within the first half hour.
+TEST_F(SimulatorRun, FirstBattleIsWonInTheFirstHalfHour) {
+    const fs::path out = fs::path(dir.path()) / "report";
+    ASSERT_EQ(run("--minutes 30 --seed 1 --quiet --out '" + out.string() + "'"), 0);
+    const std::string milestones = read_file(out / "milestones.txt");
+    const auto at = milestones.find("first battle won: ");
+    ASSERT_NE(at, std::string::npos) << milestones;
+    EXPECT_NE(milestones.substr(at + 18, 11), "not reached") << milestones;
 }
 
 TEST_F(SimulatorRun, BadCommandLinesAreRefusedBeforePlaying) {
