@@ -274,6 +274,10 @@ def battles():
             groups = [(0, 3)]
         elif b < 3:
             groups = [(0, 3 + b), (1, b)]
+        elif b == 3:
+            # The first page's last battle asks for a little growth (a second unit or an
+            # evolution), not yet for the heavy defenders' full groups.
+            groups = [(0, 5), (1, 3), (2, 1)]
         row = {"battle_id": b, "battle_name": STAR_SIGNS[page] + "·" + STAGES[stage],
                "star_sign_id": STAR_SIGNS[page], "base_flood": sig(300 * 1.12 ** b)}
         for g in range(4):
