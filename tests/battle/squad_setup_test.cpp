@@ -102,10 +102,10 @@ TEST_F(SquadSetupTest, UnlockPaysTenGasAndPlaysDoorThenUnlock) {
     find_ores(true);
     set_balance(gas_id, 10);
     open();
-    ASSERT_TRUE(select(0));
+    ASSERT_TRUE(select(1));
     ASSERT_TRUE(press("BattleSettings/UnLockRoleButton"));
     EXPECT_EQ(player().gas, 0);
-    EXPECT_EQ(table<Role>()[0].state, 2);
+    EXPECT_EQ(table<Role>()[1].state, 2);
     EXPECT_EQ(events_named("update_role_state").size(), 1u);
     EXPECT_FALSE(shown("UnLockRoleButton"));
     // The door opens first, then the unlock burst plays, then the unit is drawn unlocked.
@@ -118,16 +118,16 @@ TEST_F(SquadSetupTest, UnlockPaysTenGasAndPlaysDoorThenUnlock) {
     EXPECT_FALSE(shown("UnLockRoleAnimaCopy"));
     EXPECT_TRUE(shown("GoButton"));
     EXPECT_EQ(text("EnsureGoText"), "上阵");
-    EXPECT_FALSE(shown("SingleRole0/LockTag"));
-    EXPECT_TRUE(shown("SingleRole0/UpLevelProgress"));
+    EXPECT_FALSE(shown("SingleRole1/LockTag"));
+    EXPECT_TRUE(shown("SingleRole1/UpLevelProgress"));
 
     // A press that comes before the button caught up with a short balance pays nothing.
-    ASSERT_TRUE(select(1));
+    ASSERT_TRUE(select(2));
     set_balance(gas_id, 9);
     button("UnLockRoleButton")->set_disabled(false);
     ASSERT_TRUE(press("BattleSettings/UnLockRoleButton"));
     EXPECT_EQ(toasts(), std::vector<std::string>{"瓦斯数量不足"});
-    EXPECT_EQ(table<Role>()[1].state, 1);
+    EXPECT_EQ(table<Role>()[2].state, 1);
     EXPECT_EQ(player().gas, 9);
 }
 
@@ -248,16 +248,21 @@ TEST_F(SquadSetupTest, OreIconsNameTheirOreAndEntriesDragTheRoster) {
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->is_visible_in_tree());
     EXPECT_EQ(tip->text, table<Ore>()[1].ore_name);
+    // The pointer over the last entry, scrolled into view, moving down: the roster follows it.
+    const int last = roster().back();
+    show_entry(last);
     clear_records();
     auto* list = find_as<engine::ScrollList>("BattleSettings/RoleList");
-    const engine::Rect entry = find_as<engine::Control>("SingleRole0/RoleSelectBt")->global_rect();
+    const double before = list->scroll_offset();
+    ASSERT_GT(before, 0);
+    const engine::Rect entry = find_as<engine::Control>("SingleRole" + std::to_string(last) + "/RoleSelectBt")->global_rect();
     game->pointer({engine::PointerEvent::Kind::Move, entry.x + 20, entry.y + 20, false});
     game->frame(1.0 / 60);
     EXPECT_EQ(events_named("drag").size(), 1u);
     EXPECT_TRUE(list->is_following());
-    game->pointer({engine::PointerEvent::Kind::Move, entry.x + 20, entry.y - 40, false});
+    game->pointer({engine::PointerEvent::Kind::Move, entry.x + 20, entry.y + 80, false});
     game->frame(1.0 / 60);
-    EXPECT_GT(list->scroll_offset(), 0);
+    EXPECT_LT(list->scroll_offset(), before);
 }
 
 }  // namespace
