@@ -4,6 +4,7 @@
 
 #include "battle/BattleField.h"
 #include "battle/BattleRewards.h"
+#include "battle/Campaign.h"
 #include "battle/Enemy.h"
 #include "battle/Fighter.h"
 #include "battle/Projectile.h"
@@ -32,20 +33,6 @@ using engine::Vec2;
 constexpr const char* hatch_strip = "role_born";
 constexpr double hatch_fps = 12;
 constexpr double spread_x = 200, spread_y = 50;
-
-bool present_groups_known(const Battle& b, std::size_t enemy_kinds) {
-    for (std::size_t g = 0; g < b.enemy_num.size(); ++g)
-        if (b.enemy_num[g] > 0 && (b.enemy_id[g] < 0 || static_cast<std::size_t>(b.enemy_id[g]) >= enemy_kinds))
-            return false;
-    return true;
-}
-
-// The first battle not yet won, skipping records whose enemies no table holds; -1 if none.
-int current_battle(const std::vector<Battle>& battles, std::size_t enemy_kinds) {
-    for (std::size_t i = 0; i < battles.size(); ++i)
-        if (battles[i].is_done == 0 && present_groups_known(battles[i], enemy_kinds)) return static_cast<int>(i);
-    return -1;
-}
 
 // Plays the hatching at its place; the animation stays until the field is cleared.
 engine::Task play_hatching(engine::AnimatedSprite& egg, Mining& hub, std::string name) {
@@ -128,9 +115,11 @@ void BattleScreen::prepare() {
     m_reward_ad->cancel();
     m_worm_ad->cancel();
     m_battle_id = -1;
-    const auto battles = m_hub.read<Battle>(m_hub.battle_file);
+    // Malformed records are skipped, as the star map skips them.
+    const Campaign campaign = Campaign::load(m_hub);
+    const std::vector<Battle>& battles = campaign.battles;
     const auto enemies = m_hub.read<Enemy>(m_hub.enemy_file);
-    m_battle_id = current_battle(battles, enemies.size());
+    m_battle_id = campaign.current_battle_id();
     m_w.over_tip->visible = m_battle_id < 0;
     m_w.start->visible = m_battle_id >= 0;
     slide_card(m_w.reward_dialog, false);

@@ -1,5 +1,7 @@
 #include "FightFixture.h"
 
+#include <functional>
+
 #include "battle/SquadSlot.h"
 #include "core/Currency.h"
 #include "core/records/Battle.h"
@@ -262,6 +264,28 @@ TEST_F(BattleFlow, DoubledEggsLastUntilAClaimOrAContinue) {
     advance(0.3);
     EXPECT_FALSE(s->egg_doubling());
     EXPECT_EQ(text("SelectSlot1/SelectNum"), plain);
+}
+
+TEST_F(BattleFlow, MalformedBattlesAreSkippedAsTheStarMapSkipsThem) {
+    struct Case {
+        std::function<void(Battle&)> spoil;
+    };
+    const Case cases[] = {
+        {[](Battle& b) { b.star_sign_id = "无此星座"; }},
+        {[](Battle& b) { b.enemy_id[0] = 99; }},
+    };
+    const Battle sound = table<Battle>()[0];
+    for (const Case& c : cases) {
+        edit_battles([&](std::vector<Battle>& b) {
+            b[0] = sound;
+            c.spoil(b[0]);
+        });
+        BattleScreen* s = open_battle();
+        EXPECT_EQ(s->battle_id(), 1);
+        EXPECT_EQ(text("BattleName"), "星图 " + table<Battle>()[1].battle_name);
+        s->queue_free();
+        advance(0.1);
+    }
 }
 
 TEST_F(BattleFlow, WinningTheLastBattleLeadsToTheOverTip) {
