@@ -96,6 +96,21 @@ TEST(Driver, ScriptedSdkAndFakeClockAndTables) {
     EXPECT_TRUE(std::filesystem::exists(d.dir.path() + "/shot.png"));
 }
 
+// A data folder named on the command line that does not exist yet is made on the first run,
+// so the defaults are seeded there instead of every save failing behind a working screen.
+TEST(Driver, ADataFolderThatDoesNotExistYetIsMadeAndSeeded) {
+    DriverRun d;
+    const std::string folder = d.dir.path() + "/fresh/saves/";
+    d.run({{{"cmd", "press"}, {"path", "LoginButton"}},
+           {{"cmd", "advance"}, {"seconds", 2.5}},
+           {{"cmd", "table"}, {"name", "planet"}}},
+          "--data-dir " + folder);
+    ASSERT_EQ(d.answers.size(), 3u);
+    EXPECT_TRUE(d.answers[2]["ok"]) << d.answers[2].dump();
+    EXPECT_FALSE(d.answers[2]["data"].empty()) << "the default planets were copied";
+    EXPECT_TRUE(std::filesystem::exists(folder + "planet.json"));
+}
+
 TEST(Driver, NumbersBeyondAWholeNumberRangeAreRefusedNotCast) {
     DriverRun d;
     d.run({
