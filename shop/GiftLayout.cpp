@@ -147,10 +147,13 @@ void build_reward(engine::Control& root, Mining& hub, GiftWidgets& w) {
     w.reward = root.add<engine::Control>("GiftRewardDiag", Vec2{750, 1334});
     w.reward->visible = false;
     w.reward_shadow = add_backdrop(*w.reward, "RewardShadow");
+    // The title sits over the score bar and the panel over the bright box name: both need a
+    // darker ground than the other dialogs' to stay readable.
+    w.reward_shadow->fill = palette::backdrop.with_alpha(210);
     add_label(*w.reward, "RewardTitle", "获得奖励", {0, 250, 750, 70}, 48, palette::gold, true);
     auto* panel = w.reward->add<engine::Panel>("RewardPanel", Vec2{680, 690});
     style_panel(*panel);
-    panel->fill = palette::panel.with_alpha(240);
+    panel->fill = palette::panel.with_alpha(255);
     panel->position = {35, 330};
     panel->mouse_filter = engine::Control::MouseFilter::Stop;
     w.cards = panel->add<engine::ScrollList>("GridContain", Vec2{640, 650});
