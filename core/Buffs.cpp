@@ -1,6 +1,7 @@
 #include "core/Buffs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Mining.h"
 #include "core/records/Intensify.h"
@@ -34,6 +35,12 @@ double buff_type_value(const std::vector<Intensify>& table, BuffType type, std::
         v = last_wins ? buff_value(r) : v + buff_value(r);
     }
     return v;
+}
+
+double applied_buff_value(BuffType type, double value) {
+    const bool count = type == BuffType::explore_point_limit || type == BuffType::planet_limit;
+    if (count && std::isfinite(value)) return std::round(value);
+    return value;
 }
 
 bool buff_type_active(const std::vector<Intensify>& table, BuffType type) {

@@ -37,6 +37,10 @@ double buff_value(const Intensify& record);
 // the last active record in table order, every other type adds its active records. For the
 // matched types (11 to 16) pass the quality (ore quality or planet grade); others ignore it.
 double buff_type_value(const std::vector<Intensify>& table, BuffType type, std::optional<int> quality = std::nullopt);
+// What the game applies of a value of buff type `type`: the explore-point limit and the
+// planet limit are counts and are rounded to whole ones. The buff card shows this too, so
+// its figure is the one applied.
+double applied_buff_value(BuffType type, double value);
 // Whether any record of `type` is active.
 bool buff_type_active(const std::vector<Intensify>& table, BuffType type);
 // Reads the save table and computes the value.

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/Currency.h"
+#include "core/EventReward.h"
+#include "core/MineOutput.h"
 #include "core/Mining.h"
 #include "core/records/Adventure.h"
 #include "core/TableCommit.h"
@@ -27,7 +29,8 @@ std::optional<EventAnswer> answer_event(Mining& hub, std::size_t position, int c
     const auto k = static_cast<std::size_t>(choice);
     EventAnswer out;
     out.currency = e.reward_type[k];
-    out.amount = e.reward_val[k] * factor;
+    const double output = out.currency == star_coin_id ? base_output_per_second(hub) : 0;
+    out.amount = event_reward_amount(out.currency, e.reward_val[k], factor, output);
     out.outcome = outcome_markup(choice, e.end[k]);
     out.one_time = e.adventure_repeat == 0;
     out.paid = std::isfinite(out.amount) && out.amount >= 0 && hub.is_update_currency(out.currency, opt_add, out.amount, tx);

@@ -10,14 +10,14 @@ class Mining;
 // What answering one choice of an event paid, and the story it adds.
 struct EventAnswer {
     int currency = 0;
-    double amount = 0;      // after the reward factor
+    double amount = 0;      // after the reward factor and the rounding of its currency
     bool paid = false;      // false when the ledger refused the currency
     std::string outcome;    // markup appended to the story
     bool one_time = false;
 };
 
-// Answers choice `choice` (0, 1 or 2) of event `position`: pays its reward times `factor`
-// and, for a one-time event, writes the done mark right away, in the same step as the
+// Answers choice `choice` (0, 1 or 2) of event `position`: pays its reward by `factor`
+// (event_reward_amount) and, for a one-time event, writes the done mark right away, in the same step as the
 // payment, so leaving before the outcome has typed out cannot pay the event twice.
 std::optional<EventAnswer> answer_event(Mining& hub, std::size_t position, int choice, double factor);
 

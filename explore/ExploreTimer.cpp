@@ -43,7 +43,7 @@ void ExploreTimer::apply_limit_buff() {
         return;
     }
     PlayerRecord player = m_hub.player();
-    const int limit = static_cast<int>(std::llround(v2));
+    const int limit = static_cast<int>(applied_buff_value(BuffType::explore_point_limit, v2));
     if (player.explore_point_limit == limit) return;
     player.explore_point_limit = limit;
     m_hub.save_player(player);

@@ -35,7 +35,7 @@ int buff_card_level(const Intensify& record, int position) {
 
 double buff_shown_value(const Intensify& record, int n) {
     const int steps = record.intensify_unlock_level >= buff_top_level ? n - 1 : n;
-    return record.intensify_initial_val + steps * record.intensify_lv_val;
+    return applied_buff_value(buff_type(record.intensify_type), record.intensify_initial_val + steps * record.intensify_lv_val);
 }
 
 std::string buff_description(const std::string& desc, double value) {

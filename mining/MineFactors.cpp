@@ -1,7 +1,6 @@
 #include "mining/MineFactors.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/Buffs.h"
 #include "core/records/Intensify.h"
@@ -45,10 +44,6 @@ bool buff_type_refreshes_output(int type) {
     const BuffType t = buff_type(type);
     return t == BuffType::ore_value || t == BuffType::ore_quality_value || t == BuffType::planet_level_value ||
            t == BuffType::ore_quality_interval || t == BuffType::planet_level_interval;
-}
-
-double mine_ore_value(double base_value, double value_factor, int level) {
-    return base_value * value_factor * std::pow(1.08, level - 1);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MineOutput.h"
 #include "core/records/Intensify.h"
 
 namespace game {
@@ -31,8 +32,5 @@ struct MineBuffTerms {
 bool is_mine_buff_type(int type);
 // Types whose new value changes the shown output at once; 9 and 10 wait for the next use.
 bool buff_type_refreshes_output(int type);
-
-// Value of one ore: base value x value factor x 1.08^(level - 1).
-double mine_ore_value(double base_value, double value_factor, int level);
 
 }  // namespace game

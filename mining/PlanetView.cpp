@@ -1,10 +1,10 @@
 #include "mining/PlanetView.h"
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "art/ArtSet.h"
 #include "core/Currency.h"
+#include "core/MineOutput.h"
 #include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "core/records/MineKind.h"
@@ -21,21 +21,6 @@ namespace game {
 namespace {
 
 constexpr int slot_count = 6;
-
-// The mine kind ids of `bind_mine`, slot 0 first; an entry that is no number is -1.
-std::vector<int> bound_mine_ids(const std::string& bind_mine) {
-    std::vector<int> ids;
-    std::stringstream ss(bind_mine);
-    for (std::string part; std::getline(ss, part, ',');) {
-        try {
-            std::size_t used = 0;
-            ids.push_back(std::stoi(part, &used));
-        } catch (const std::exception&) {
-            ids.push_back(-1);
-        }
-    }
-    return ids;
-}
 
 }  // namespace
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -285,7 +287,7 @@ TEST_F(ExploreScreenTest, RepeatableEventStaysInTheDraw) {
 }
 
 TEST_F(ExploreScreenTest, RewardCarriesTheTypeEightFactorToLedgerAndBanner) {
-    set_buff(18, 5);
+    set_buff(17, 5);
     only_events({0});
     edit_events([](std::vector<Adventure>& t) {
         t[0].reward_type[0] = star_dust_id;
@@ -300,6 +302,43 @@ TEST_F(ExploreScreenTest, RewardCarriesTheTypeEightFactorToLedgerAndBanner) {
     EXPECT_DOUBLE_EQ(player().star_dust, 10.5);
     advance(0.3);
     EXPECT_EQ(find_as<RewardBanner>("RewardBanner")->amount_text(), "10.5");
+}
+
+// The long run at the highest event reward factor the shipped tables allow: every one-time
+// event done, every roll an event, and the player always taking the explore-point choice.
+// Points come back whole, and the stock falls by well over half a point per exploration.
+TEST_F(ExploreScreenTest, ExploringAtTheHighestRewardFactorNeverPaysForItself) {
+    auto buffs = table<Intensify>();
+    for (auto& b : buffs)
+        if (b.intensify_type == 8) b.intensify_unlock_level = 6;
+    hub().write(hub().intensify_file, buffs);
+    edit_events([](std::vector<Adventure>& t) {
+        for (auto& e : t)
+            if (e.adventure_repeat == 0) e.is_done = 1;
+    });
+    const double start = 200;
+    edit_player([&](PlayerRecord& p) {
+        p.explore_point = start;  // above the limit, so none regenerates meanwhile
+        p.unlock_planet_num = 10, p.replace_planet_num = 26;
+    });
+    open();
+    EXPECT_GT(screen->reward_factor(), 1.4);
+    const int runs = 150;
+    for (int i = 0; i < runs; ++i) {
+        ASSERT_TRUE(press(i == 0 ? "ExploreScreen/ExploreButton" : "ExploreScreen/RenewExplore")) << i;
+        advance(roll_seconds + 2.1);
+        ASSERT_TRUE(screen->drawn_event()) << i;
+        const Adventure e = table<Adventure>()[*screen->drawn_event()];
+        int choice = 1;
+        for (int k = 0; k < 3; ++k)
+            if (e.reward_type[static_cast<std::size_t>(k)] == explore_point_id) choice = k + 1;
+        answer(choice);
+        advance(2.1);
+        const double stock = player().explore_point;
+        ASSERT_EQ(stock, std::floor(stock)) << "a fraction of a point after exploration " << i;
+    }
+    const double returned = player().explore_point - (start - runs);
+    EXPECT_LT(returned, runs * 0.5);
 }
 
 TEST_F(ExploreScreenTest, NoEventLeftShowsAQuietSectionWithoutChoices) {

@@ -44,18 +44,26 @@ TEST(Content, BoxOddsMatchTheRateHintsOfTheBoxScreen) {
     EXPECT_EQ(odds(set, 12)[9], 5);   // 03号资源箱: 至尊基因碎片5%
 }
 
-TEST(Content, FirstUpgradeIsAffordableWithinAMinute) {
+// The opening coins build the second mine at once; what is left does not buy the first
+// upgrade, which the first minute of mining pays for.
+TEST(Content, OpeningCoinsBuildTheSecondMineAndTheFirstUpgradeFollowsWithinAMinute) {
     const TableSet set = shipped_tables();
     const PlayerRecord& player = set.players.at(0);
     ASSERT_EQ(set.built_mines.size(), 1u);
     const LoadMine& first = set.built_mines[0];
     const auto kinds = split_id_list(set.planets.at(static_cast<std::size_t>(first.planet_id - 1)).bind_mine);
-    const MineKind& kind = set.mines.at(static_cast<std::size_t>(*kinds.at(static_cast<std::size_t>(first.mine_order_id)) - 1));
+    auto kind_at = [&](int order) -> const MineKind& {
+        return set.mines.at(static_cast<std::size_t>(*kinds.at(static_cast<std::size_t>(order)) - 1));
+    };
+    const MineKind& kind = kind_at(first.mine_order_id);
+    const double second_mine = kind_at(first.mine_order_id + 1).unlock_condition;
+    ASSERT_GE(player.star_coin, second_mine);
+    const double left = player.star_coin - second_mine;
     const double value = set.ores.at(static_cast<std::size_t>(kind.mine_id - 1)).ore_base_value;
     const double walk_seconds = 15;  // a carrier's walk from the slot to the collection point
-    const double earned = player.star_coin + value * std::floor((60 - walk_seconds) / kind.level_time[0]);
+    const double earned = left + value * std::floor((60 - walk_seconds) / kind.level_time[0]);
     EXPECT_GE(earned, kind.level_condition[0]);
-    EXPECT_LT(player.star_coin, kind.level_condition[0]);  // but not before the first harvest
+    EXPECT_LT(left, kind.level_condition[0]);  // but not before the first harvest
 }
 
 // Carriers walk from each slot to the collection point; no other slot may stand on that line.

@@ -128,6 +128,29 @@ TEST(Validator, EachBrokenFixtureYieldsItsFinding) {
          "intensify.json", -1, "", ""},  // checked below by field
         {"buff paid in gas", [](Docs& d) { rec(d, "intensify.json", 10)["consume_type"] = 2; },
          "intensify.json", 10, "consume_type", "never be bought"},
+        {"buff levels that change nothing", [](Docs& d) { rec(d, "intensify.json", 17)["intensify_lv_val"] = 0; },
+         "intensify.json", 17, "intensify_lv_val", "change nothing"},
+        {"a planet chance with a fraction", [](Docs& d) { rec(d, "intensify.json", 10)["intensify_lv_val"] = 1.6; },
+         "intensify.json", 10, "intensify_lv_val", "whole numbers"},
+        {"an ore-value step with a per-level value", [](Docs& d) { rec(d, "intensify.json", 2)["intensify_lv_val"] = 5; },
+         "intensify.json", 2, "intensify_lv_val", "bought whole"},
+        {"a successor that starts where its predecessor ends",
+         [](Docs& d) { rec(d, "intensify.json", 15)["intensify_initial_val"] = 2.5; },
+         "intensify.json", 15, "intensify_initial_val", "changes nothing"},
+        {"a planet limit no higher than the start", [](Docs& d) { rec(d, "intensify.json", 16)["intensify_initial_val"] = 3; },
+         "intensify.json", 16, "intensify_initial_val", "no more than the player's starting 4"},
+        {"a buff for an ore quality no ore has",
+         [](Docs& d) {
+             for (auto& o : d["ore.json"]["data"])
+                 if (o["ore_quality"] == 5) o["ore_quality"] = 4;
+         },
+         "intensify.json", 27, "quality", "no rule reads"},
+        {"explore points that pay for exploring",
+         [](Docs& d) {
+             for (auto& e : d["adventure.json"]["data"])
+                 if (e["adventure_repeat"] != 0) e["reward_type_1"] = 4, e["reward_val_1"] = 1;
+         },
+         "adventure.json", -1, "reward_val", "returns 1 explore points on average"},
         {"event waits on a repeatable one", [](Docs& d) { rec(d, "adventure.json", 10)["unlock_factor"] = 0; },
          "adventure.json", 10, "unlock_factor", "is repeatable"},
         {"event pays an unknown currency", [](Docs& d) { rec(d, "adventure.json", 3)["reward_type_2"] = 14; },

@@ -29,15 +29,20 @@ RATE_STEP = 2.1            # each next kind earns this much more at level 1
 INTERVAL_AT_20 = 0.55      # the level-20 interval as a share of the level-1 interval
 UPGRADE_SECONDS = 20       # first upgrade price in seconds of the kind's level-1 output
 UPGRADE_STEP = 1.45        # price rise per level
+# The mine that comes built climbs more gently, so the first player reaches its level 20,
+# and with it the tenth gas for a second planet, well inside the first hour.
+FIRST_KIND_UPGRADE_STEP = 1.32
 UNLOCK_SECONDS = 90        # unlock price in seconds of the kind's level-1 output ...
 UNLOCK_STEP = 1.28         # ... times this per kind rank
 BUILD_SECONDS = 15         # build time = BUILD_SECONDS * (rank + 1) ^ BUILD_POWER
 BUILD_POWER = 1.75
 
-START_COINS = 10
-START_GAS = 5
+START_COINS = 200
+# A planet costs 10 gas; the first mine brought to level 20 pays the tenth, so the second
+# planet comes from playing the first, not from a lucky event.
+START_GAS = 9
 START_EXPLORE_LIMIT = 10
-START_PLANET_LIMIT = 3
+START_PLANET_LIMIT = 4
 
 
 def sig(x, digits=3):
@@ -63,7 +68,8 @@ def ore_value(rank):
 
 
 def upgrade_price(rank, level):
-    return sig(level1_rate(rank) * UPGRADE_SECONDS * UPGRADE_STEP ** (level - 1))
+    step = FIRST_KIND_UPGRADE_STEP if rank == 0 else UPGRADE_STEP
+    return sig(level1_rate(rank) * UPGRADE_SECONDS * step ** (level - 1))
 
 
 def unlock_price(rank):
@@ -191,20 +197,27 @@ def intensify():
                                ("工虫进化", 30, 1200), ("母巢意志", 40, 3000), ("万虫同心", 60, 8000)]:
         prev = add(1, name, "所有矿场的矿物价值提升/n%", value, 0, price, after=prev)
 
+    # Values of the limit, chance and count types (2, 4, 7, 13, 14) are whole at every level:
+    # the game applies them as whole numbers, and the card shows what is applied.
     pairs = [
-        (2, "探索储备", "深空储备", "探索点上限提升至/n点", (12, 2, 60), (24, 1.2, 400)),
+        (2, "探索储备", "深空储备", "探索点上限提升至/n点", (12, 2, 60), (24, 2, 400)),
         (3, "信标加速", "星轨导航", "探索点恢复时间缩短/n%", (4, 2, 80), (6, 3, 500)),
-        (4, "星图解析", "深空雷达", "探索时发现星球的概率提升/n%", (1, 1, 70), (2, 1.6, 450)),
+        (4, "星图解析", "深空雷达", "探索时发现星球的概率提升/n%", (8, 2, 40), (3, 2, 300)),
         (5, "离线工蜂", "永续蜂巢", "离线收益的时长上限增加/n小时", (1, 1, 50), (1, 1, 350)),
         (6, "一键收集", "虫群传讯", "解锁一键领取，冷却时间/n分钟", (10, -1.5, 40), (2, -0.3, 300)),
-        (7, "星域扩张", "星域霸主", "可同时占领的星球数量提升至/n颗", (4, 1, 100), (10, 0, 800)),
-        (8, "冒险本能", "命运眷顾", "探索事件的奖励提升/n%", (10, 6, 60), (15, 9, 400)),
+        # The planet bar has ten places and the player starts with four open: one record
+        # opens the other six, one a level.
+        (7, "星域扩张", None, "可同时占领的星球数量提升至/n颗", (START_PLANET_LIMIT + 1, 1, 100), None),
+        # Kept low so that explore points from events, rounded down after this factor,
+        # never pay for the exploring.
+        (8, "冒险本能", "命运眷顾", "探索事件的奖励提升/n%", (5, 3, 60), (8, 4, 400)),
         (9, "节俭工法", "精算母巢", "矿场升级费用降低/n%", (3, 1.4, 80), (4, 2.2, 500)),
         (10, "速建虫巢", "瞬息筑巢", "矿场建造时间缩短/n%", (5, 3, 50), (8, 4.4, 350)),
     ]
     for kind, name_a, name_b, desc, a, b in pairs:
         first = add(kind, name_a, desc, a[0], a[1], a[2])
-        add(kind, name_b, desc, b[0], b[1], b[2], after=first)
+        if name_b:
+            add(kind, name_b, desc, b[0], b[1], b[2], after=first)
 
     def quality_price(q):
         return 40 * 2 ** (q - 1)
@@ -232,10 +245,10 @@ def intensify():
     for g in range(1, 7):
         n = GRADE_NAMES[g - 1]
         double_by_grade[g] = add(13, n + "级双倍采掘", n + "级星球的矿场每次产出有/n%的概率获得双倍矿物",
-                                 2, 1.6, quality_price(g), quality=g, after=double_by_grade.get(g - 1, -1))
+                                 2, 2, quality_price(g), quality=g, after=double_by_grade.get(g - 1, -1))
     for g in range(1, 7):
         n = GRADE_NAMES[g - 1]
-        add(14, n + "级三倍采掘", n + "级星球的矿场每次产出有/n%的概率获得三倍矿物", 1, 0.8,
+        add(14, n + "级三倍采掘", n + "级星球的矿场每次产出有/n%的概率获得三倍矿物", 1, 1,
             quality_price(g) * 3 // 2, quality=g, after=double_by_grade[g])
     return rows
 

@@ -133,6 +133,90 @@ void check_ranges(const std::vector<Intensify>& buffs, Findings& out) {
     }
 }
 
+// A bought level must change what the game does. Type 1 is bought whole, straight to the
+// top level, and its card shows initial + position x per level, so there the per-level
+// value must be 0 for the card to show what the purchase applies.
+void check_levels(const std::vector<Intensify>& buffs, Findings& out) {
+    for (std::size_t i = 0; i < buffs.size(); ++i) {
+        const Intensify& b = buffs[i];
+        const int r = static_cast<int>(i);
+        if (b.intensify_type == 1) {
+            if (b.intensify_lv_val != 0) {
+                out.add(table, r, "intensify_lv_val", "an ore-value (type 1) record is bought whole, so its card shows " +
+                                                          num_text(value_at(b, static_cast<int>(i) + 1)) +
+                                                          " while the purchase applies " + num_text(top_value(b)));
+            }
+        } else if (b.intensify_type >= 2 && b.intensify_type <= 16 && b.intensify_lv_val == 0) {
+            out.add(table, r, "intensify_lv_val", "levels 2 to 6 have the value of level 1, so they cost star dust and change nothing");
+        }
+    }
+}
+
+// Limits, roll chances and counts are applied as whole numbers; a fraction would show a
+// figure the game does not apply.
+bool whole_valued(int type) { return type == 2 || type == 4 || type == 7 || type == 13 || type == 14; }
+
+void check_whole_values(const std::vector<Intensify>& buffs, Findings& out) {
+    for (std::size_t i = 0; i < buffs.size(); ++i) {
+        const Intensify& b = buffs[i];
+        if (!whole_valued(b.intensify_type)) continue;
+        const char* field = std::floor(b.intensify_initial_val) != b.intensify_initial_val ? "intensify_initial_val"
+                            : std::floor(b.intensify_lv_val) != b.intensify_lv_val      ? "intensify_lv_val"
+                                                                                        : nullptr;
+        if (field) {
+            out.add(table, static_cast<int>(i), field,
+                    "buff type " + std::to_string(b.intensify_type) + " applies whole numbers, so every level must be one");
+        }
+    }
+}
+
+// Types 2, 6 and 7 take the last bought record: a record that follows another of its type
+// must start from a different value than the one it replaces, and a limit must rise above
+// where the player starts.
+void check_successors(const TableSet& set, Findings& out) {
+    const auto& buffs = set.buffs;
+    const int n = static_cast<int>(buffs.size());
+    for (int i = 0; i < n; ++i) {
+        const Intensify& b = buffs[static_cast<std::size_t>(i)];
+        const int t = b.intensify_type;
+        if (t != 2 && t != 6 && t != 7) continue;
+        if (b.unlock_factor >= 0 && b.unlock_factor < n) {
+            const Intensify& before = buffs[static_cast<std::size_t>(b.unlock_factor)];
+            if (before.intensify_type == t && value_at(b, 1) == top_value(before)) {
+                out.add(table, i, "intensify_initial_val",
+                        "level 1 has the value of record " + std::to_string(b.unlock_factor) + " at its top level, so it changes nothing");
+            }
+        }
+        if (set.players.empty() || (t != 2 && t != 7)) continue;
+        const PlayerRecord& p = set.players[0];
+        const double start = t == 2 ? p.explore_point_limit : p.unlock_planet_limit;
+        if (std::min(value_at(b, 1), top_value(b)) <= start) {
+            out.add(table, i, "intensify_initial_val",
+                    "a level sets the limit to " + num_text(std::min(value_at(b, 1), top_value(b))) +
+                        ", no more than the player's starting " + num_text(start));
+        }
+    }
+}
+
+// A matched record whose quality no ore (types 11, 15) or no planet grade (12, 13, 14, 16)
+// has is read by no rule.
+void check_matched_keys(const TableSet& set, Findings& out) {
+    std::set<int> ore_qualities, grades;
+    for (const Ore& o : set.ores) ore_qualities.insert(o.ore_quality);
+    for (const Planet& p : set.planets) grades.insert(p.planet_lv);
+    for (std::size_t i = 0; i < set.buffs.size(); ++i) {
+        const Intensify& b = set.buffs[i];
+        if (!quality_matched(b.intensify_type)) continue;
+        const bool by_ore = b.intensify_type == 11 || b.intensify_type == 15;
+        const auto& keys = by_ore ? ore_qualities : grades;
+        if (!keys.empty() && !keys.count(b.quality)) {
+            out.add(table, static_cast<int>(i), "quality",
+                    std::string("no ") + (by_ore ? "ore has quality " : "planet has grade ") + std::to_string(b.quality) +
+                        ", so no rule reads this record");
+        }
+    }
+}
+
 }  // namespace
 
 void check_buffs(const TableSet& set, Findings& out) {
@@ -183,6 +267,10 @@ void check_buffs(const TableSet& set, Findings& out) {
     check_prerequisites(buffs, out);
     check_type1_chain(buffs, out);
     check_ranges(buffs, out);
+    check_levels(buffs, out);
+    check_whole_values(buffs, out);
+    check_successors(set, out);
+    check_matched_keys(set, out);
 }
 
 }  // namespace game

@@ -1,13 +1,52 @@
+#include <algorithm>
 #include <set>
 
+#include "core/Currency.h"
+#include "core/EventReward.h"
 #include "core/records/Adventure.h"
+#include "core/records/Intensify.h"
 #include "tools/lib/Rules.h"
 
 namespace game {
 
 namespace {
 const std::string table = "adventure.json";
+
+// Points an exploration may give back on average, at most, against the one it costs.
+constexpr double most_explore_return = 0.5;
+
+// In the long run the one-time events are done and, with every planet found, every roll
+// is an event: then a player who always takes the explore-point choice, at the highest
+// event reward factor the buff table allows, gets back this many points per exploration.
+void check_explore_return(const TableSet& set, Findings& out) {
+    double v8 = 0;
+    for (const Intensify& b : set.buffs)
+        if (b.intensify_type == 8) v8 += b.intensify_initial_val + 5 * b.intensify_lv_val;
+    const double factor = 1 + v8 / 100;
+    int repeatable = 0;
+    double points = 0;
+    for (const Adventure& e : set.events) {
+        if (e.adventure_repeat == 0) continue;
+        ++repeatable;
+        double best = 0;
+        for (int c = 0; c < 3; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            if (e.reward_type[k] == explore_point_id)
+                best = std::max(best, event_reward_amount(explore_point_id, e.reward_val[k], factor, 0));
+        }
+        points += best;
+    }
+    if (repeatable == 0) return;
+    const double expected = points / repeatable;
+    if (expected > most_explore_return) {
+        out.add(table, -1, "reward_val", "an exploration returns " + num_text(expected) +
+                                            " explore points on average at the highest event reward factor (" +
+                                            num_text(factor) + "); it must stay at most " +
+                                            num_text(most_explore_return) + " of the point it costs");
+    }
 }
+
+}  // namespace
 
 void check_events(const TableSet& set, Findings& out) {
     const auto& events = set.events;
@@ -64,6 +103,7 @@ void check_events(const TableSet& set, Findings& out) {
         out.add(table, -1, "adventure_repeat",
                 "no repeatable event without prerequisite, so the event draw can run dry");
     }
+    check_explore_return(set, out);
 }
 
 }  // namespace game

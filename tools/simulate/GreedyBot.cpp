@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "core/Buffs.h"
+#include "core/Currency.h"
+#include "core/EventReward.h"
+#include "core/MineOutput.h"
 #include "core/records/Adventure.h"
 #include "core/records/Intensify.h"
 #include "core/records/LoadMine.h"
@@ -23,6 +26,7 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double explore_period = 300;    // one point per five minutes, before buffs
 constexpr double harvest_every = 30;      // seconds between rounds of harvesting
 constexpr int explore_batch = 3;          // points worth a visit to the exploration screen
+constexpr double planet_price = 10;       // gas
 
 std::string view_path(int planet_id) { return "PlanetView" + std::to_string(planet_id); }
 std::string slot_path(int planet_id, int slot) { return view_path(planet_id) + "/MineSlot" + std::to_string(slot); }
@@ -89,7 +93,7 @@ Wait GreedyBot::play_turn() {
     if (std::isfinite(cheapest)) t = need <= 0 ? 1.0 : rate > 0 ? need / rate : inf;
     if (!m_explore_missing) {
         const PlayerRecord p = m_s.player();
-        const double points_wanted = std::min<double>(explore_batch, p.explore_point_limit);
+        const double points_wanted = can_take_planet() ? 1.0 : p.explore_point_limit;
         const double explore_t = p.explore_point >= points_wanted ? 60.0 : (points_wanted - p.explore_point) * explore_period;
         t = std::min(t, explore_t);
     }
@@ -248,6 +252,7 @@ bool GreedyBot::unlock(const MineChoice& c) {
     m_s.press(path);
     if (!(m_s.player().star_coin < before)) return false;
     ++m_counters.unlocks;
+    m_purchase_times.push_back(m_s.elapsed());
     m_building[c.planet_id] = c.slot;
     if (m_options.videos) finish_build_by_video(c);
     return true;
@@ -282,6 +287,7 @@ bool GreedyBot::upgrade(const MineChoice& c) {
     if (!m_s.press(slot + "/EnsureUpLevel")) return false;
     if (mine_level(m_s.table<LoadMine>(), c.planet_id, c.slot) <= before) return false;
     ++m_counters.upgrades;
+    m_purchase_times.push_back(m_s.elapsed());
     return true;
 }
 
@@ -307,10 +313,22 @@ engine::Vec2 GreedyBot::free_point_outside(const std::string& path) {
 
 // --- exploration ----------------------------------------------------------------------
 
+// While a found planet could not be taken, points are kept for when it can, and only a
+// full stock is spent, so that none of the regeneration is lost.
 bool GreedyBot::exploration_due() {
-    if (m_explore_missing || m_s.elapsed() - m_last_explore < 60) return false;
+    if (m_explore_missing) return false;
     const PlayerRecord p = m_s.player();
-    return p.explore_point >= std::min<double>(explore_batch, p.explore_point_limit);
+    if (can_take_planet()) return p.explore_point >= 1;
+    return m_s.elapsed() - m_last_explore >= 60 && p.explore_point >= p.explore_point_limit;
+}
+
+bool GreedyBot::can_take_planet() { return wants_planet() && m_s.player().gas >= planet_price; }
+
+bool GreedyBot::wants_planet() {
+    const PlayerRecord p = m_s.player();
+    if (p.unlock_planet_num >= p.unlock_planet_limit) return false;
+    const auto planets = m_s.table<Planet>();
+    return std::any_of(planets.begin(), planets.end(), [](const Planet& pl) { return pl.is_unlock == 0 || pl.is_unlock == 1; });
 }
 
 void GreedyBot::explore() {
@@ -327,8 +345,14 @@ void GreedyBot::explore() {
         note("explore_screen", "exploration skipped: the exploration screen is not in this build");
         return;
     }
-    // A few points a visit, so the mines are not left waiting while the points last.
-    for (int i = 0; i < explore_batch && m_s.player().explore_point >= 1; ++i) {
+    // While a planet can be taken, every point goes to finding one; otherwise only what
+    // stands above the limit less one.
+    const bool hunting = can_take_planet();
+    const PlayerRecord p = m_s.player();
+    const int batch = hunting ? static_cast<int>(p.explore_point) : explore_batch;
+    for (int i = 0; i < batch && m_s.player().explore_point >= 1; ++i) {
+        if (!hunting && m_s.player().explore_point < m_s.player().explore_point_limit) break;
+        if (hunting && !can_take_planet()) break;
         if (!run_one_exploration()) break;
         if (!m_s.shown("ExploreScreen/ExploreButton") && !m_s.shown("ExploreScreen/ReturnMine")) return;  // a take closed the screen
     }
@@ -367,16 +391,19 @@ void GreedyBot::answer_event() {
     const std::string name = m_s.text_of("ExploreScreen/PlanetName");
     const PlayerRecord p = m_s.player();
     const double minute_of_output = std::max(1.0, m_s.coin_rate() * 60);
+    const double factor = 1 + buff_type_value(m_s.table<Intensify>(), 8) / 100;
+    const double base_output = base_output_per_second(m_s.table<Planet>(), m_kinds, m_ore_values, m_s.table<LoadMine>());
     int choice = 1;
     double best = -inf;
     for (const Adventure& a : m_s.table<Adventure>()) {
         if (a.adventure_name != name) continue;
         for (int k = 0; k < 3; ++k) {
-            const double v = a.reward_val[static_cast<std::size_t>(k)];
+            const int currency = a.reward_type[static_cast<std::size_t>(k)];
+            const double v = event_reward_amount(currency, a.reward_val[static_cast<std::size_t>(k)], factor, base_output);
             double score = 0;
-            switch (a.reward_type[static_cast<std::size_t>(k)]) {
+            switch (currency) {
                 case 1: score = v / minute_of_output; break;  // minutes of output
-                case 2: score = v * (p.gas < 10 ? 6 : 3); break;
+                case 2: score = v * (p.gas < planet_price ? 6 : 3); break;
                 case 3: score = v * 1.5; break;
                 case 4: score = v * 4; break;
                 default: score = v * 0.1; break;
@@ -400,7 +427,7 @@ void GreedyBot::handle_planet_find() {
     const Planet* drawn = nullptr;
     for (const Planet& pl : planets)
         if (pl.planet_name == name && pl.is_unlock == 1) drawn = &pl;
-    if (!drawn || p.gas < 10) return;
+    if (!drawn || p.gas < planet_price) return;
     if (p.unlock_planet_num < p.unlock_planet_limit) {
         if (!m_s.enabled("ExploreScreen/TakePlanet")) return;
         m_s.press("ExploreScreen/TakePlanet");
@@ -408,10 +435,12 @@ void GreedyBot::handle_planet_find() {
         if (m_s.player().unlock_planet_num > p.unlock_planet_num) ++m_counters.planets_taken;
         return;
     }
-    // At the limit: give up the lowest-grade planet for a better one.
+    // At the limit: give up a lower-grade planet for a better one, but only one whose mines
+    // earn nothing yet, so a replacement never costs income.
     const Planet* weakest = nullptr;
     for (const Planet& pl : planets)
-        if (pl.is_unlock == 2 && (!weakest || pl.planet_lv < weakest->planet_lv)) weakest = &pl;
+        if (pl.is_unlock == 2 && planet_income(pl.planet_id) <= 0 && (!weakest || pl.planet_lv < weakest->planet_lv))
+            weakest = &pl;
     if (!weakest || drawn->planet_lv <= weakest->planet_lv || !m_s.shown("ExploreScreen/ReplacePlanet")) return;
     m_s.press("ExploreScreen/ReplacePlanet");
     m_s.advance(0.3);
@@ -422,6 +451,13 @@ void GreedyBot::handle_planet_find() {
     m_s.press("ExploreScreen/EnsureReplace");
     m_s.advance(1.0);
     if (m_s.player().replace_planet_num > p.replace_planet_num) ++m_counters.planets_taken;
+}
+
+double GreedyBot::planet_income(int planet_id) {
+    std::vector<LoadMine> built;
+    for (const LoadMine& m : m_s.table<LoadMine>())
+        if (m.planet_id == planet_id) built.push_back(m);
+    return base_output_per_second(m_s.table<Planet>(), m_kinds, m_ore_values, built);
 }
 
 void GreedyBot::leave_exploration() {
@@ -454,7 +490,8 @@ double GreedyBot::buff_weight(const Intensify& r) {
         case 5: return 5;
         case 11: case 12: case 15: case 16: return 4;
         case 13: case 14: return 3;
-        case 2: case 3: case 4: return 2.5;
+        case 4: return wants_planet() ? 12 : 2.5;  // wanted most while there is room for a planet
+        case 2: case 3: return 2.5;
         case 10: return 2;
         default: return 1;
     }
@@ -510,6 +547,7 @@ void GreedyBot::buy_buffs() {
         m_s.advance(1.5);  // the completion animation, then the list is rebuilt
         if (m_s.table<Intensify>()[static_cast<std::size_t>(best_id)].intensify_unlock_level <= before) break;
         ++m_counters.buffs_bought;
+        m_purchase_times.push_back(m_s.elapsed());
     }
     if (!m_s.press("BuffScreen/BuffCloseButton")) m_s.press_at(free_point_outside("BuffScreen/BuffMainSection"));
     m_s.advance(0.4);

@@ -39,6 +39,8 @@ public:
     void harvest_all();
 
     const BotCounters& counters() const { return m_counters; }
+    // Game times of every unlock, upgrade and buff bought, in order.
+    const std::vector<double>& purchase_times() const { return m_purchase_times; }
     // Actions skipped because their controls are missing, and other remarks.
     std::vector<std::string> notes() const;
     // Minutes of offline income the game pays at most, from the type-5 buff.
@@ -61,10 +63,13 @@ private:
     bool watch_video();
 
     bool exploration_due();
+    bool can_take_planet();
+    bool wants_planet();
     void explore();
     bool run_one_exploration();
     void answer_event();
     void handle_planet_find();
+    double planet_income(int planet_id);
     void leave_exploration();
 
     bool buffs_due();
@@ -91,6 +96,7 @@ private:
     SimOptions m_options;
     BotCounters m_counters;
     CampaignBot m_campaign{m_s, m_counters};
+    std::vector<double> m_purchase_times;
     std::vector<std::string> m_notes;
     std::set<std::string> m_noted;
     std::vector<MineKind> m_kinds;

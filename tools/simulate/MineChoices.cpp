@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <sstream>
 
 #include "core/records/Intensify.h"
 #include "core/records/LoadMine.h"
@@ -19,20 +18,6 @@ namespace {
 const MineKind* kind_of(const std::vector<MineKind>& kinds, int id) {
     if (id < 1 || id > static_cast<int>(kinds.size())) return nullptr;
     return &kinds[static_cast<std::size_t>(id - 1)];
-}
-
-std::vector<int> bound_kinds(const Planet& planet) {
-    std::vector<int> ids;
-    std::stringstream in(planet.bind_mine);
-    std::string part;
-    while (std::getline(in, part, ',')) {
-        try {
-            ids.push_back(std::stoi(part));
-        } catch (...) {
-            ids.push_back(0);
-        }
-    }
-    return ids;
 }
 
 struct SlotFigures {
@@ -72,7 +57,7 @@ std::vector<MineChoice> mine_choices(const std::vector<Planet>& planets, const s
     std::vector<MineChoice> out;
     for (const Planet& planet : planets) {
         if (planet.is_unlock != 2) continue;
-        const std::vector<int> slots = bound_kinds(planet);
+        const std::vector<int> slots = bound_mine_ids(planet.bind_mine);
         int built_count = 0;
         for (int s = 0; s < static_cast<int>(slots.size()) && s < 6; ++s) {
             const MineKind* kind = kind_of(kinds, slots[static_cast<std::size_t>(s)]);

@@ -11,6 +11,7 @@ Milestones::Milestones() {
         {"second_mine", "second mine built", std::nullopt, "not reached"},
         {"first_exploration", "first exploration", std::nullopt, "not reached"},
         {"second_planet", "second planet taken", std::nullopt, "not reached"},
+        {"third_planet", "third planet taken", std::nullopt, "not reached"},
         {"first_buff", "first buff bought", std::nullopt, "not reached"},
         {"first_level20", "first level-20 mine", std::nullopt, "not reached"},
         {"first_shop_offer", "first shop offer taken", std::nullopt, "not reached"},

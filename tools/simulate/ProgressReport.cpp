@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tools/simulate/SeedSummary.h"
+
 namespace game::sim {
 
 const char* const progress_columns[] = {
@@ -91,6 +93,12 @@ std::string milestone_text(const SimResult& result, const SimOptions& options) {
         out << ' ' << game_time_text(t) << " " << won << " (" << lost << " lost);";
     }
     out << '\n';
+    const auto gaps = longest_purchase_gaps(result, options.active_seconds);
+    if (!gaps.empty()) {
+        out << "Longest wait between purchases while playing, hour by hour:";
+        for (std::size_t h = 0; h < gaps.size(); ++h) out << ' ' << h << "-" << h + 1 << "h " << game_time_text(gaps[h]) << ';';
+        out << '\n';
+    }
     if (!result.notes.empty()) {
         out << "\nNotes:\n";
         for (const std::string& n : result.notes) out << "- " << n << '\n';

@@ -23,11 +23,13 @@ bool whole_number(const std::string& text, std::uint64_t& out) {
 }  // namespace
 
 std::string sim_usage() {
-    return "usage: starhive_simulate [--hours H | --days D | --minutes M] [--seed N] [--out DIR] [--videos]\n"
-           "                         [--active-hours H] [--session-minutes M] [--resources DIR] [--quiet]\n"
+    return "usage: starhive_simulate [--hours H | --days D | --minutes M] [--seed N | --seeds A-B] [--out DIR]\n"
+           "                         [--videos] [--active-hours H] [--session-minutes M] [--resources DIR] [--quiet]\n"
            "Plays the game headless by a greedy strategy and writes DIR/progress.csv,\n"
            "DIR/milestones.txt and DIR/progress.png (default DIR: sim-out, span: 1 hour).\n"
-           "The player plays without a break for the first H hours (default 2), then looks in for\n"
+           "With --seeds it plays once per seed into DIR/seed<N>/ and writes DIR/seeds.txt, the\n"
+           "milestones of every seed side by side with their range.\n"
+           "The player plays without a break for the first H hours (default 4), then looks in for\n"
            "M minutes (default 3) each time the offline income has reached its cap.\n";
 }
 
@@ -71,6 +73,14 @@ bool parse_sim_options(int argc, const char* const* argv, SimOptions& out, std::
             if (!value(v)) return false;
             if (!whole_number(v, out.seed)) {
                 error = "--seed needs a whole number, not '" + v + "'";
+                return false;
+            }
+        } else if (arg == "--seeds") {
+            if (!value(v)) return false;
+            const auto dash = v.find('-');
+            if (dash == std::string::npos || !whole_number(v.substr(0, dash), out.seed) ||
+                !whole_number(v.substr(dash + 1), out.last_seed) || out.last_seed < out.seed) {
+                error = "--seeds needs a range of whole numbers such as 1-10, not '" + v + "'";
                 return false;
             }
         } else if (arg == "--out") {

@@ -58,6 +58,7 @@ void mark_milestones(Milestones& m, const ProgressSample& row) {
     if (row.mines_built >= 2) m.reach("second_mine", t);
     if (row.counters.explorations > 0) m.reach("first_exploration", t);
     if (row.planets >= 2) m.reach("second_planet", t);
+    if (row.planets >= 3) m.reach("third_planet", t);
     if (row.buff_levels > 0) m.reach("first_buff", t);
     if (row.max_level >= 20) m.reach("first_level20", t);
     if (row.counters.shop_offers > 0) m.reach("first_shop_offer", t);
@@ -130,6 +131,7 @@ SimResult run_simulation(const SimOptions& options) {
 
     result.notes = bot.notes();
     result.counters = bot.counters();
+    result.purchase_times = bot.purchase_times();
     result.game_seconds = session.elapsed();
     result.frames = session.frames_run();
     result.real_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - real_start).count();

@@ -14,6 +14,7 @@ struct SimResult {
     Milestones milestones;
     std::vector<std::string> notes;
     BotCounters counters;
+    std::vector<double> purchase_times;  // game times of every unlock, upgrade and buff
     double game_seconds = 0;
     double real_seconds = 0;
     long long frames = 0;

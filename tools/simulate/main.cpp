@@ -1,12 +1,46 @@
 // starhive_simulate: the balance bot. Plays the real game headless and reports when the
 // milestones of progression come.
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "tools/simulate/ProgressChart.h"
 #include "tools/simulate/ProgressReport.h"
+#include "tools/simulate/SeedSummary.h"
 #include "tools/simulate/SimOptions.h"
 #include "tools/simulate/Simulation.h"
+
+namespace {
+
+// Plays one run and writes its files into the run's folder.
+bool run_one(const game::sim::SimOptions& options, game::sim::SimResult& result) {
+    using namespace game::sim;
+    std::error_code ec;
+    std::filesystem::create_directories(options.out_dir, ec);
+    if (!std::filesystem::is_directory(options.out_dir)) {
+        std::cerr << "starhive_simulate: cannot make the folder " << options.out_dir << "\n";
+        return false;
+    }
+    result = run_simulation(options);
+    if (!result.started) {
+        for (const auto& n : result.notes) std::cerr << "starhive_simulate: " << n << "\n";
+        return false;
+    }
+    std::string error;
+    const std::filesystem::path dir(options.out_dir);
+    bool ok = write_progress_csv(result, (dir / "progress.csv").string(), error);
+    if (!ok) std::cerr << "starhive_simulate: " << error << "\n";
+    if (!write_milestones(result, options, (dir / "milestones.txt").string(), error)) {
+        std::cerr << "starhive_simulate: " << error << "\n";
+        ok = false;
+    }
+    // The chart is a nicety: a failure is reported but does not fail the run.
+    if (!write_progress_chart(result, (dir / "progress.png").string(), error))
+        std::cerr << "starhive_simulate: no chart: " << error << "\n";
+    return ok;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace game::sim;
@@ -23,21 +57,26 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const SimResult result = run_simulation(options);
-    if (!result.started) {
-        for (const auto& n : result.notes) std::cerr << "starhive_simulate: " << n << "\n";
-        return 1;
+    if (options.last_seed > options.seed) {
+        std::vector<std::pair<std::uint64_t, SimResult>> runs;
+        bool ok = true;
+        for (std::uint64_t seed = options.seed; seed <= options.last_seed; ++seed) {
+            SimOptions one = options;
+            one.seed = seed;
+            one.last_seed = 0;
+            one.out_dir = (std::filesystem::path(options.out_dir) / ("seed" + std::to_string(seed))).string();
+            if (!options.quiet) std::cerr << "simulate: seed " << seed << "\n";
+            SimResult result;
+            ok = run_one(one, result) && ok;
+            runs.emplace_back(seed, std::move(result));
+        }
+        const std::string summary = seed_summary_text(runs, options.active_seconds);
+        std::ofstream((std::filesystem::path(options.out_dir) / "seeds.txt").string()) << summary;
+        std::cout << summary;
+        return ok ? 0 : 1;
     }
-    const std::filesystem::path dir(options.out_dir);
-    bool ok = write_progress_csv(result, (dir / "progress.csv").string(), error);
-    if (!ok) std::cerr << "starhive_simulate: " << error << "\n";
-    if (!write_milestones(result, options, (dir / "milestones.txt").string(), error)) {
-        std::cerr << "starhive_simulate: " << error << "\n";
-        ok = false;
-    }
-    // The chart is a nicety: a failure is reported but does not fail the run.
-    if (!write_progress_chart(result, (dir / "progress.png").string(), error))
-        std::cerr << "starhive_simulate: no chart: " << error << "\n";
-    std::cout << milestone_text(result, options);
+    SimResult result;
+    const bool ok = run_one(options, result);
+    if (result.started) std::cout << milestone_text(result, options);
     return ok ? 0 : 1;
 }

@@ -28,6 +28,16 @@ TEST(BuffListing, ValueLadderAndShownValue) {
     }
 }
 
+// A limit is applied as a whole count; the card shows that count, not the raw sum.
+TEST(BuffListing, LimitCardsShowTheWholeLimitTheGameApplies) {
+    const Intensify explore_limit = record(2, 1, -1, 24, 1.2);  // next level: 25.2
+    EXPECT_DOUBLE_EQ(buff_shown_value(explore_limit, 1), 25);
+    EXPECT_DOUBLE_EQ(applied_buff_value(BuffType::explore_point_limit, 25.2), 25);
+    EXPECT_DOUBLE_EQ(buff_shown_value(record(7, 6, -1, 5, 1), 6), 10);
+    // Other types keep their fractions: a cooldown of 8.5 minutes is applied as 8.5.
+    EXPECT_DOUBLE_EQ(buff_shown_value(record(6, 1, -1, 10, -1.5), 1), 8.5);
+}
+
 TEST(BuffListing, TypeOneCardsStandAtTheirTablePositionAndFinishInOnePurchase) {
     const Intensify r = record(1, 0, 2, 10, 4);
     EXPECT_EQ(buff_card_level(r, 3), 3);

@@ -92,7 +92,7 @@ TEST_F(BuffScreenTest, PointerGuardBlocksOpeningAndClosing) {
 }
 
 TEST_F(BuffScreenTest, CardShowsLevelValueAndPrice) {
-    set_levels({{6, 2}, {16, 6}});
+    set_levels({{6, 2}, {14, 6}});
     open();
     // Record 6: explore limit, 12 + 2 per level, price 60.
     BuffCard* c = card(6);
@@ -103,14 +103,15 @@ TEST_F(BuffScreenTest, CardShowsLevelValueAndPrice) {
     EXPECT_DOUBLE_EQ(find_as<engine::ProgressBar>("BuffCard6/TaskProgress")->value, 2);
     EXPECT_EQ(find_as<engine::Label>("BuffCard6/CostNum")->text, currency_unit_mapping(60));
     EXPECT_FALSE(find("BuffCard6/OverLevelLabel")->visible);
-    // Record 16 at the top level: current value, no purchase button.
-    EXPECT_DOUBLE_EQ(card(16)->shown_value(), 4 + 5 * 1);
-    EXPECT_TRUE(find("BuffCard16/OverLevelLabel")->visible);
-    EXPECT_FALSE(ensure(16)->visible);
-    // Finished records come after every offer; record 17 (prerequisite 16 done) is offered.
+    // Record 14 (collect cooldown, 10 - 1.5 per level) at the top level: current value, no
+    // purchase button.
+    EXPECT_DOUBLE_EQ(card(14)->shown_value(), 10 - 5 * 1.5);
+    EXPECT_TRUE(find("BuffCard14/OverLevelLabel")->visible);
+    EXPECT_FALSE(ensure(14)->visible);
+    // Finished records come after every offer; record 15 (prerequisite 14 done) is offered.
     auto ids = listed();
-    EXPECT_EQ(ids.back(), 16);
-    EXPECT_NE(std::find(ids.begin(), ids.end(), 17), ids.end());
+    EXPECT_EQ(ids.back(), 14);
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 15), ids.end());
 }
 
 TEST_F(BuffScreenTest, PurchaseSavesAtOnceAndAnnouncesAfterTheAnimation) {
@@ -155,7 +156,7 @@ TEST_F(BuffScreenTest, LastLevelOfAPrerequisiteListsItsSuccessor) {
 }
 
 TEST_F(BuffScreenTest, OnePurchaseRefreshesTheOtherCardsAtOnce) {
-    set_dust(70);  // record 6 costs 60, record 10 costs 70, record 16 costs 100
+    set_dust(70);  // record 6 costs 60, record 10 costs 40, record 16 costs 100
     open();
     ASSERT_FALSE(ensure(10)->is_disabled());
     EXPECT_TRUE(ensure(16)->is_disabled());

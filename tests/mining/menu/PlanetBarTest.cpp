@@ -9,9 +9,8 @@
 namespace game {
 namespace {
 
-// Intensify records of the shipped table: the two type-7 buffs.
-constexpr int limit_buff = 16;   // 4 + (level - 1)
-constexpr int limit_buff_top = 17;  // 10 at every level
+// The type-7 record of the shipped table: 5 + (level - 1), 10 at the top level.
+constexpr int limit_buff = 16;
 
 class PlanetBarTest : public testing::MenuFixture {
 protected:
@@ -52,9 +51,9 @@ TEST_F(PlanetBarTest, PositionsFollowHeldCountAndLimit) {
 TEST_F(PlanetBarTest, RaisingTheLimitOpensThatPositionAndStoresIt) {
     boot_menu({2, 4, {}});
     EXPECT_EQ(states(), "hhoollllll");
-    buy_limit_level(limit_buff, 2);  // V = 5
-    EXPECT_EQ(player().unlock_planet_limit, 5);
-    EXPECT_EQ(states(), "hhooolllll");
+    buy_limit_level(limit_buff, 2);  // V = 6
+    EXPECT_EQ(player().unlock_planet_limit, 6);
+    EXPECT_EQ(states(), "hhoooollll");
 }
 
 TEST_F(PlanetBarTest, LimitValuesThatNameNoHigherPositionChangeNothing) {
@@ -62,8 +61,8 @@ TEST_F(PlanetBarTest, LimitValuesThatNameNoHigherPositionChangeNothing) {
         int index, level, limit_before, limit_after;
     };
     // Below the stored limit, above ten, or no buff at all.
-    for (const Case& c : {Case{limit_buff, 2, 6, 6}, Case{limit_buff, 8, 4, 4}, Case{limit_buff, 0, 4, 4},
-                          Case{limit_buff_top, 1, 4, 10}}) {
+    for (const Case& c : {Case{limit_buff, 2, 7, 7}, Case{limit_buff, 8, 4, 4}, Case{limit_buff, 0, 4, 4},
+                          Case{limit_buff, 6, 4, 10}}) {
         SCOPED_TRACE(c.level);
         boot_menu({2, c.limit_before, {}});
         buy_limit_level(c.index, c.level);
@@ -74,9 +73,9 @@ TEST_F(PlanetBarTest, LimitValuesThatNameNoHigherPositionChangeNothing) {
 
 TEST_F(PlanetBarTest, LimitBoughtBeforeAStopIsAppliedWhenTheBarIsMade) {
     // The level was saved but update_task_list(7) never reached the bar.
-    boot_menu({2, 4, {{limit_buff, 3}}});  // V = 6
-    EXPECT_EQ(player().unlock_planet_limit, 6);
-    EXPECT_EQ(states(), "hhoooollll");
+    boot_menu({2, 4, {{limit_buff, 3}}});  // V = 7
+    EXPECT_EQ(player().unlock_planet_limit, 7);
+    EXPECT_EQ(states(), "hhooooolll");
 }
 
 TEST_F(PlanetBarTest, PressingAPlanetRaisesAlterMineralOrder) {

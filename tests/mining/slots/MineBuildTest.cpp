@@ -126,7 +126,7 @@ TEST_F(MineBuildTest, BuildTimeFactorShortensTheTimerNotTheBar) {
         auto kinds = h.read<MineKind>(h.mine_file);
         kinds[1].unlock_time = 600;
         h.write(h.mine_file, kinds);
-        set_buff(h, 22, 1, 50);  // type 10 worth 50 %
+        set_buff(h, 21, 1, 50);  // type 10 worth 50 %
     });
     ASSERT_TRUE(press(slot_path(1, "UnLockMine")));
     auto* bar = find_as<engine::ProgressBar>(slot_path(1, "UnlockProgress"));
@@ -138,7 +138,7 @@ TEST_F(MineBuildTest, BuildTimeFactorShortensTheTimerNotTheBar) {
 }
 
 TEST_F(MineBuildTest, FullBuildTimeBuffStillGivesAPositiveTimer) {
-    start_next_to_unlock(1000, [](Mining& h) { set_buff(h, 22, 1, 150); });
+    start_next_to_unlock(1000, [](Mining& h) { set_buff(h, 21, 1, 150); });
     ASSERT_TRUE(press(slot_path(1, "UnLockMine")));
     // Done within the press's frame, once.
     EXPECT_EQ(slot(1)->level(), 1);

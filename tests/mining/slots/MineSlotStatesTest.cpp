@@ -108,7 +108,7 @@ TEST_P(MineLabelsInGameTest, ShowsValueAndIntervalWithTheirBuffMarks) {
         kinds[0].level_time[2] = 10;
         h.write(h.mine_file, kinds);
         if (c.type1_value) set_buff(h, 0, 1, c.type1_value);
-        if (c.type15_value) set_buff(h, 29, 1, c.type15_value);  // type 15, quality 1
+        if (c.type15_value) set_buff(h, 28, 1, c.type15_value);  // type 15, quality 1
     });
     EXPECT_EQ(bbcode(slot_path(0, "OutPutValue")), c.value_text);
     EXPECT_EQ(bbcode(slot_path(0, "OutPutTime")), c.time_text);
@@ -129,7 +129,7 @@ TEST_F(MineSlotStatesTest, BuffPurchaseRefreshesValueAtOnceButCostOnlyLater) {
     });
     const std::string first_cost = label(slot_path(0, "CostNum"));
     set_buff(game->hub(), 0, 1, 50);
-    set_buff(game->hub(), 20, 1, 50);  // type 9: half price
+    set_buff(game->hub(), 19, 1, 50);  // type 9: half price
     game->hub().events.update_task_list.emit(9);
     EXPECT_EQ(label(slot_path(0, "CostNum")), first_cost);
     game->hub().events.update_task_list.emit(1);
@@ -141,7 +141,7 @@ TEST_F(MineSlotStatesTest, CostFactorFloorsAtZeroAndUpgradesAreFree) {
     start_with([](Mining& h) {
         set_built(h, {{1, 0, 1}});
         set_coins(h, 0);
-        set_buff(h, 20, 1, 120);  // type 9 worth 120 %
+        set_buff(h, 19, 1, 120);  // type 9 worth 120 %
     });
     EXPECT_EQ(label(slot_path(0, "CostNum")), "0");
     EXPECT_FALSE(disabled(slot_path(0, "EnsureUpLevel")));
@@ -155,7 +155,7 @@ TEST_F(MineSlotStatesTest, CostFactorFloorsAtZeroAndUpgradesAreFree) {
 TEST_F(MineSlotStatesTest, FullIntervalBuffNeverFiresMoreThanOnceAFrame) {
     start_with([](Mining& h) {
         set_built(h, {{1, 0, 1}});
-        set_buff(h, 29, 1, 100);  // type 15 worth 100 %: interval 0
+        set_buff(h, 28, 1, 100);  // type 15 worth 100 %: interval 0
     });
     auto* timer = find_as<engine::Timer>(slot_path(0, "OreSpawnerTimer"));
     ASSERT_NE(timer, nullptr);

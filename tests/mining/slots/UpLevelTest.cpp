@@ -19,16 +19,17 @@ TEST_F(UpLevelTest, UpgradeToTwentyPaysGasAndLocksTheButton) {
         set_coins(h, 1e6);
     });
     const double gas = player().gas;
+    const double cost = table<MineKind>()[0].level_condition[18];
     ASSERT_TRUE(press(slot_path(0, "UpLevel")));
     EXPECT_TRUE(dialog(0)->is_open());
     EXPECT_TRUE(played("PressButton"));
     EXPECT_FALSE(disabled(slot_path(0, "EnsureUpLevel")));
-    EXPECT_EQ(label(slot_path(0, "CostNum")), "12.8k");
+    EXPECT_EQ(label(slot_path(0, "CostNum")), Mining::currency_unit_mapping(cost));
 
     clear_records();
     ASSERT_TRUE(press(slot_path(0, "EnsureUpLevel")));
     EXPECT_EQ(slot(0)->level(), 20);
-    EXPECT_DOUBLE_EQ(player().star_coin, 1e6 - 12800);
+    EXPECT_DOUBLE_EQ(player().star_coin, 1e6 - cost);
     for (const LoadMine& r : table<LoadMine>()) EXPECT_EQ(r.level, 20);  // every record of the slot
     EXPECT_EQ(label(slot_path(0, "CostNum")), "已满级");
     EXPECT_EQ(label(slot_path(0, "LevelName")), "Lv.20");

@@ -1,0 +1,60 @@
+#include "core/MineOutput.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "core/Mining.h"
+
+namespace game {
+
+std::vector<int> bound_mine_ids(const std::string& bind_mine) {
+    std::vector<int> ids;
+    std::stringstream ss(bind_mine);
+    for (std::string part; std::getline(ss, part, ',');) {
+        try {
+            ids.push_back(std::stoi(part));
+        } catch (const std::exception&) {
+            ids.push_back(-1);
+        }
+    }
+    return ids;
+}
+
+double mine_ore_value(double base_value, double value_factor, int level) {
+    return base_value * value_factor * std::pow(1.08, level - 1);
+}
+
+namespace {
+
+template <class R>
+const R* at_id(const std::vector<R>& table, int id) {
+    if (id < 1 || id > static_cast<int>(table.size())) return nullptr;
+    return &table[static_cast<std::size_t>(id - 1)];
+}
+
+}  // namespace
+
+double base_output_per_second(const std::vector<Planet>& planets, const std::vector<MineKind>& kinds,
+                              const std::vector<Ore>& ores, const std::vector<LoadMine>& built) {
+    double sum = 0;
+    for (const LoadMine& m : built) {
+        const Planet* planet = at_id(planets, m.planet_id);
+        if (!planet || planet->is_unlock != 2 || m.level < 1 || m.level > 20) continue;
+        const auto ids = bound_mine_ids(planet->bind_mine);
+        if (m.mine_order_id < 0 || m.mine_order_id >= static_cast<int>(ids.size())) continue;
+        const MineKind* kind = at_id(kinds, ids[static_cast<std::size_t>(m.mine_order_id)]);
+        if (!kind) continue;
+        const Ore* ore = at_id(ores, kind->mine_id);
+        const double interval = kind->level_time[static_cast<std::size_t>(m.level - 1)];
+        if (!ore || !(interval > 0)) continue;
+        sum += mine_ore_value(ore->ore_base_value, 1, m.level) / interval;
+    }
+    return std::isfinite(sum) ? sum : 0;
+}
+
+double base_output_per_second(Mining& hub) {
+    return base_output_per_second(hub.read<Planet>(hub.planet_file), hub.read<MineKind>(hub.mine_file),
+                                  hub.read<Ore>(hub.ore_file), hub.read<LoadMine>(hub.load_mine));
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/records/LoadMine.h"
+#include "core/records/MineKind.h"
+#include "core/records/Ore.h"
+#include "core/records/Planet.h"
+
+namespace game {
+
+class Mining;
+
+// The mine kind ids of `bind_mine`, slot 0 first; an entry that is no number is -1.
+std::vector<int> bound_mine_ids(const std::string& bind_mine);
+
+// Value of one ore: base value x value factor x 1.08^(level - 1).
+double mine_ore_value(double base_value, double value_factor, int level);
+
+// Star coins per second of the built mines on held planets at their levels, before buffs.
+// Event rewards in star coins are measured in it, so they keep pace with the player.
+double base_output_per_second(const std::vector<Planet>& planets, const std::vector<MineKind>& kinds,
+                              const std::vector<Ore>& ores, const std::vector<LoadMine>& built);
+double base_output_per_second(Mining& hub);
+
+}  // namespace game
