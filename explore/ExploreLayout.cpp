@@ -132,6 +132,9 @@ void build_planet_section(engine::Panel& content, Mining& hub, ExploreWidgets& w
     cost->position = {245, 848};
     picture(*cost, "GasIcon", hub.photo_resource.frame("currency_icon", gas_id - 1), {48, 2, 32, 32});
     label(*cost, "GasCost", "10 瓦斯", {84, 0, 100, 36}, 22, palette::gold, false, engine::TextAlign::Left);
+    w.gas_hint = label(s, "GasHint", "矿场升至满级可得瓦斯", {452, 848, 230, 36}, 22, palette::muted, false,
+                       engine::TextAlign::Left);
+    w.gas_hint->visible = false;
     w.replace = s.add<engine::Button>("ReplacePlanet", "替换星球", Vec2{200, 80});
     style_plain_button(*w.replace, art);
     w.replace->text_style.size = 26;

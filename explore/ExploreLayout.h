@@ -57,6 +57,7 @@ struct ExploreWidgets {
     engine::TextureRect* mini_planet = nullptr;
     engine::TextureRect* planet_level = nullptr;
     engine::Button* take = nullptr;
+    engine::Label* gas_hint = nullptr;  // where gas comes from, while there is too little
     engine::Button* replace = nullptr;
     engine::TextureRect* min_planet_icon = nullptr;
     ReplacePicker* picker = nullptr;

@@ -249,6 +249,7 @@ void ExploreScreen::show_planet(const std::optional<Planet>& planet) {
     m_w.take->visible = true;
     m_w.take->set_disabled(at_limit);
     m_w.replace->visible = at_limit;
+    m_w.gas_hint->visible = m_hub.player().gas < planet_gas_price;
     m_w.min_planet_icon->texture = photos.frame("little_planet", planet->planet_texture);
 }
 

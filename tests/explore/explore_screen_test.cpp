@@ -157,6 +157,20 @@ TEST_F(ExploreScreenTest, TakingNeedsGasAndAddsTheViewOnShow) {
     EXPECT_EQ(kids[kids.size() - 2]->name(), "PlanetView2");
 }
 
+TEST_F(ExploreScreenTest, AFindWithoutEnoughGasSaysWhereGasComesFrom) {
+    for (double gas : {9.0, 10.0}) {
+        SCOPED_TRACE(gas);
+        edit_player([gas](PlayerRecord& p) { p.gas = gas, p.explore_point = 5; });
+        open();
+        explore_with(1, 0);
+        ASSERT_TRUE(screen->drawn_planet());
+        EXPECT_EQ(shown("ExploreScreen/GasHint"), gas < 10);
+        EXPECT_EQ(in_screen<engine::Label>("GasHint")->text, "矿场升至满级可得瓦斯");
+        screen->queue_free();
+        advance(0.1);
+    }
+}
+
 TEST_F(ExploreScreenTest, AtThePlanetLimitOnlyReplacementIsOffered) {
     edit_player([](PlayerRecord& p) { p.unlock_planet_limit = 1; });
     open();

@@ -28,7 +28,7 @@ FIRST_RATE = 0.8           # coins per second of mine kind 1 at level 1
 RATE_STEP = 2.1            # each next kind earns this much more at level 1
 INTERVAL_AT_20 = 0.55      # the level-20 interval as a share of the level-1 interval
 UPGRADE_SECONDS = 20       # first upgrade price in seconds of the kind's level-1 output
-UPGRADE_STEP = 1.45        # price rise per level
+UPGRADE_STEP = 1.42        # price rise per level
 # The mine that comes built climbs more gently, so the first player reaches its level 20,
 # and with it the tenth gas for a second planet, well inside the first hour.
 FIRST_KIND_UPGRADE_STEP = 1.32
@@ -202,7 +202,7 @@ def intensify():
     pairs = [
         (2, "探索储备", "深空储备", "探索点上限提升至/n点", (12, 2, 60), (24, 2, 400)),
         (3, "信标加速", "星轨导航", "探索点恢复时间缩短/n%", (4, 2, 80), (6, 3, 500)),
-        (4, "星图解析", "深空雷达", "探索时发现星球的概率提升/n%", (8, 2, 40), (3, 2, 300)),
+        (4, "星图解析", "深空雷达", "探索时发现星球的概率提升/n%", (12, 3, 40), (5, 3, 300)),
         (5, "离线工蜂", "永续蜂巢", "离线收益的时长上限增加/n小时", (1, 1, 50), (1, 1, 350)),
         (6, "一键收集", "虫群传讯", "解锁一键领取，冷却时间/n分钟", (10, -1.5, 40), (2, -0.3, 300)),
         # The planet bar has ten places and the player starts with four open: one record

@@ -34,8 +34,8 @@ TEST_F(CurrencyBarTest, DescriptionsOpenUnderTheirItemInsideTheScreen) {
         const char* text;
     };
     for (const Case& c : {Case{"StarCoin", "星币\n来源：矿物开采\n用途：升级矿场等"},
-                          Case{"Gas", "瓦斯\n来源：探索事件、图鉴奖励\n用途：强化、加速矿场解锁"},
-                          Case{"StarDust", "星尘\n来源：探索事件、矿场升至满级\n用途：解锁新星球"},
+                          Case{"Gas", "瓦斯\n来源：矿场升至满级、探索事件\n用途：占领新星球"},
+                          Case{"StarDust", "星尘\n来源：探索事件、图鉴奖励\n用途：强化"},
                           Case{"ExplorePoint", "探索点\n来源：间隔时间自动获取\n用途：探索消耗"}}) {
         SCOPED_TRACE(c.item);
         ASSERT_TRUE(press(std::string("CurrencyBar/") + c.item));
