@@ -28,7 +28,7 @@ FIRST_RATE = 0.8           # coins per second of mine kind 1 at level 1
 RATE_STEP = 2.1            # each next kind earns this much more at level 1
 INTERVAL_AT_20 = 0.55      # the level-20 interval as a share of the level-1 interval
 UPGRADE_SECONDS = 20       # first upgrade price in seconds of the kind's level-1 output
-UPGRADE_STEP = 1.42        # price rise per level
+UPGRADE_STEP = 1.45        # price rise per level
 # The mine that comes built climbs more gently, so the first player reaches its level 20,
 # and with it the tenth gas for a second planet, well inside the first hour.
 FIRST_KIND_UPGRADE_STEP = 1.32
@@ -162,11 +162,12 @@ MINE_POS = [(130, 870), (620, 870), (130, 650), (620, 650), (130, 430), (620, 43
 
 
 def player():
+    # No starting box: a box may hold gas, and a lucky draw must not bring the second planet.
     return {
         "star_coin": START_COINS, "gas": START_GAS, "star_dust": 0,
         "explore_point": START_EXPLORE_LIMIT,
         "gene1_frag": 0, "gene2_frag": 0, "gene3_frag": 0, "gene4_frag": 0, "gene5_frag": 0,
-        "low_box": 1, "mid_box": 0, "high_box": 0, "box_score": 0, "box_score_level": 1,
+        "low_box": 0, "mid_box": 0, "high_box": 0, "box_score": 0, "box_score_level": 1,
         "cur_extract_pool": 1, "dis_end_times": 0,
         "exit_time": 0, "explore_left_time": 0,
         "explore_point_limit": START_EXPLORE_LIMIT,
