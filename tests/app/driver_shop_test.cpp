@@ -40,39 +40,48 @@ json press(const std::string& path) { return {{"cmd", "press"}, {"path", path}};
 json get(const std::string& path) { return {{"cmd", "get"}, {"path", path}}; }
 json advance(double s) { return {{"cmd", "advance"}, {"seconds", s}}; }
 
+// The shipped player record with one box to open (a new player starts without one).
+json player_with_a_box() {
+    std::ifstream in(std::string(STARHIVE_SOURCE_DIR) + "/file/player_data.json");
+    json table = json::parse(in);
+    table["data"][0]["low_box"] = 1;
+    return table["data"];
+}
+
 // The shop, the box screen and the settings by their driver names, as a script plays them.
 TEST(DriverShop, TheShopBoxesAndSettingsArePlayableByName) {
     const auto a = run_script({
         press("LoginButton"), advance(2.5), press("NewGuide/CloseGuideButton"), advance(0.3),
+        {{"cmd", "set_table"}, {"name", "player_data"}, {"data", player_with_a_box()}},
         press("EnterShop"), advance(0.3),
-        press("Shop/Offer3/SingleStoreButton"),          // 6
+        press("Shop/Offer3/SingleStoreButton"),          // 7
         {{"cmd", "sdk"}, {"ad", 205}},
-        get("Shop/Offer3/CountsDesc"),                   // 8
-        get("SumAdvDesc"),                               // 9
+        get("Shop/Offer3/CountsDesc"),                   // 9
+        get("SumAdvDesc"),                               // 10
         {{"cmd", "press_at"}, {"x", 375}, {"y", 1300}}, advance(0.3),
         press("EnterGift"), advance(0.3),
-        get("OpenButton"),                               // 14
+        get("OpenButton"),                               // 15
         press("OpenButton"), advance(1.2), press("QuikeShadow"), advance(0.2),
-        get("Prize1"),                                   // 19
-        get("AgainButton"),                              // 20
+        get("Prize1"),                                   // 20
+        get("AgainButton"),                              // 21
         press("ConfirmButton"), press("GiftReturn"), advance(0.3),
         press("EnterMusicSettings"), advance(0.3),
         press("Music1Switch"),
-        get("Music1Bar"),                                // 27
+        get("Music1Bar"),                                // 28
         press("MusicCloseButton"),
         {{"cmd", "notice"}, {"kind", "pause"}},
-        {{"cmd", "table"}, {"name", "player_data"}},     // 30
+        {{"cmd", "table"}, {"name", "player_data"}},     // 31
     });
-    ASSERT_EQ(a.size(), 31u);
+    ASSERT_EQ(a.size(), 32u);
     for (std::size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(a[i]["ok"].get<bool>()) << i << ": " << a[i].dump();
-    EXPECT_EQ(a[8]["node"]["text"], "每日: 1/3");
-    EXPECT_EQ(a[9]["node"]["text"], "每日累计观看广告数量: 1/10");
-    EXPECT_EQ(a[14]["node"]["text"], "打开1个");
-    EXPECT_EQ(a[19]["node"]["type"], "PrizeCard");
-    EXPECT_EQ(a[20]["node"]["text"], "资源箱不足");
-    EXPECT_EQ(a[27]["node"]["value"], -60.0);
-    EXPECT_EQ(a[30]["data"][0]["music1_value"], -60);
-    EXPECT_EQ(a[30]["data"][0]["box_score"], 1);
+    EXPECT_EQ(a[9]["node"]["text"], "每日: 1/3");
+    EXPECT_EQ(a[10]["node"]["text"], "每日累计观看广告数量: 1/10");
+    EXPECT_EQ(a[15]["node"]["text"], "打开1个");
+    EXPECT_EQ(a[20]["node"]["type"], "PrizeCard");
+    EXPECT_EQ(a[21]["node"]["text"], "资源箱不足");
+    EXPECT_EQ(a[28]["node"]["value"], -60.0);
+    EXPECT_EQ(a[31]["data"][0]["music1_value"], -60);
+    EXPECT_EQ(a[31]["data"][0]["box_score"], 1);
 }
 
 }  // namespace
