@@ -391,7 +391,7 @@ void GreedyBot::answer_event() {
     const std::string name = m_s.text_of("ExploreScreen/PlanetName");
     const PlayerRecord p = m_s.player();
     const double minute_of_output = std::max(1.0, m_s.coin_rate() * 60);
-    const double factor = 1 + buff_type_value(m_s.table<Intensify>(), 8) / 100;
+    const double factor = 1 + buff_type_value(m_s.table<Intensify>(), BuffType::event_reward) / 100;
     const double base_output = base_output_per_second(m_s.table<Planet>(), m_kinds, m_ore_values, m_s.table<LoadMine>());
     int choice = 1;
     double best = -inf;
