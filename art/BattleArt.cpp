@@ -1,5 +1,6 @@
 #include "art/BattleArt.h"
 
+#include <numbers>
 #include <cmath>
 
 #include "art/BattleFieldArt.h"
@@ -18,7 +19,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 constexpr int actor_size = 72;
 
 Image card_back(int quality, int w, int h) {

@@ -1,5 +1,6 @@
 #include "art/BattleFieldArt.h"
 
+#include <numbers>
 #include <cmath>
 
 #include "art/Canvas.h"
@@ -16,7 +17,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 
 // A fortress of hive cells on a dark mound, glowing red at its openings.
 Image hive(int w, int h) {

@@ -1,5 +1,6 @@
 #include "art/CurrencyArt.h"
 
+#include <numbers>
 #include <cmath>
 
 #include "art/ImageOps.h"
@@ -14,7 +15,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 
 void paint_gas(Canvas& cv, const UnitBox& b) {
     const Color body = Color::hex(0x3fc27a);

@@ -1,5 +1,6 @@
 #include "art/EffectArt.h"
 
+#include <numbers>
 #include <cmath>
 #include <functional>
 
@@ -24,7 +25,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 
 using FramePainter = std::function<void(Canvas&, const UnitBox&, double t, int i)>;
 

@@ -1,5 +1,6 @@
 #include "art/EventIconArt.h"
 
+#include <numbers>
 #include <cmath>
 
 #include "art/Canvas.h"
@@ -19,7 +20,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 constexpr int motif_count = 12;
 
 void badge(Canvas& cv, const UnitBox& b, Color ring) {

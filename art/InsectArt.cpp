@@ -1,5 +1,6 @@
 #include "art/InsectArt.h"
 
+#include <numbers>
 #include <cmath>
 
 #include "art/Canvas.h"
@@ -15,7 +16,7 @@ using engine::Color;
 using engine::Vec2;
 
 namespace {
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 }
 
 engine::Image paint_insect(const InsectLook& L, const InsectPose& pose, int size) {

@@ -1,5 +1,6 @@
 #include "art/MineArt.h"
 
+#include <numbers>
 #include <cmath>
 
 #include "art/ImageOps.h"
@@ -14,7 +15,7 @@ using engine::Color;
 using engine::Vec2;
 
 namespace {
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 
 const Color steel_light = Color::hex(0x9aa9c9), steel = Color::hex(0x5b6a8c), steel_dark = Color::hex(0x2c3452);
 }  // namespace

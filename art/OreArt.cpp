@@ -1,5 +1,6 @@
 #include "art/OreArt.h"
 
+#include <numbers>
 #include <cmath>
 #include <vector>
 
@@ -15,7 +16,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 constexpr int shape_count = 6;
 
 // Brightness of a facet whose outward direction is `angle` (screen radians), lit from

@@ -1,5 +1,6 @@
 #include "art/Pictograms.h"
 
+#include <numbers>
 #include <cmath>
 
 #include "art/Palette.h"
@@ -12,7 +13,7 @@ using engine::Color;
 using engine::Vec2;
 
 namespace {
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 }
 
 void mini_planet(Canvas& cv, Vec2 c, double r, Color colour, bool ring) {

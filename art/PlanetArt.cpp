@@ -1,5 +1,6 @@
 #include "art/PlanetArt.h"
 
+#include <numbers>
 #include <cmath>
 #include <vector>
 
@@ -20,7 +21,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 
 enum class Kind { Gas, Rock, Ocean, Ice, Lava, Toxic };
 

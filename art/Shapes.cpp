@@ -1,5 +1,6 @@
 #include "art/Shapes.h"
 
+#include <numbers>
 #include <cmath>
 
 #include "art/Palette.h"
@@ -11,7 +12,7 @@ using engine::Color;
 using engine::Vec2;
 
 namespace {
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 }
 
 std::vector<Vec2> star_points(Vec2 c, double outer, double inner, int n, double rotation) {

@@ -1,5 +1,6 @@
 #include "art/ShopArt.h"
 
+#include <numbers>
 #include <cmath>
 
 #include "art/Canvas.h"
@@ -18,7 +19,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 constexpr int icon_size = 64;
 
 Image play_button(int size) {

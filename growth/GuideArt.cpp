@@ -1,5 +1,6 @@
 #include "growth/GuideArt.h"
 
+#include <numbers>
 #include <cmath>
 
 #include "art/Canvas.h"
@@ -15,7 +16,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 constexpr Color outline = Color::hex(0x0a0d22);
 constexpr Color shell = Color::hex(0x5fb84a);
 constexpr Color shell_dark = Color::hex(0x2c6a2a);

@@ -1,5 +1,6 @@
 #include "growth/GuidePointer.h"
 
+#include <numbers>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -9,7 +10,7 @@
 namespace game {
 
 namespace {
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 constexpr double cycle_seconds = 1.1;
 constexpr double ring_side = 112;
 constexpr double finger_side = 96;

@@ -1,5 +1,6 @@
 #include "mining/Drop.h"
 
+#include <numbers>
 #include <cmath>
 
 #include "engine/platform/Random.h"
@@ -8,7 +9,7 @@
 namespace game {
 
 namespace {
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 constexpr double rise = 200;
 constexpr double min_distance = 50, max_distance = 150;
 }  // namespace

@@ -1,5 +1,6 @@
 #include "mining/MenuIcons.h"
 
+#include <numbers>
 #include <cmath>
 
 #include "art/Canvas.h"
@@ -19,7 +20,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int icon_size = 128;
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 
 template <class Paint>
 engine::ImagePtr icon(Paint&& paint) {

@@ -1,5 +1,6 @@
 #include "mining/OreCarrier.h"
 
+#include <numbers>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -13,7 +14,7 @@ namespace game {
 namespace {
 
 constexpr const char* walk_strip = "carrier_walk";
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 // Share of the remaining turn taken per step: a quarter turn takes about a sixth of a second.
 constexpr double turn_rate = 0.18;
 

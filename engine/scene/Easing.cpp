@@ -1,5 +1,6 @@
 #include "engine/scene/Easing.h"
 
+#include <numbers>
 #include <cmath>
 
 namespace engine {
@@ -18,7 +19,7 @@ double bounce_out(double t) {
 double ease(Ease e, double t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
-    constexpr double pi = 3.14159265358979323846;
+    constexpr double pi = std::numbers::pi;
     switch (e) {
         case Ease::Linear: return t;
         case Ease::QuadIn: return t * t;
