@@ -178,8 +178,7 @@ void OfflineIncomeDialog::show_if_away() {
     m_claimable = true;
     m_income_plain->text = m_hub.number_text(m_pending);
     m_income_ad->text = m_hub.number_text(m_pending * ad_factor);
-    m_away->text = "离线 " + std::to_string(static_cast<long long>(m_minutes)) + " 分钟（上限 " +
-                   std::to_string(static_cast<long long>(m_cap_minutes)) + " 分钟）";
+    m_away->text = offline_away_text(offline_minutes_away(m_hub.now(), player.exit_time), m_cap_minutes);
     m_triple->set_disabled(m_ad->awaiting());
     m_hub.sound().play_sfx("EnterScene");
     slide_in();

@@ -76,18 +76,20 @@ struct AbsenceCase {
     int type5_records;    // records 12 and 13 bought at level 1 (V5 = 1 each)
     bool shows;
     double pending;
+    const char* away_text;
 };
 
 TEST_F(OfflineIncomeTest, ShowsAtCreationOnlyForFiveWholeMinutesAwayUpToTheCap) {
     const AbsenceCase cases[] = {
-        {"4:59 away", 299, 0, 2, 0, false, 0},
-        {"exactly 5:00", 300, 0, 2, 0, true, 5 * 2 * 60},
-        {"5:59 counts whole minutes", 359, 0, 2, 0, true, 5 * 2 * 60},
-        {"10 h, no buff: 60 min", 36000, 0, 1, 0, true, 60 * 60},
-        {"10 h, V5 = 2: 180 min", 36000, 0, 1, 2, true, 180 * 60},
-        {"clock set back", -3600, 0, 5, 0, false, 0},
-        {"first run", 36000, -1, 5, 0, false, 0},
-        {"rate 0", 36000, 0, 0, 0, false, 0},
+        {"4:59 away", 299, 0, 2, 0, false, 0, ""},
+        {"exactly 5:00", 300, 0, 2, 0, true, 5 * 2 * 60, "离线 5分"},
+        {"5:59 counts whole minutes", 359, 0, 2, 0, true, 5 * 2 * 60, "离线 5分"},
+        {"exactly at the cap", 3600, 0, 1, 0, true, 60 * 60, "离线 1小时"},
+        {"10 h, no buff: 60 min", 36000, 0, 1, 0, true, 60 * 60, "离线 10小时，按上限1小时计算"},
+        {"10 h, V5 = 2: 180 min", 36000, 0, 1, 2, true, 180 * 60, "离线 10小时，按上限3小时计算"},
+        {"clock set back", -3600, 0, 5, 0, false, 0, ""},
+        {"first run", 36000, -1, 5, 0, false, 0, ""},
+        {"rate 0", 36000, 0, 0, 0, false, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,6 +103,7 @@ TEST_F(OfflineIncomeTest, ShowsAtCreationOnlyForFiveWholeMinutesAwayUpToTheCap) 
         EXPECT_DOUBLE_EQ(dialog->pending_income(), c.pending);
         EXPECT_EQ(text_of("IncomeNum0"), currency_unit_mapping(c.pending));
         EXPECT_EQ(text_of("IncomeNum"), currency_unit_mapping(5 * c.pending));
+        EXPECT_EQ(text_of("OffAway"), c.away_text);
     }
 }
 
@@ -348,6 +351,13 @@ TEST(OfflineAbsence, PaidMinutes) {
     EXPECT_FALSE(offline_paid_minutes(t, 0, 1, 60));
     EXPECT_FALSE(offline_paid_minutes(t, t - 600, -1, 60));
     EXPECT_FALSE(offline_paid_minutes(t, std::nan(""), 1, 60));
+}
+
+TEST(OfflineAbsence, AwayTextSaysTheRealTimeAndWhenTheCapCutIt) {
+    EXPECT_EQ(offline_away_text(5 * 60 + 12, 240), "离线 5小时12分，按上限4小时计算");
+    EXPECT_EQ(offline_away_text(240, 240), "离线 4小时");
+    EXPECT_EQ(offline_away_text(47, 240), "离线 47分");
+    EXPECT_EQ(offline_away_text(3 * 1440 + 125, 90), "离线 3天2小时，按上限1小时30分计算");
 }
 
 }  // namespace
