@@ -30,6 +30,9 @@ constexpr double box_above_pointer = 300;
 constexpr double box_move_seconds = 0.25;
 // The mining lesson points at the left edge just above the row of menu buttons.
 constexpr engine::Vec2 mining_spot{84, 1104};
+// 300 above that spot the box would hide the first planet's built mine (bottom left, its name
+// from y 765): the mining lesson's box stands above it instead.
+constexpr double mining_box_y = 765 - box_size.y - 19;
 constexpr const char* next_text = "点击继续";
 constexpr const char* last_next_text = "点击空白位置关闭";
 
@@ -157,7 +160,7 @@ void NewGuide::present(int step) {
     if (lesson.target != GuideTarget::None) {
         const engine::Vec2 at = target_point(lesson.target);
         m_pointer->position = at;
-        move_box_to(std::max(0.0, at.y - box_above_pointer));
+        move_box_to(lesson.target == GuideTarget::Mining ? mining_box_y : std::max(0.0, at.y - box_above_pointer));
         m_pointer->visible = true;
         m_pointer->play_highlight();
     } else if (step == lesson_count) {

@@ -5,6 +5,7 @@
 #include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "core/records/PlayerRecord.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
@@ -81,7 +82,7 @@ TEST_F(NewGuideTest, SevenLessonsInOrderThenTheSeventhNextCloses) {
             ASSERT_TRUE(pointer()->is_visible_in_tree());
             EXPECT_TRUE(static_cast<GuidePointer*>(pointer())->is_highlighting());
             if (!targets[step - 1].empty()) EXPECT_EQ(pointer()->position, centre_of(targets[step - 1]));
-            EXPECT_NEAR(box()->position.y, pointer()->position.y - 300, 1e-6);
+            if (lesson.target != GuideTarget::Mining) EXPECT_NEAR(box()->position.y, pointer()->position.y - 300, 1e-6);
         } else {
             EXPECT_FALSE(pointer()->is_visible_in_tree());
         }
@@ -108,6 +109,20 @@ TEST_F(NewGuideTest, MiningLessonPointsAtTheLeftEdgeAboveTheMenuRow) {
     EXPECT_LT(pointer()->position.x, 150);
     EXPECT_LT(pointer()->position.y, row.y);
     EXPECT_GT(pointer()->position.y, row.y - 150);
+}
+
+TEST_F(NewGuideTest, MiningLessonBoxLeavesTheBuiltMineInSight) {
+    make_guide();
+    finish_lesson();
+    ASSERT_TRUE(press("NewGuide/NextTip"));
+    finish_lesson();
+    const engine::Rect panel = find_as<engine::Control>("NewGuide/MainGuide")->global_rect();
+    const engine::Rect name = find_as<engine::Control>("PlanetView1/MineSlot0/MineType")->global_rect();
+    auto* photo = dynamic_cast<engine::Sprite*>(find("PlanetView1/MineSlot0/MinePhoto"));
+    ASSERT_TRUE(photo);
+    ASSERT_TRUE(find("PlanetView1/MineSlot0/MineType")->is_visible_in_tree());
+    EXPECT_LE(panel.y + panel.h, name.y);
+    EXPECT_LE(panel.y + panel.h, photo->global_rect().y);
 }
 
 TEST_F(NewGuideTest, LessonIsTypedOutWithInputText) {
