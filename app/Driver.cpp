@@ -13,6 +13,7 @@
 #include "engine/gfx/Offscreen.h"
 #include "engine/platform/FileIO.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/PressPoint.h"
 #include "game/Game.h"
 #include "shop/SaveCarePanel.h"
 
@@ -161,7 +162,7 @@ json Driver::press(const json& c) {
     engine::Node* n = m_game.tree().root().find_path(path);
     if (!n) return fail("no node at " + path);
     if (!n->is_visible_in_tree()) return fail(path + " is not visible");
-    engine::Vec2 p = centre_of(*n);
+    const engine::Vec2 p = engine::press_point(m_game.tree(), *n);
     return press_at(p.x, p.y);
 }
 

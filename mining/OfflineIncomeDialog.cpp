@@ -45,7 +45,8 @@ engine::Label* add_label(engine::Node& parent, const char* name, const std::stri
 }  // namespace
 
 OfflineIncomeDialog::OfflineIncomeDialog(Mining& hub) : engine::Control("OfflineIncomeDialog", {750, 1334}), m_hub(hub) {
-    canvas_layer = 12;
+    // Over the currency bar, whose presses would open panels under the dialog.
+    canvas_layer = CurrencyBar::layer + 1;
     visible = false;
     build();
     m_ad = std::make_unique<AdRequest>(hub, *this, AdRequest::Handlers{
@@ -290,6 +291,10 @@ void OfflineIncomeDialog::process(double dt) {
 void OfflineIncomeDialog::on_enter_tree() {
     // The output label belongs to a panel made after this one: show the figure once it exists.
     refresh_output_label();
+    // A press beside the dialog takes the plain income, as the close button does.
+    m_backdrop_press = tree()->pointer_pressed.connect(life(), [this](engine::Vec2 p) {
+        if (m_claimable && tree() && tree()->node_at(p) == m_shadow && claim(1)) m_hub.sound().play_sfx("EnterScene");
+    });
 }
 
 void OfflineIncomeDialog::set_output_display(std::function<void(const std::string&)> show) {

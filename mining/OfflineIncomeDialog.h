@@ -79,6 +79,7 @@ private:
     std::function<void()> m_explore_catch_up;
     std::function<void(const std::string&)> m_show_output;
     std::function<std::optional<double>()> m_explore_time_left;
+    engine::ScopedConnection m_backdrop_press;
     double m_cap_minutes = 60;
     double m_pending = 0;
     double m_minutes = 0;

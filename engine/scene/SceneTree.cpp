@@ -4,6 +4,7 @@
 
 #include "engine/gfx/Renderer.h"
 #include "engine/platform/Clock.h"
+#include "engine/scene/NodeRef.h"
 
 namespace engine {
 
@@ -135,12 +136,16 @@ void SceneTree::push_pointer(const PointerEvent& e) {
     m_pointer = p;
     if (e.primary && e.kind == PointerEvent::Kind::Down) m_pointer_down = true;
     if (e.primary && e.kind == PointerEvent::Kind::Up) m_pointer_down = false;
+    // A press belongs to what was under it when it came: a press-anywhere listener that
+    // hides a backdrop must not hand the same press to the control beneath.
+    const NodeRef pressed(e.kind == PointerEvent::Kind::Down ? node_at(p) : nullptr);
     if (e.kind == PointerEvent::Kind::Down && e.primary) pointer_pressed.emit(p);
     if (e.kind == PointerEvent::Kind::Up && e.primary) pointer_released.emit(p);
     flush_stale();
     switch (e.kind) {
         case PointerEvent::Kind::Down: {
-            Node* hit = node_at(p);
+            Node* hit = pressed.get();
+            if (hit && hit->is_queued_for_deletion()) hit = nullptr;
             set_hover(hit);
             for (Node* n = hit; n; n = n->parent()) {
                 if (n->on_pointer(e)) { m_captured = n; break; }

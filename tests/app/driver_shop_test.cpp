@@ -84,5 +84,38 @@ TEST(DriverShop, TheShopBoxesAndSettingsArePlayableByName) {
     EXPECT_EQ(a[31]["data"][0]["box_score"], 1);
 }
 
+// A press on a backdrop by name lands beside the panel it frames, where a player would press
+// to close it, and that press opens nothing the backdrop covers.
+TEST(DriverShop, APressOnABackdropClosesItsPanelAndNothingElse) {
+    struct Case {
+        const char* open;
+        const char* backdrop;
+        const char* panel;
+    };
+    const Case cases[] = {
+        {"EnterShop", "ShopShadow", "Shop"},
+        {"EnterBuff", "BuffScreen/BackShadow", "BuffScreen"},
+        {"EnterAchieve", "Achieve/BackShadow", "Achieve"},
+    };
+    std::vector<json> script = {press("LoginButton"), advance(2.5), press("NewGuide/CloseGuideButton"), advance(0.3)};
+    for (const Case& c : cases) {
+        for (const json& step : {press(c.open), advance(0.5), get(c.panel), press(c.backdrop), advance(0.5), get(c.panel)})
+            script.push_back(step);
+    }
+    script.push_back(get("ExploreScreen"));
+    script.push_back(get("StarMap"));
+    script.push_back(get("GiftScreen"));
+    const auto a = run_script(script);
+    ASSERT_EQ(a.size(), script.size());
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].backdrop);
+        const std::size_t at = 4 + 6 * k;
+        EXPECT_TRUE(a[at + 2]["node"]["visible"].get<bool>());
+        EXPECT_TRUE(a[at + 3]["ok"].get<bool>());
+        EXPECT_FALSE(a[at + 5]["node"]["visible"].get<bool>());
+    }
+    for (std::size_t i = a.size() - 3; i < a.size(); ++i) EXPECT_FALSE(a[i]["ok"].get<bool>()) << a[i].dump();
+}
+
 }  // namespace
 }  // namespace game

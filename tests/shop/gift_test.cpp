@@ -245,6 +245,12 @@ TEST_F(GiftTest, TheScoreLadderShowsWhatIsMissingAndAFullScoreClaimsItsBonus) {
     EXPECT_EQ(plain("ScoreTip"), "积分已满");
     EXPECT_TRUE(find("Light")->is_visible_in_tree());
     EXPECT_FALSE(button("MaxRewardButton")->is_disabled());
+    // The prize dialog covers the button: the press on its backdrop only closes it.
+    clear_records();
+    ASSERT_TRUE(press("MaxRewardButton"));
+    advance(0.5);
+    EXPECT_FALSE(find("GiftRewardDiag")->is_visible_in_tree());
+    EXPECT_TRUE(events_named("send_reward_msg").empty());
 
     struct Case {
         int level;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/PressPoint.h"
 
 namespace game::testing {
 
@@ -92,8 +93,7 @@ engine::Node* GameFixture::find(const std::string& path) { return game->tree().r
 bool GameFixture::press(const std::string& path) {
     engine::Node* n = find(path);
     if (!n || !n->is_visible_in_tree()) return false;
-    engine::Vec2 p = n->global_position();
-    if (auto* c = dynamic_cast<engine::Control*>(n)) p = c->global_rect().center();
+    const engine::Vec2 p = engine::press_point(game->tree(), *n);
     press_at(p.x, p.y);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "UiTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PressPoint.h"
 
 using engine::Button;
 using engine::Control;
@@ -136,4 +137,37 @@ TEST_F(InputRoutingTest, ButtonDestroyedInItsOwnPressIsSafe) {
     run_frames(1);
     click({100, 50});
     EXPECT_EQ(log, (std::vector<std::string>{"top", "bottom"}));
+}
+
+TEST_F(InputRoutingTest, ABackdropHiddenByAPressAnywhereListenerKeepsThatPress) {
+    // A panel that closes when its backdrop is pressed: the same press must not also act on
+    // the button the backdrop covered.
+    auto* backdrop = add<Control>("Backdrop", Vec2{750, 1334});
+    backdrop->mouse_filter = Control::MouseFilter::Stop;
+    tree.pointer_pressed.connect([&](Vec2 p) {
+        if (tree.node_at(p) == backdrop) backdrop->visible = false;
+    });
+    click({100, 50});
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(backdrop->visible);
+    click({100, 50});
+    EXPECT_EQ(log, std::vector<std::string>{"top"});
+}
+
+TEST_F(InputRoutingTest, PressPointFindsWhereAPressReachesTheControl) {
+    auto* backdrop = add<Control>("Backdrop", Vec2{750, 1334});
+    backdrop->mouse_filter = Control::MouseFilter::Stop;
+    auto* panel = add<Control>("Panel", Vec2{700, 1000});
+    panel->position = {25, 167};
+    panel->mouse_filter = Control::MouseFilter::Stop;
+    auto* inner = panel->add<Button>("Inner", "i", Vec2{50, 50});
+    inner->position = {300, 400};
+
+    EXPECT_EQ(engine::press_point(tree, *panel), centre_of(*panel));
+    EXPECT_EQ(engine::press_point(tree, *inner), centre_of(*inner));
+    // The backdrop's middle lies under the panel: the point is beside the panel, on the backdrop.
+    const Vec2 p = engine::press_point(tree, *backdrop);
+    EXPECT_EQ(tree.node_at(p), backdrop);
+    // Nothing reaches a control entirely covered: its centre, where a press does nothing for it.
+    EXPECT_EQ(engine::press_point(tree, *bottom), centre_of(*bottom));
 }

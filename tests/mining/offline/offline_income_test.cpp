@@ -230,6 +230,28 @@ TEST_F(OfflineIncomeTest, ClosePaysOnceAndMovesExitTimeInTheSameSave) {
     EXPECT_FALSE(dialog->is_claimable());
 }
 
+TEST_F(OfflineIncomeTest, APressBesideTheDialogTakesThePlainIncomeAndReachesNothingBelow) {
+    // The backdrop, and the currency bar and menu it covers: each press takes the plain
+    // income once, and opens nothing under the dialog.
+    for (const char* path : {"OfflineIncomeDialog/OffBackShadow", "EnterMusicSettings", "StarCoin", "EnterExplore"}) {
+        SCOPED_TRACE(path);
+        left(now() - 600, 3);
+        install();
+        advance(0.5);
+        const double before = coins();
+        clear_records();
+        ASSERT_TRUE(press(path));
+        EXPECT_DOUBLE_EQ(coins(), before + 10 * 3 * 60);
+        EXPECT_FALSE(dialog->is_claimable());
+        EXPECT_EQ(played_effects(), std::vector<std::string>{"EnterScene"});
+        advance(0.5);
+        EXPECT_FALSE(dialog->is_visible_in_tree());
+        EXPECT_FALSE(find("MusicSettings")->is_visible_in_tree());
+        EXPECT_FALSE(find("CurrencyDesc")->is_visible_in_tree());
+        EXPECT_FALSE(find("ExploreScreen"));
+    }
+}
+
 TEST_F(OfflineIncomeTest, VideoPaysFiveTimesOnceAndFailuresKeepTheDialog) {
     left(now() - 600, 3);
     install();
