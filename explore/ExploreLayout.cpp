@@ -5,6 +5,7 @@
 #include "core/Mining.h"
 #include "core/UiStyle.h"
 #include "explore/ReplacePicker.h"
+#include "explore/ReplaceWarning.h"
 
 namespace game {
 
@@ -144,6 +145,8 @@ void build_planet_section(engine::Panel& content, Mining& hub, ExploreWidgets& w
 
     w.picker = s.add<ReplacePicker>(hub);
     w.picker->position = {25, 326};
+    w.warning = s.add<ReplaceWarning>(hub);
+    w.warning->position = {25, 326};
 }
 
 void build_event_section(engine::Panel& content, Mining& hub, ExploreWidgets& w) {

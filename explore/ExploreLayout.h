@@ -12,6 +12,7 @@ namespace game {
 
 class Mining;
 class ReplacePicker;
+class ReplaceWarning;
 
 // Where the sliding parts of the exploration screen rest and where they wait off screen.
 namespace explore_layout {
@@ -61,6 +62,7 @@ struct ExploreWidgets {
     engine::Button* replace = nullptr;
     engine::TextureRect* min_planet_icon = nullptr;
     ReplacePicker* picker = nullptr;
+    ReplaceWarning* warning = nullptr;  // what giving up a planet with built mines loses
 
     engine::Control* event_section = nullptr;
     engine::TextureRect* thing_icon = nullptr;

@@ -25,6 +25,7 @@
 #include "explore/PlanetDraw.h"
 #include "explore/PointLabelText.h"
 #include "explore/ReplacePicker.h"
+#include "explore/ReplaceWarning.h"
 
 namespace game {
 
@@ -41,8 +42,9 @@ constexpr double planet_desc_height = 130;
 std::string centred(const std::string& bbcode) { return "[center]" + bbcode + "[/center]"; }
 }  // namespace
 
-ExploreScreen::ExploreScreen(Mining& hub, PlanetViewFactory make_planet_view)
-    : engine::Control("ExploreScreen", {750, 1334}), m_hub(hub), m_make_planet_view(std::move(make_planet_view)) {
+ExploreScreen::ExploreScreen(Mining& hub, PlanetViewFactory make_planet_view, PlanetOutput planet_output)
+    : engine::Control("ExploreScreen", {750, 1334}), m_hub(hub), m_make_planet_view(std::move(make_planet_view)),
+      m_planet_output(std::move(planet_output)) {
     // Above the planet views and the menu, below the fixed panels that speak over everything.
     canvas_layer = 8;
     mouse_filter = MouseFilter::Stop;
@@ -71,6 +73,13 @@ void ExploreScreen::wire() {
     m_w.take->pressed.connect(life(), [this] { on_take(); });
     m_w.replace->pressed.connect(life(), [this] { on_replace_pressed(); });
     m_w.picker->ensure()->pressed.connect(life(), [this] { on_ensure_replace(); });
+    m_w.warning->confirm()->pressed.connect(life(), [this] {
+        if (m_w.warning->is_visible_in_tree()) replace_with(m_w.warning->planet_id());
+    });
+    m_w.warning->cancel()->pressed.connect(life(), [this] {
+        m_w.warning->visible = false;
+        m_w.picker->visible = true;
+    });
     m_w.insight->pressed.connect(life(), [this] { on_insight_pressed(); });
     auto group = std::make_shared<engine::ButtonGroup>();
     for (int k = 0; k < 3; ++k) {
@@ -169,7 +178,7 @@ engine::Task ExploreScreen::roll(Outcome outcome) {
     t->parallel().property(m_w.return_mine, Prop::Position, L::return_hidden, quick_slide_seconds, engine::Ease::QuadIn);
     co_await wait(slide_seconds);
     m_w.result->visible = false;
-    m_w.picker->visible = false;
+    hide_replace_choice();
 
     engine::Random& random = m_hub.random();
     const double x = random.range_float(L::roll_area_min.x, L::roll_area_max.x);
@@ -204,7 +213,7 @@ engine::Task ExploreScreen::close_result() {
     co_await wait(slide_seconds);
     m_w.result->visible = false;
     m_w.replace->visible = false;
-    m_w.picker->visible = false;
+    hide_replace_choice();
     slide_buttons_in();
     m_turning = true;
     m_closing_result = false;
@@ -220,7 +229,7 @@ void ExploreScreen::show_planet(const std::optional<Planet>& planet) {
     m_w.desc->size.y = planet_desc_height;
     m_w.desc->visible_characters = -1;
     m_w.renew->visible = true;
-    m_w.picker->visible = false;
+    hide_replace_choice();
     m_event.reset();
     m_ad->cancel();
     m_planet = planet;
@@ -371,6 +380,11 @@ void ExploreScreen::on_replace_pressed() {
     m_w.picker->refill();
 }
 
+void ExploreScreen::hide_replace_choice() {
+    m_w.picker->visible = false;
+    m_w.warning->visible = false;
+}
+
 void ExploreScreen::on_ensure_replace() {
     if (!m_planet || m_rolling || m_closed) return;
     const int given_up = m_w.picker->chosen_planet();
@@ -378,6 +392,21 @@ void ExploreScreen::on_ensure_replace() {
         m_hub.events.toast.emit("请选择要替换的星球");
         return;
     }
+    const std::vector<LostMine> mines = built_mines_of(m_hub, given_up);
+    if (mines.empty() || m_hub.player().gas < planet_gas_price) {
+        replace_with(given_up);  // nothing to lose, or the gas toast comes first
+        return;
+    }
+    std::string name;
+    for (const Planet& p : m_hub.read<Planet>(m_hub.planet_file))
+        if (p.planet_id == given_up) name = p.planet_name;
+    const double per_second = m_planet_output ? m_planet_output(given_up) : planet_base_output(m_hub, given_up);
+    m_w.picker->visible = false;
+    m_w.warning->show_for(given_up, name, mines, per_second);
+}
+
+void ExploreScreen::replace_with(int given_up) {
+    if (!m_planet || m_rolling || m_closed) return;
     Planet taken;
     switch (replace_planet(m_hub, *m_planet, given_up, taken)) {
         case ClaimResult::NoGas:

@@ -25,6 +25,8 @@ class TableCommit;
 class ExploreScreen : public engine::Control {
 public:
     using PlanetViewFactory = std::function<std::unique_ptr<engine::Node>()>;
+    // Star coins per second the built mines of a held planet earn now, buffs included.
+    using PlanetOutput = std::function<double(int planet_id)>;
 
     static constexpr double slide_seconds = 0.2;
     static constexpr double quick_slide_seconds = 0.1;
@@ -33,7 +35,8 @@ public:
     static constexpr double base_planet_rate = 0.17;
     static constexpr const char* insight_tag = "洞察矿物";
 
-    ExploreScreen(Mining& hub, PlanetViewFactory make_planet_view);
+    // Without `planet_output` a warning counts the mines' output before buffs.
+    ExploreScreen(Mining& hub, PlanetViewFactory make_planet_view, PlanetOutput planet_output = {});
     const char* type_name() const override { return "ExploreScreen"; }
 
     // The explore and explore-again buttons' action.
@@ -75,6 +78,8 @@ private:
     void on_take();
     void on_replace_pressed();
     void on_ensure_replace();
+    void replace_with(int given_up);
+    void hide_replace_choice();
     void on_insight_pressed();
     void reveal_ores();
     void add_planet_view(const Planet& planet);
@@ -85,6 +90,7 @@ private:
 
     Mining& m_hub;
     PlanetViewFactory m_make_planet_view;
+    PlanetOutput m_planet_output;
     ExploreWidgets m_w;
     std::unique_ptr<AdRequest> m_ad;
     engine::Node* m_typer = nullptr;  // owns the typing tweens, so they stop on their own

@@ -79,8 +79,12 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
     add_planet_views(*scene, hub);
     ScreenFactories factories;
     factories.star_map = [campaign = make_battle_factories(hub)] { return campaign->star_map(); };
-    factories.explore = [&hub] {
-        return make_explore_screen(hub, [&hub] { return std::make_unique<PlanetView>(hub); });
+    factories.explore = [&hub, offline = engine::NodeRef(panels.offline)] {
+        auto planet_output = [offline](int planet_id) {
+            auto* dialog = dynamic_cast<OfflineIncomeDialog*>(offline.get());
+            return dialog ? dialog->live_planet_output(planet_id) : 0.0;
+        };
+        return make_explore_screen(hub, [&hub] { return std::make_unique<PlanetView>(hub); }, planet_output);
     };
     factories.gift = [&hub] { return make_gift_screen(hub); };
     auto* menu = scene->add<MainMenu>(hub, factories);

@@ -46,6 +46,7 @@ public:
     static constexpr double alive_stamp_seconds = 30;
 
     double live_output_sum() const { return m_outputs.sum(); }
+    double live_planet_output(int planet_id) const { return m_outputs.planet_sum(planet_id); }
     double cap_minutes() const { return m_cap_minutes; }
     double pending_income() const { return m_pending; }
     bool is_claimable() const { return m_claimable; }

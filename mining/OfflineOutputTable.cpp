@@ -27,6 +27,13 @@ double OfflineOutputTable::rate_of(int planet_id, int mine_order_id) const {
     return it == m_rates.end() ? 0 : it->second;
 }
 
+double OfflineOutputTable::planet_sum(int planet_id) const {
+    double sum = 0;
+    for (const auto& entry : m_rates)
+        if (entry.first.first == planet_id) sum += entry.second;
+    return sum;
+}
+
 void OfflineOutputTable::recompute() {
     m_sum = 0;
     for (const auto& entry : m_rates) m_sum += entry.second;

@@ -18,6 +18,8 @@ public:
     double sum() const { return m_sum; }
     bool empty() const { return m_rates.empty(); }
     double rate_of(int planet_id, int mine_order_id) const;
+    // The summed rates of one planet's slots.
+    double planet_sum(int planet_id) const;
 
 private:
     void recompute();

@@ -12,7 +12,10 @@
 #include "core/records/Planet.h"
 #include "core/records/PlayerRecord.h"
 #include "engine/ui/RichText.h"
+#include "core/MineOutput.h"
+#include "core/records/LoadMine.h"
 #include "explore/ReplacePicker.h"
+#include "mining/OfflineIncomeDialog.h"
 
 namespace game {
 namespace {
@@ -237,6 +240,52 @@ TEST_F(ExploreScreenTest, ReplacementTakesTheGivenUpPlanetsPlace) {
     EXPECT_EQ(find("MainScene/PlanetView2"), nullptr);
     EXPECT_NE(find("MainScene/PlanetView4"), nullptr);
     EXPECT_EQ(find("MainScene/ExploreScreen"), nullptr);
+}
+
+TEST_F(ExploreScreenTest, GivingUpAPlanetWithBuiltMinesShowsWhatIsLostAndAsksFirst) {
+    edit_planets([](std::vector<Planet>& t) {
+        t[1].is_unlock = 2, t[1].unlock_order = 2;
+        t[2].is_unlock = 2, t[2].unlock_order = 3;
+    });
+    auto built = table<LoadMine>();
+    built.push_back({2, 0, 12, nlohmann::json::object()});
+    built.push_back({2, 1, 3, nlohmann::json::object()});
+    hub().write(hub().load_mine, built);
+    edit_player([](PlayerRecord& p) { p.unlock_planet_num = 3, p.unlock_planet_limit = 3, p.gas = 10; });
+    restart();
+    // Through the menu, as the game makes the screen, so the warning reads the live output.
+    ASSERT_TRUE(press("ButtonUI/EnterExplore"));
+    advance(0.3);
+    screen = find_as<ExploreScreen>("MainScene/ExploreScreen");
+    ASSERT_NE(screen, nullptr);
+    explore_with(1, 0);
+    ASSERT_TRUE(press("ExploreScreen/ReplacePlanet"));
+    ASSERT_TRUE(press("ReplaceSelect/ReplaceSlot2"));
+    ASSERT_TRUE(press("ReplaceSelect/EnsureReplace"));
+
+    ASSERT_TRUE(shown("ExploreScreen/ReplaceWarning"));
+    EXPECT_FALSE(shown("ExploreScreen/ReplaceSelect"));
+    EXPECT_EQ(table<Planet>()[1].is_unlock, 2);
+    const auto kinds = table<MineKind>();
+    const auto bound = bound_mine_ids(table<Planet>()[1].bind_mine);
+    const std::string mines = in_screen<engine::RichText>("WarningMines")->plain_text();
+    EXPECT_EQ(mines, "Lv.12 " + kinds[static_cast<std::size_t>(bound[0] - 1)].mine_name + "    Lv.3 " +
+                         kinds[static_cast<std::size_t>(bound[1] - 1)].mine_name);
+    const double live = find_as<OfflineIncomeDialog>("MainScene/OfflineIncomeDialog")->live_planet_output(2);
+    EXPECT_GT(live, 0);
+    EXPECT_EQ(in_screen<engine::Label>("WarningIncome")->text, "星币产出 -" + hub().number_text(live) + "/s");
+
+    // Cancel goes back to the choice and changes nothing; confirm replaces.
+    ASSERT_TRUE(press("ReplaceWarning/CancelReplace"));
+    EXPECT_FALSE(shown("ExploreScreen/ReplaceWarning"));
+    EXPECT_TRUE(shown("ExploreScreen/ReplaceSelect"));
+    EXPECT_EQ(table<Planet>()[1].is_unlock, 2);
+    EXPECT_EQ(player().gas, 10);
+    ASSERT_TRUE(press("ReplaceSelect/EnsureReplace"));
+    ASSERT_TRUE(press("ReplaceWarning/ConfirmReplace"));
+    EXPECT_EQ(table<Planet>()[1].is_unlock, 3);
+    EXPECT_EQ(table<Planet>()[3].unlock_order, 2);
+    EXPECT_EQ(player().gas, 0);
 }
 
 TEST_F(ExploreScreenTest, PickerHidesOnAPressOutsideIt) {

@@ -449,6 +449,12 @@ void GreedyBot::handle_planet_find() {
         return;
     }
     m_s.press("ExploreScreen/EnsureReplace");
+    if (m_s.shown("ExploreScreen/ReplaceWarning")) {
+        // The game says the planet still has mines to lose: keep it.
+        note("replace", "replacement cancelled: the game warned of built mines");
+        m_s.press("ExploreScreen/ReplaceWarning/CancelReplace");
+        return;
+    }
     m_s.advance(1.0);
     if (m_s.player().replace_planet_num > p.replace_planet_num) ++m_counters.planets_taken;
 }
