@@ -19,7 +19,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr int actor_size = 72;
 
 Image card_back(int quality, int w, int h) {

@@ -17,7 +17,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 // A fortress of hive cells on a dark mound, glowing red at its openings.
 Image hive(int w, int h) {

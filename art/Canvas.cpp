@@ -10,7 +10,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 double segment_distance(double px, double py, Vec2 a, Vec2 b, double* t_out = nullptr) {
     const double dx = b.x - a.x, dy = b.y - a.y;

@@ -15,7 +15,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 void paint_gas(Canvas& cv, const UnitBox& b) {
     const Color body = Color::hex(0x3fc27a);

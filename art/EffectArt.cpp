@@ -25,7 +25,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 using FramePainter = std::function<void(Canvas&, const UnitBox&, double t, int i)>;
 

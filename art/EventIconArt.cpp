@@ -20,7 +20,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr int motif_count = 12;
 
 void badge(Canvas& cv, const UnitBox& b, Color ring) {

@@ -10,7 +10,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 // Strokes in a 0..1 (x) by 0..2 (y) grid; each inner list is one polyline.
 using Strokes = std::vector<std::vector<Vec2>>;

@@ -16,7 +16,7 @@ using engine::Color;
 using engine::Vec2;
 
 namespace {
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 }
 
 engine::Image paint_insect(const InsectLook& L, const InsectPose& pose, int size) {

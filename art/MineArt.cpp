@@ -15,7 +15,7 @@ using engine::Color;
 using engine::Vec2;
 
 namespace {
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 const Color steel_light = Color::hex(0x9aa9c9), steel = Color::hex(0x5b6a8c), steel_dark = Color::hex(0x2c3452);
 }  // namespace

@@ -16,7 +16,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr int shape_count = 6;
 
 // Brightness of a facet whose outward direction is `angle` (screen radians), lit from

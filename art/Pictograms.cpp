@@ -13,7 +13,7 @@ using engine::Color;
 using engine::Vec2;
 
 namespace {
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 }
 
 void mini_planet(Canvas& cv, Vec2 c, double r, Color colour, bool ring) {

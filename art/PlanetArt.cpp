@@ -21,7 +21,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 enum class Kind { Gas, Rock, Ocean, Ice, Lava, Toxic };
 

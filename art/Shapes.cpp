@@ -12,7 +12,7 @@ using engine::Color;
 using engine::Vec2;
 
 namespace {
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 }
 
 std::vector<Vec2> star_points(Vec2 c, double outer, double inner, int n, double rotation) {

@@ -19,7 +19,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr int icon_size = 64;
 
 Image play_button(int size) {

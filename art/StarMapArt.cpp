@@ -18,7 +18,7 @@ using engine::Image;
 using engine::Vec2;
 
 namespace {
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr int sign_pages = 12;
 constexpr int figure_stars = 4;  // the battles a page is drawn for; pages with more still link at run time
 // Page pictures are painted at half size, like the other backgrounds.

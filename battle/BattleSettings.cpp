@@ -19,7 +19,7 @@
 namespace game {
 
 namespace {
-namespace L = battle_settings_layout;
+namespace SL = battle_settings_layout;
 constexpr const char* bonus_suffix = "[color=#6abe30] (+50%)[/color]";
 
 std::string stat_text(double value, bool bonus, bool whole = false) {
@@ -40,7 +40,7 @@ BattleSettings::BattleSettings(Mining& hub) : engine::Control("BattleSettings", 
     refresh_balances();
     wire();
     press_button_sfx(hub.sound(), *this);
-    create_tween()->property(m_w.return_battle, engine::Tween::Property::Position, L::return_shown, slide_seconds,
+    create_tween()->property(m_w.return_battle, engine::Tween::Property::Position, SL::return_shown, slide_seconds,
                              engine::Ease::QuadOut);
 }
 

@@ -13,7 +13,7 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::Vec2;
-namespace L = battle_settings_layout;
+namespace SL = battle_settings_layout;
 
 constexpr double slots_y = 186, slot_side = 132, slot_step = 172, slots_x = 36;
 constexpr double card_y = 336;
@@ -172,7 +172,7 @@ BattleSettingsWidgets build_battle_settings_layout(engine::Control& root, Mining
     build_roster(root, hub, w);
     w.return_battle = root.add<engine::Button>("ReturnBattle", "返回战场", Vec2{220, 76});
     style_plain_button(*w.return_battle, hub.art());
-    w.return_battle->position = L::return_hidden;
+    w.return_battle->position = SL::return_hidden;
     return w;
 }
 

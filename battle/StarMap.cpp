@@ -19,7 +19,7 @@
 namespace game {
 
 namespace {
-namespace L = star_map_layout;
+namespace ML = star_map_layout;
 using Prop = engine::Tween::Property;
 constexpr int left_direction = 0, right_direction = 1;
 const std::string title_prefix = "星图 ";
@@ -83,8 +83,8 @@ void StarMap::on_pointer_pressed(engine::Vec2 p) {
 
 void StarMap::slide_controls_in() {
     auto* t = create_tween();
-    t->property(m_w.invade_panel, Prop::Position, L::invade_shown, slide_seconds, engine::Ease::QuadOut);
-    t->parallel().property(m_w.return_mine, Prop::Position, L::return_shown, slide_seconds, engine::Ease::QuadOut);
+    t->property(m_w.invade_panel, Prop::Position, ML::invade_shown, slide_seconds, engine::Ease::QuadOut);
+    t->parallel().property(m_w.return_mine, Prop::Position, ML::return_shown, slide_seconds, engine::Ease::QuadOut);
 }
 
 // --- pages -----------------------------------------------------------------------------------
@@ -112,9 +112,9 @@ void StarMap::place_pages(int page) {
         p->position = {x, 0};
         p->visible = true;
     };
-    put(m_page - 1, L::slot_left);
-    put(m_page + 1, L::slot_right);
-    put(m_page, L::slot_centre);
+    put(m_page - 1, ML::slot_left);
+    put(m_page + 1, ML::slot_right);
+    put(m_page, ML::slot_centre);
 }
 
 // Won battles are disabled, the shown one and those after it open; the current one is
@@ -151,7 +151,7 @@ void StarMap::show_mark(engine::Button* over) {
     if (!over) return;
     const engine::Vec2 corner = over->global_position();
     m_w.float_mark->position =
-        to_local({corner.x + L::mark_offset.x, corner.y + L::mark_offset.y - m_w.float_mark->size.y});
+        to_local({corner.x + ML::mark_offset.x, corner.y + ML::mark_offset.y - m_w.float_mark->size.y});
 }
 
 int StarMap::battle_to_show_on(int page) const {
@@ -182,8 +182,8 @@ engine::Task StarMap::slide_to_neighbour(int direction) {
     const int next = ring(m_page + (left ? -1 : 1));
     auto* t = create_tween();
     t->property(m_w.pages[static_cast<std::size_t>(m_page)], Prop::Position,
-                engine::Vec2{left ? L::slot_right : L::slot_left, 0}, slide_seconds, engine::Ease::QuadInOut);
-    t->parallel().property(m_w.pages[static_cast<std::size_t>(next)], Prop::Position, engine::Vec2{L::slot_centre, 0},
+                engine::Vec2{left ? ML::slot_right : ML::slot_left, 0}, slide_seconds, engine::Ease::QuadInOut);
+    t->parallel().property(m_w.pages[static_cast<std::size_t>(next)], Prop::Position, engine::Vec2{ML::slot_centre, 0},
                            slide_seconds, engine::Ease::QuadInOut);
     co_await engine::next(t->finished);
     m_campaign = Campaign::load(m_hub);
@@ -204,12 +204,12 @@ engine::Task StarMap::slide_back_to_current() {
     SignPage* home = m_w.pages[static_cast<std::size_t>(m_current_page)];
     if (m_current_page != m_page) {
         const bool went_right = m_last_direction == right_direction;
-        home->position = {went_right ? L::slot_left : L::slot_right, 0};
+        home->position = {went_right ? ML::slot_left : ML::slot_right, 0};
         home->visible = true;
         auto* t = create_tween();
         t->property(m_w.pages[static_cast<std::size_t>(m_page)], Prop::Position,
-                    engine::Vec2{went_right ? L::slot_right : L::slot_left, 0}, slide_seconds, engine::Ease::QuadInOut);
-        t->parallel().property(home, Prop::Position, engine::Vec2{L::slot_centre, 0}, slide_seconds,
+                    engine::Vec2{went_right ? ML::slot_right : ML::slot_left, 0}, slide_seconds, engine::Ease::QuadInOut);
+        t->parallel().property(home, Prop::Position, engine::Vec2{ML::slot_centre, 0}, slide_seconds,
                                engine::Ease::QuadInOut);
         co_await engine::next(t->finished);
     }
@@ -227,10 +227,10 @@ void StarMap::preview_reward() {
     if (!battle) return;
     // Beside the star, below and right of its lower corner, so the star stays in sight.
     const engine::Rect star = pressed->global_rect();
-    engine::Vec2 at{star.x + star.w + L::card_offset.x, star.y + star.h + L::card_offset.y};
+    engine::Vec2 at{star.x + star.w + ML::card_offset.x, star.y + star.h + ML::card_offset.y};
     // Kept on screen: a star near the right edge opens its card leftwards.
-    at.x = std::clamp(at.x, 10.0, 750 - L::card_size.x - 10);
-    at.y = std::clamp(at.y, 10.0, 1334 - L::card_size.y - 10);
+    at.x = std::clamp(at.x, 10.0, 750 - ML::card_size.x - 10);
+    at.y = std::clamp(at.y, 10.0, 1334 - ML::card_size.y - 10);
     m_w.reward_card->position = to_local(at);
     m_w.sign_name->text = title_prefix + battle->battle_name;
     m_w.card_name->text = title_prefix + battle->battle_name;

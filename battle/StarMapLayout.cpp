@@ -14,7 +14,7 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::Vec2;
-namespace L = star_map_layout;
+namespace ML = star_map_layout;
 
 engine::ImagePtr background(const ArtSet& art, const std::string& name) { return art.backgrounds.frame(name, 0); }
 
@@ -38,14 +38,14 @@ void build_sky(engine::Control& root, const ArtSet& art, StarMapWidgets& w) {
     w.bg->position = {375 - 780, 560 - 780};
     w.bg->stretch = engine::TextureRect::Stretch::Scale;
     w.guide = root.add<engine::TextureRect>("StarGuide", background(art, "star_guide"), Vec2{980, 980});
-    w.guide->position = {375 - 490, L::page_top + sign_page_height / 2 - 490};
+    w.guide->position = {375 - 490, ML::page_top + sign_page_height / 2 - 490};
     w.guide->stretch = engine::TextureRect::Stretch::Scale;
 }
 
 void build_pages(engine::Control& root, Mining& hub, const Campaign& campaign, StarMapWidgets& w) {
     const ArtSet& art = hub.art();
     w.sign_group = root.add<engine::Control>("SignGroup", Vec2{750, sign_page_height});
-    w.sign_group->position = {0, L::page_top};
+    w.sign_group->position = {0, ML::page_top};
     for (int i = 0; i < star_sign_count; ++i) {
         const std::string name(star_sign_names[static_cast<std::size_t>(i)]);
         auto* page = w.sign_group->add<SignPage>(name, background(art, "sign_page" + std::to_string(i)));
@@ -56,14 +56,14 @@ void build_pages(engine::Control& root, Mining& hub, const Campaign& campaign, S
             if (campaign.playable[k] && campaign.battles[k].star_sign_id == name) ids.push_back(static_cast<int>(k));
         const auto points = sign_star_points(i, static_cast<int>(ids.size()));
         for (std::size_t k = 0; k < ids.size(); ++k) {
-            auto* b = page->add<engine::Button>(std::to_string(ids[k]), "", L::star_button);
-            b->position = {points[k].x - L::star_button.x / 2, points[k].y - L::star_button.y / 2};
+            auto* b = page->add<engine::Button>(std::to_string(ids[k]), "", ML::star_button);
+            b->position = {points[k].x - ML::star_button.x / 2, points[k].y - ML::star_button.y / 2};
             b->skin.texture = art.ui.frame("sign_star", 0);
             b->skin.texture_pressed = art.ui.frame("sign_star", 1);
             b->skin.texture_disabled = art.ui.frame("sign_star", 2);
             b->toggle_mode = true;
             label(*b, "StageName", stage_of(campaign.battles[static_cast<std::size_t>(ids[k])].battle_name),
-                  {-40, L::star_button.y - 6, L::star_button.x + 80, 36}, 24, palette::text);
+                  {-40, ML::star_button.y - 6, ML::star_button.x + 80, 36}, 24, palette::text);
         }
     }
 }
@@ -77,7 +77,7 @@ void build_title(engine::Control& root, const ArtSet& art, StarMapWidgets& w) {
 
     auto arrow = [&](const char* name, int frame, double x) {
         auto* b = root.add<engine::Button>(name, "", Vec2{84, 140});
-        b->position = {x, L::page_top + sign_page_height / 2 - 70};
+        b->position = {x, ML::page_top + sign_page_height / 2 - 70};
         b->skin.texture = art.ui.frame("switch_arrow", frame);
         b->skin.texture_pressed = art.ui.frame("switch_arrow", frame + 2);
         return b;
@@ -90,17 +90,17 @@ void build_controls(engine::Control& root, const ArtSet& art, StarMapWidgets& w)
     w.renew = root.add<engine::Button>("ReNewButton", "回到当前星图", Vec2{260, 72});
     style_accent_button(*w.renew, art);
     w.renew->text_style.size = 28;
-    w.renew->position = {245, L::page_top + sign_page_height + 16};
+    w.renew->position = {245, ML::page_top + sign_page_height + 16};
     w.renew->visible = false;
 
     w.over_tip = root.add<engine::Panel>("OverTip", Vec2{560, 72});
     style_panel(*static_cast<engine::Panel*>(w.over_tip));
-    w.over_tip->position = {95, L::page_top + sign_page_height + 16};
+    w.over_tip->position = {95, ML::page_top + sign_page_height + 16};
     label(*w.over_tip, "OverTipText", "所有星域已被虫巢征服", {0, 0, 560, 72}, 30, palette::gold, true);
     w.over_tip->visible = false;
 
     w.invade_panel = root.add<engine::Control>("Invade", Vec2{440, 170});
-    w.invade_panel->position = L::invade_hidden;
+    w.invade_panel->position = ML::invade_hidden;
     w.invade = w.invade_panel->add<engine::Button>("InvadeButton", "进 攻", Vec2{440, 130});
     w.invade->skin.texture = art.ui.frame("button_red", 0);
     w.invade->skin.texture_pressed = art.ui.frame("button_red", 1);
@@ -111,7 +111,7 @@ void build_controls(engine::Control& root, const ArtSet& art, StarMapWidgets& w)
 
     w.return_mine = root.add<engine::Button>("ReturnMine", "返回矿场", Vec2{220, 80});
     style_plain_button(*w.return_mine, art);
-    w.return_mine->position = L::return_hidden;
+    w.return_mine->position = ML::return_hidden;
 }
 
 void build_overlays(engine::Control& root, Mining& hub, StarMapWidgets& w) {
@@ -123,12 +123,12 @@ void build_overlays(engine::Control& root, Mining& hub, StarMapWidgets& w) {
     w.float_mark->play("float_mark");
     w.float_mark->visible = false;
 
-    w.reward_card = root.add<engine::Panel>("RewardDialog", L::card_size);
+    w.reward_card = root.add<engine::Panel>("RewardDialog", ML::card_size);
     style_panel(*w.reward_card);
     w.reward_card->fill = Color(14, 26, 58, 245);
     w.reward_card->visible = false;
-    w.card_name = label(*w.reward_card, "CardName", "", {0, 10, L::card_size.x, 44}, 28, palette::gold, true);
-    label(*w.reward_card, "RewardTitle", "胜利奖励", {0, 54, L::card_size.x, 28}, 20, palette::muted);
+    w.card_name = label(*w.reward_card, "CardName", "", {0, 10, ML::card_size.x, 44}, 28, palette::gold, true);
+    label(*w.reward_card, "RewardTitle", "胜利奖励", {0, 54, ML::card_size.x, 28}, 20, palette::muted);
     for (int s = 0; s < 3; ++s) {
         const double x = 20 + s * 100;
         const std::string n = std::to_string(s + 1);

@@ -16,25 +16,17 @@
 #include "game/Game.h"
 #include "engine/sdk/StoreSdk.h"
 #include "engine/ui/Button.h"
+#include "bench/SceneWalk.h"
 #include "support/GameFixture.h"
 
 namespace {
 
 using namespace game;
+using bench::count_nodes;
+using bench::frame_dt;
+using bench::visit;
 
-constexpr double frame_dt = 1.0 / 60.0;
 constexpr int squad = 4;
-
-void visit(engine::Node* n, const std::function<void(engine::Node*)>& fn) {
-    fn(n);
-    for (auto& c : n->children()) visit(c.get(), fn);
-}
-
-int count_nodes(engine::Node& root) {
-    int n = 0;
-    visit(&root, [&](engine::Node*) { ++n; });
-    return n;
-}
 
 // The battle with the most enemies becomes the current one; the strongest units deploy.
 void write_heaviest(Mining& hub) {

@@ -28,26 +28,18 @@
 #include "game/Game.h"
 #include "mining/CarrierField.h"
 #include "mining/OreSpawner.h"
+#include "bench/SceneWalk.h"
 #include "support/GameFixture.h"
 
 namespace {
 
 using namespace game;
+using bench::count_nodes;
+using bench::frame_dt;
+using bench::visit;
 
 constexpr int held_planets = 10;
 constexpr double chance_percent = 45;  // double and triple alike
-constexpr double frame_dt = 1.0 / 60.0;
-
-void visit(engine::Node* n, const std::function<void(engine::Node*)>& fn) {
-    fn(n);
-    for (auto& c : n->children()) visit(c.get(), fn);
-}
-
-int count_nodes(engine::Node& root) {
-    int n = 0;
-    visit(&root, [&](engine::Node*) { ++n; });
-    return n;
-}
 
 long resident_kb() {
     long pages = 0, resident = 0;

@@ -25,7 +25,9 @@ foreach(d ${test_dirs})
   file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
   add_executable(${tname} ${srcs})
   target_link_libraries(${tname} PRIVATE test_support starhive_app GTest::gtest_main)
-  target_compile_options(${tname} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # A fixture in an anonymous namespace is fine in a test file; batched into one unity
+  # source, GCC takes the file for a header and warns about it.
+  target_compile_options(${tname} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-subobject-linkage)
   add_dependencies(${tname} starhive starhive_resources starhive_desktop_files)
   if(TARGET starhive_simulate)
     add_dependencies(${tname} starhive_simulate)

@@ -24,11 +24,11 @@
 namespace game {
 
 namespace {
-constexpr double title_shown_y = 128;
-constexpr double title_hidden_y = -240;
-constexpr double main_shown_y = 246;
-constexpr double main_hidden_y = 1400;
-constexpr engine::Vec2 main_size{700, 1060};
+constexpr double buff_title_shown_y = 128;
+constexpr double buff_title_hidden_y = -240;
+constexpr double buff_main_shown_y = 246;
+constexpr double buff_main_hidden_y = 1400;
+constexpr engine::Vec2 buff_main_size{700, 1060};
 // Pointer travel after which a drag on a card is a scroll and no longer a press.
 
 int type1_progress_max(const std::vector<Intensify>& table) {
@@ -68,7 +68,7 @@ void BuffScreen::build() {
     m_shadow->visible = false;
 
     m_title = add<engine::Control>("BuffTitle", engine::Vec2{750, 104});
-    m_title->position = {0, title_hidden_y};
+    m_title->position = {0, buff_title_hidden_y};
     auto* ribbon = add_title_ribbon(
         *m_title, {{140, 4, 470, 96}, engine::Color(26, 20, 70, 240), engine::Color(0xc9, 0xa8, 0xff, 200),
                    engine::Color(20, 10, 60, 255), m_hub.photo_resource.frame("currency_icon", star_dust_id - 1),
@@ -84,11 +84,11 @@ void BuffScreen::build() {
     close->icon = art.ui.frame("close", 0);
     close->pressed.connect(life(), [this] { this->close(); });
 
-    m_main = add<engine::Panel>("BuffMainSection", main_size);
+    m_main = add<engine::Panel>("BuffMainSection", buff_main_size);
     style_panel(*m_main);
-    m_main->position = {(750 - main_size.x) / 2, main_hidden_y};
+    m_main->position = {(750 - buff_main_size.x) / 2, buff_main_hidden_y};
     m_main->mouse_filter = MouseFilter::Stop;
-    m_list = m_main->add<engine::ScrollList>("BuffList", engine::Vec2{main_size.x - 20, main_size.y - 28});
+    m_list = m_main->add<engine::ScrollList>("BuffList", engine::Vec2{buff_main_size.x - 20, buff_main_size.y - 28});
     m_list->position = {10, 14};
     if (auto* box = m_list->content_as<engine::VBox>()) {
         box->size.x = m_list->size.x;
@@ -136,11 +136,11 @@ void BuffScreen::open() {
     visible = true;
     m_shadow->visible = true;
     set_menu_buttons_disabled(true);
-    m_title->position.y = title_hidden_y;
-    m_main->position.y = main_hidden_y;
+    m_title->position.y = buff_title_hidden_y;
+    m_main->position.y = buff_main_hidden_y;
     auto* t = create_tween();
-    t->property(m_title, engine::Tween::Property::Position, engine::Vec2{0, title_shown_y}, slide_seconds, engine::Ease::QuadOut);
-    t->parallel().property(m_main, engine::Tween::Property::Position, engine::Vec2{m_main->position.x, main_shown_y},
+    t->property(m_title, engine::Tween::Property::Position, engine::Vec2{0, buff_title_shown_y}, slide_seconds, engine::Ease::QuadOut);
+    t->parallel().property(m_main, engine::Tween::Property::Position, engine::Vec2{m_main->position.x, buff_main_shown_y},
                            slide_seconds, engine::Ease::QuadOut);
     refresh_dust();
     rebuild_list();
@@ -155,8 +155,8 @@ void BuffScreen::close() {
     set_menu_buttons_disabled(false);
     kill_tweens();
     auto* t = create_tween();
-    t->property(m_title, engine::Tween::Property::Position, engine::Vec2{0, title_hidden_y}, slide_seconds, engine::Ease::QuadIn);
-    t->parallel().property(m_main, engine::Tween::Property::Position, engine::Vec2{m_main->position.x, main_hidden_y},
+    t->property(m_title, engine::Tween::Property::Position, engine::Vec2{0, buff_title_hidden_y}, slide_seconds, engine::Ease::QuadIn);
+    t->parallel().property(m_main, engine::Tween::Property::Position, engine::Vec2{m_main->position.x, buff_main_hidden_y},
                            slide_seconds, engine::Ease::QuadIn);
     t->callback([this] {
         if (!m_open) visible = false;

@@ -16,7 +16,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr Color outline = Color::hex(0x0a0d22);
 constexpr Color shell = Color::hex(0x5fb84a);
 constexpr Color shell_dark = Color::hex(0x2c6a2a);

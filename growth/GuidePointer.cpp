@@ -10,7 +10,7 @@
 namespace game {
 
 namespace {
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double cycle_seconds = 1.1;
 constexpr double ring_side = 112;
 constexpr double finger_side = 96;

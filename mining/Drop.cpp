@@ -9,7 +9,7 @@
 namespace game {
 
 namespace {
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double rise = 200;
 constexpr double min_distance = 50, max_distance = 150;
 }  // namespace

@@ -20,7 +20,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int icon_size = 128;
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 template <class Paint>
 engine::ImagePtr icon(Paint&& paint) {

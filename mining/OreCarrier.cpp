@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 constexpr const char* walk_strip = "carrier_walk";
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 // Share of the remaining turn taken per step: a quarter turn takes about a sixth of a second.
 constexpr double turn_rate = 0.18;
 

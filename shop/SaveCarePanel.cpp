@@ -16,11 +16,11 @@
 namespace game {
 
 namespace {
-constexpr double main_x = 45, main_y = 250, main_w = 660, row_h = 76, rows_top = 96;
-constexpr double main_h = rows_top + SaveCarePanel::max_rows * row_h + 230;
+constexpr double care_x = 45, care_y = 250, care_w = 660, row_h = 76, rows_top = 96;
+constexpr double care_h = rows_top + SaveCarePanel::max_rows * row_h + 230;
 constexpr const char* export_file = "save-export.txt";
 
-SlideInPanel::Layout layout() { return {110, 110, {main_x, main_y, main_w, main_h}}; }
+SlideInPanel::Layout care_layout() { return {110, 110, {care_x, care_y, care_w, care_h}}; }
 
 std::string utc_minute(double unix_seconds) {
     const std::time_t t = static_cast<std::time_t>(unix_seconds);
@@ -33,7 +33,7 @@ std::string utc_minute(double unix_seconds) {
 }  // namespace
 
 SaveCarePanel::SaveCarePanel(Mining& hub, Backups& backups, std::function<void()> reload)
-    : SlideInPanel(hub, {"SaveCare", "SaveCareShadow", "SaveCareTitle", "SaveCareMainSection"}, layout()),
+    : SlideInPanel(hub, {"SaveCare", "SaveCareShadow", "SaveCareTitle", "SaveCareMainSection"}, care_layout()),
       m_backups(backups),
       m_reload(std::move(reload)) {
     build();

@@ -14,15 +14,15 @@
 namespace game {
 
 namespace {
-constexpr double main_w = 700, main_x = 25, main_y = 280;
+constexpr double shop_w = 700, shop_x = 25, shop_y = 280;
 constexpr double grid_y = 40 + VideoTierPanel::panel_size.y + 26;
 constexpr double gap = 16;
-constexpr double main_h = grid_y + 2 * OfferTile::tile_size.y + gap + 36;
+constexpr double shop_h = grid_y + 2 * OfferTile::tile_size.y + gap + 36;
 
-SlideInPanel::Layout layout() { return {160, 110, {main_x, main_y, main_w, main_h}}; }
+SlideInPanel::Layout shop_layout() { return {160, 110, {shop_x, shop_y, shop_w, shop_h}}; }
 }  // namespace
 
-Shop::Shop(Mining& hub) : SlideInPanel(hub, {"Shop", "ShopShadow", "ShopTitle", "ShopMainSection"}, layout()) {
+Shop::Shop(Mining& hub) : SlideInPanel(hub, {"Shop", "ShopShadow", "ShopTitle", "ShopMainSection"}, shop_layout()) {
     closes_on_shadow = true;
     build();
     hub.events.enter_shop.connect(life(), [this] { open(); });
@@ -47,10 +47,10 @@ void Shop::build() {
                                 engine::Color(40, 6, 28, 255), m_hub.photo_resource.frame("currency_icon", star_coin_id - 1),
                                 {34, 18, 64, 64}, "商店", {110, 0, 260, 100}});
     m_tiers = main_section()->add<VideoTierPanel>(m_hub);
-    m_tiers->position = {(main_w - VideoTierPanel::panel_size.x) / 2, 40};
+    m_tiers->position = {(shop_w - VideoTierPanel::panel_size.x) / 2, 40};
     m_grid = main_section()->add<engine::Grid>("ShopOffers", 3, OfferTile::tile_size);
     m_grid->spacing = gap;
-    m_grid->position = {(main_w - 3 * OfferTile::tile_size.x - 2 * gap) / 2, grid_y};
+    m_grid->position = {(shop_w - 3 * OfferTile::tile_size.x - 2 * gap) / 2, grid_y};
     m_tiers->refresh();
 }
 

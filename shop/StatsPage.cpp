@@ -16,16 +16,16 @@
 namespace game {
 
 namespace {
-constexpr double main_x = 45, main_y = 250, main_w = 660, line_h = 54;
+constexpr double stats_x = 45, stats_y = 250, stats_w = 660, line_h = 54;
 constexpr int line_count = 11;
 constexpr double chart_top = 40 + line_count * line_h + 60, chart_h = 190, chart_w = 600;
-constexpr double main_h = chart_top + chart_h + 70;
+constexpr double stats_h = chart_top + chart_h + 70;
 
-SlideInPanel::Layout layout() { return {110, 110, {main_x, main_y, main_w, main_h}}; }
+SlideInPanel::Layout stats_layout() { return {110, 110, {stats_x, stats_y, stats_w, stats_h}}; }
 }  // namespace
 
 StatsPage::StatsPage(Mining& hub, const StatsKeeper& keeper, const Preferences& preferences)
-    : SlideInPanel(hub, {"StatsPage", "StatsShadow", "StatsTitle", "StatsMainSection"}, layout()),
+    : SlideInPanel(hub, {"StatsPage", "StatsShadow", "StatsTitle", "StatsMainSection"}, stats_layout()),
       m_keeper(keeper),
       m_preferences(preferences) {
     build();

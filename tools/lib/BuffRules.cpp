@@ -10,7 +10,7 @@
 namespace game {
 
 namespace {
-const std::string table = "intensify.json";
+const std::string buff_table = "intensify.json";
 
 double value_at(const Intensify& b, int level) {
     return b.intensify_initial_val + (level - 1) * b.intensify_lv_val;
@@ -28,9 +28,9 @@ void check_prerequisites(const std::vector<Intensify>& buffs, Findings& out) {
         const int after = buffs[static_cast<std::size_t>(i)].unlock_factor;
         if (after == -1) continue;
         if (after < 0 || after >= n) {
-            out.add(table, i, "unlock_factor", "names record " + std::to_string(after) + ", which does not exist");
+            out.add(buff_table, i, "unlock_factor", "names record " + std::to_string(after) + ", which does not exist");
         } else if (after == i) {
-            out.add(table, i, "unlock_factor", "names the record itself");
+            out.add(buff_table, i, "unlock_factor", "names the record itself");
         }
     }
     for (int i = 0; i < n; ++i) {
@@ -41,7 +41,7 @@ void check_prerequisites(const std::vector<Intensify>& buffs, Findings& out) {
             at = buffs[static_cast<std::size_t>(at)].unlock_factor;
         }
         if (at == i && buffs[static_cast<std::size_t>(i)].unlock_factor != i) {
-            out.add(table, i, "unlock_factor", "the prerequisites lead back to this record, so it is never offered");
+            out.add(buff_table, i, "unlock_factor", "the prerequisites lead back to this record, so it is never offered");
         }
     }
 }
@@ -59,10 +59,10 @@ void check_type1_chain(const std::vector<Intensify>& buffs, Findings& out) {
         }
         if (b.unlock_factor >= 0 && b.unlock_factor < static_cast<int>(buffs.size()) &&
             buff_type(buffs[static_cast<std::size_t>(b.unlock_factor)].intensify_type) != BuffType::ore_value) {
-            out.add(table, r, "unlock_factor", "an ore-value step must follow another ore-value (type 1) record");
+            out.add(buff_table, r, "unlock_factor", "an ore-value step must follow another ore-value (type 1) record");
         }
         if (named_by.count(b.unlock_factor)) {
-            out.add(table, r, "unlock_factor", "record " + std::to_string(b.unlock_factor) +
+            out.add(buff_table, r, "unlock_factor", "record " + std::to_string(b.unlock_factor) +
                                                    " already leads on to record " +
                                                    std::to_string(named_by[b.unlock_factor]));
         } else {
@@ -70,7 +70,7 @@ void check_type1_chain(const std::vector<Intensify>& buffs, Findings& out) {
         }
     }
     if (starts != 1) {
-        out.add(table, -1, "unlock_factor",
+        out.add(buff_table, -1, "unlock_factor",
                 std::to_string(starts) + " ore-value (type 1) records start a chain; there must be exactly one");
     }
 }
@@ -85,20 +85,20 @@ void check_ranges(const std::vector<Intensify>& buffs, Findings& out) {
         const double hi = std::max(value_at(b, 1), top_value(b));
         switch (b.intensify_type) {
             case 2:
-                if (lo < 1) out.add(table, r, "intensify_initial_val", "an explore-point limit below 1 at some level");
+                if (lo < 1) out.add(buff_table, r, "intensify_initial_val", "an explore-point limit below 1 at some level");
                 break;
             case 3: type3 += top_value(b); break;
             case 6:
-                if (!(lo > 0)) out.add(table, r, "intensify_lv_val", "the collect cooldown reaches 0 minutes or less");
+                if (!(lo > 0)) out.add(buff_table, r, "intensify_lv_val", "the collect cooldown reaches 0 minutes or less");
                 break;
             case 7:
                 if (lo < 2 || hi > 10) {
-                    out.add(table, r, "intensify_initial_val", "the planet limit runs from " + num_text(value_at(b, 1)) +
+                    out.add(buff_table, r, "intensify_initial_val", "the planet limit runs from " + num_text(value_at(b, 1)) +
                                                                    " to " + num_text(top_value(b)) +
                                                                    " but must stay a planet-bar position 2..10");
                 }
                 if (std::floor(lo) != lo || std::floor(hi) != hi || std::floor(b.intensify_lv_val) != b.intensify_lv_val) {
-                    out.add(table, r, "intensify_lv_val", "the planet limit must be a whole number at every level");
+                    out.add(buff_table, r, "intensify_lv_val", "the planet limit must be a whole number at every level");
                 }
                 break;
             case 9: type9 += top_value(b); break;
@@ -110,24 +110,24 @@ void check_ranges(const std::vector<Intensify>& buffs, Findings& out) {
             default: break;
         }
         if (lo < 0 && buff_type(b.intensify_type) != BuffType::one_click_collect) {
-            out.add(table, r, "intensify_lv_val", "the value falls below 0 at some level");
+            out.add(buff_table, r, "intensify_lv_val", "the value falls below 0 at some level");
         }
     }
     if (type3 >= 100) {
-        out.add(table, -1, "intensify_initial_val", "explore-point time cuts (type 3) add up to " + num_text(type3) +
+        out.add(buff_table, -1, "intensify_initial_val", "explore-point time cuts (type 3) add up to " + num_text(type3) +
                                                         "% at the top level; they must stay below 100");
     }
-    if (type9 >= 100) out.add(table, -1, "intensify_initial_val", "upgrade price cuts (type 9) reach 100%");
-    if (type10 >= 100) out.add(table, -1, "intensify_initial_val", "build time cuts (type 10) reach 100%");
+    if (type9 >= 100) out.add(buff_table, -1, "intensify_initial_val", "upgrade price cuts (type 9) reach 100%");
+    if (type10 >= 100) out.add(buff_table, -1, "intensify_initial_val", "build time cuts (type 10) reach 100%");
     double worst_quality = 0, worst_grade = 0;
     for (const auto& [q, v] : interval_by_quality) worst_quality = std::max(worst_quality, v);
     for (const auto& [g, v] : interval_by_grade) worst_grade = std::max(worst_grade, v);
     if (worst_quality + worst_grade >= 100) {
-        out.add(table, -1, "intensify_initial_val", "output interval cuts (types 15 and 16) can reach 100%");
+        out.add(buff_table, -1, "intensify_initial_val", "output interval cuts (types 15 and 16) can reach 100%");
     }
     for (const auto& [g, v] : double_by_grade) {
         if (v + triple_by_grade[g] > 100) {
-            out.add(table, -1, "intensify_initial_val",
+            out.add(buff_table, -1, "intensify_initial_val",
                     "double and triple chances of grade " + std::to_string(g) + " add up to more than 100%");
         }
     }
@@ -142,12 +142,12 @@ void check_levels(const std::vector<Intensify>& buffs, Findings& out) {
         const int r = static_cast<int>(i);
         if (b.intensify_type == 1) {
             if (b.intensify_lv_val != 0) {
-                out.add(table, r, "intensify_lv_val", "an ore-value (type 1) record is bought whole, so its card shows " +
+                out.add(buff_table, r, "intensify_lv_val", "an ore-value (type 1) record is bought whole, so its card shows " +
                                                           num_text(value_at(b, static_cast<int>(i) + 1)) +
                                                           " while the purchase applies " + num_text(top_value(b)));
             }
         } else if (b.intensify_type >= 2 && b.intensify_type <= 16 && b.intensify_lv_val == 0) {
-            out.add(table, r, "intensify_lv_val", "levels 2 to 6 have the value of level 1, so they cost star dust and change nothing");
+            out.add(buff_table, r, "intensify_lv_val", "levels 2 to 6 have the value of level 1, so they cost star dust and change nothing");
         }
     }
 }
@@ -164,7 +164,7 @@ void check_whole_values(const std::vector<Intensify>& buffs, Findings& out) {
                             : std::floor(b.intensify_lv_val) != b.intensify_lv_val      ? "intensify_lv_val"
                                                                                         : nullptr;
         if (field) {
-            out.add(table, static_cast<int>(i), field,
+            out.add(buff_table, static_cast<int>(i), field,
                     "buff type " + std::to_string(b.intensify_type) + " applies whole numbers, so every level must be one");
         }
     }
@@ -183,7 +183,7 @@ void check_successors(const TableSet& set, Findings& out) {
         if (b.unlock_factor >= 0 && b.unlock_factor < n) {
             const Intensify& before = buffs[static_cast<std::size_t>(b.unlock_factor)];
             if (before.intensify_type == t && value_at(b, 1) == top_value(before)) {
-                out.add(table, i, "intensify_initial_val",
+                out.add(buff_table, i, "intensify_initial_val",
                         "level 1 has the value of record " + std::to_string(b.unlock_factor) + " at its top level, so it changes nothing");
             }
         }
@@ -191,7 +191,7 @@ void check_successors(const TableSet& set, Findings& out) {
         const PlayerRecord& p = set.players[0];
         const double start = t == 2 ? p.explore_point_limit : p.unlock_planet_limit;
         if (std::min(value_at(b, 1), top_value(b)) <= start) {
-            out.add(table, i, "intensify_initial_val",
+            out.add(buff_table, i, "intensify_initial_val",
                     "a level sets the limit to " + num_text(std::min(value_at(b, 1), top_value(b))) +
                         ", no more than the player's starting " + num_text(start));
         }
@@ -210,7 +210,7 @@ void check_matched_keys(const TableSet& set, Findings& out) {
         const bool by_ore = b.intensify_type == 11 || b.intensify_type == 15;
         const auto& keys = by_ore ? ore_qualities : grades;
         if (!keys.empty() && !keys.count(b.quality)) {
-            out.add(table, static_cast<int>(i), "quality",
+            out.add(buff_table, static_cast<int>(i), "quality",
                     std::string("no ") + (by_ore ? "ore has quality " : "planet has grade ") + std::to_string(b.quality) +
                         ", so no rule reads this record");
         }
@@ -227,25 +227,25 @@ void check_buffs(const TableSet& set, Findings& out) {
         const Intensify& b = buffs[i];
         const int r = static_cast<int>(i);
         if (b.intensify_type < 1 || b.intensify_type > 16) {
-            out.add(table, r, "intensify_type", "type " + std::to_string(b.intensify_type) + " is outside 1..16");
+            out.add(buff_table, r, "intensify_type", "type " + std::to_string(b.intensify_type) + " is outside 1..16");
             continue;
         }
         types.insert(b.intensify_type);
         if (b.intensify_unlock_level < 0 || b.intensify_unlock_level > 6) {
-            out.add(table, r, "intensify_unlock_level",
+            out.add(buff_table, r, "intensify_unlock_level",
                     "level " + std::to_string(b.intensify_unlock_level) + " is outside 0..6");
         }
         if (b.consume_type != 3) {
-            out.add(table, r, "consume_type", "only star dust (currency 3) can buy a buff; this one could never be bought");
+            out.add(buff_table, r, "consume_type", "only star dust (currency 3) can buy a buff; this one could never be bought");
         }
-        if (!(b.consume_val > 0)) out.add(table, r, "consume_val", "the price must be above 0");
-        if (b.intensify_name.empty()) out.add(table, r, "intensify_name", "the name is empty");
+        if (!(b.consume_val > 0)) out.add(buff_table, r, "consume_val", "the price must be above 0");
+        if (b.intensify_name.empty()) out.add(buff_table, r, "intensify_name", "the name is empty");
         if (b.intensify_desc.find("/n") == std::string::npos) {
-            out.add(table, r, "intensify_desc", "has no \"/n\" where the card writes the value");
+            out.add(buff_table, r, "intensify_desc", "has no \"/n\" where the card writes the value");
         }
         if (quality_matched(b.intensify_type)) {
             if (b.quality < 1 || b.quality > quality_count(b.intensify_type)) {
-                out.add(table, r, "quality", "quality " + std::to_string(b.quality) + " is outside 1.." +
+                out.add(buff_table, r, "quality", "quality " + std::to_string(b.quality) + " is outside 1.." +
                                                  std::to_string(quality_count(b.intensify_type)) + " for type " +
                                                  std::to_string(b.intensify_type));
             } else {
@@ -254,11 +254,11 @@ void check_buffs(const TableSet& set, Findings& out) {
         }
     }
     for (int t = 1; t <= 16; ++t) {
-        if (!types.count(t)) out.add(table, -1, "intensify_type", "no record of buff type " + std::to_string(t));
+        if (!types.count(t)) out.add(buff_table, -1, "intensify_type", "no record of buff type " + std::to_string(t));
         if (quality_matched(t) && types.count(t)) {
             for (int q = 1; q <= quality_count(t); ++q) {
                 if (!qualities[t].count(q)) {
-                    out.add(table, -1, "quality",
+                    out.add(buff_table, -1, "quality",
                             "buff type " + std::to_string(t) + " has no record for quality " + std::to_string(q));
                 }
             }

@@ -10,7 +10,7 @@
 namespace game {
 
 namespace {
-const std::string table = "adventure.json";
+const std::string event_table = "adventure.json";
 
 // Points an exploration may give back on average, at most, against the one it costs.
 constexpr double most_explore_return = 0.5;
@@ -39,7 +39,7 @@ void check_explore_return(const TableSet& set, Findings& out) {
     if (repeatable == 0) return;
     const double expected = points / repeatable;
     if (expected > most_explore_return) {
-        out.add(table, -1, "reward_val", "an exploration returns " + num_text(expected) +
+        out.add(event_table, -1, "reward_val", "an exploration returns " + num_text(expected) +
                                             " explore points on average at the highest event reward factor (" +
                                             num_text(factor) + "); it must stay at most " +
                                             num_text(most_explore_return) + " of the point it costs");
@@ -51,29 +51,29 @@ void check_explore_return(const TableSet& set, Findings& out) {
 void check_events(const TableSet& set, Findings& out) {
     const auto& events = set.events;
     const int n = static_cast<int>(events.size());
-    if (n == 0) out.add(table, -1, "", "the table holds no events");
+    if (n == 0) out.add(event_table, -1, "", "the table holds no events");
     int always_available = 0;
     for (int i = 0; i < n; ++i) {
         const Adventure& e = events[static_cast<std::size_t>(i)];
-        if (e.adventure_name.empty()) out.add(table, i, "adventure_name", "the name is empty");
-        if (e.adventure_desc.empty()) out.add(table, i, "adventure_desc", "the story is empty");
+        if (e.adventure_name.empty()) out.add(event_table, i, "adventure_name", "the name is empty");
+        if (e.adventure_desc.empty()) out.add(event_table, i, "adventure_desc", "the story is empty");
         for (int c = 0; c < 3; ++c) {
             const std::string n1 = std::to_string(c + 1);
             if (e.adventure_choice[static_cast<std::size_t>(c)].empty()) {
-                out.add(table, i, "adventure_choice_" + n1, "the choice has no text");
+                out.add(event_table, i, "adventure_choice_" + n1, "the choice has no text");
             }
-            if (e.end[static_cast<std::size_t>(c)].empty()) out.add(table, i, "end_" + n1, "the outcome has no text");
+            if (e.end[static_cast<std::size_t>(c)].empty()) out.add(event_table, i, "end_" + n1, "the outcome has no text");
             const int currency = e.reward_type[static_cast<std::size_t>(c)];
             if (!is_currency(currency)) {
-                out.add(table, i, "reward_type_" + n1, "currency " + std::to_string(currency) + " does not exist (1..13)");
+                out.add(event_table, i, "reward_type_" + n1, "currency " + std::to_string(currency) + " does not exist (1..13)");
             }
             if (e.reward_val[static_cast<std::size_t>(c)] < 0) {
-                out.add(table, i, "reward_val_" + n1, "a reward cannot be negative");
+                out.add(event_table, i, "reward_val_" + n1, "a reward cannot be negative");
             }
         }
-        if (e.is_done != 0 && e.is_done != 1) out.add(table, i, "is_done", "must be 0 or 1");
+        if (e.is_done != 0 && e.is_done != 1) out.add(event_table, i, "is_done", "must be 0 or 1");
         if (e.is_done == 1 && e.adventure_repeat != 0) {
-            out.add(table, i, "is_done", "a repeatable event is never marked done");
+            out.add(event_table, i, "is_done", "a repeatable event is never marked done");
         }
         const int after = e.unlock_factor;
         if (after == -1) {
@@ -81,11 +81,11 @@ void check_events(const TableSet& set, Findings& out) {
             continue;
         }
         if (after < 0 || after >= n) {
-            out.add(table, i, "unlock_factor", "names event " + std::to_string(after) + ", which does not exist");
+            out.add(event_table, i, "unlock_factor", "names event " + std::to_string(after) + ", which does not exist");
         } else if (after == i) {
-            out.add(table, i, "unlock_factor", "names the event itself, so it is never drawn");
+            out.add(event_table, i, "unlock_factor", "names the event itself, so it is never drawn");
         } else if (events[static_cast<std::size_t>(after)].adventure_repeat != 0) {
-            out.add(table, i, "unlock_factor", "event " + std::to_string(after) +
+            out.add(event_table, i, "unlock_factor", "event " + std::to_string(after) +
                                                    " is repeatable and never marked done, so this one is never drawn");
         }
     }
@@ -96,11 +96,11 @@ void check_events(const TableSet& set, Findings& out) {
             at = events[static_cast<std::size_t>(at)].unlock_factor;
         }
         if (at == i && events[static_cast<std::size_t>(i)].unlock_factor != i) {
-            out.add(table, i, "unlock_factor", "the prerequisites lead back to this event, so it is never drawn");
+            out.add(event_table, i, "unlock_factor", "the prerequisites lead back to this event, so it is never drawn");
         }
     }
     if (n > 0 && always_available == 0) {
-        out.add(table, -1, "adventure_repeat",
+        out.add(event_table, -1, "adventure_repeat",
                 "no repeatable event without prerequisite, so the event draw can run dry");
     }
     check_explore_return(set, out);

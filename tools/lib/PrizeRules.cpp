@@ -6,7 +6,7 @@
 namespace game {
 
 namespace {
-const std::string table = "gift.json";
+const std::string prize_table = "gift.json";
 }
 
 void check_prizes(const TableSet& set, Findings& out) {
@@ -16,17 +16,17 @@ void check_prizes(const TableSet& set, Findings& out) {
         const Gift& g = set.prizes[i];
         const int r = static_cast<int>(i);
         if (g.box_id < 10 || g.box_id > 12) {
-            out.add(table, r, "box_id", "box " + std::to_string(g.box_id) + " is not one of the boxes 10, 11, 12");
+            out.add(prize_table, r, "box_id", "box " + std::to_string(g.box_id) + " is not one of the boxes 10, 11, 12");
             continue;
         }
-        if (!is_currency(g.gift_id)) out.add(table, r, "gift_id", "currency " + std::to_string(g.gift_id) + " does not exist");
-        if (!(g.gift_num > 0)) out.add(table, r, "gift_num", "a prize must give more than 0");
-        if (g.gift_quality < 0) out.add(table, r, "gift_quality", "a card frame cannot be negative");
+        if (!is_currency(g.gift_id)) out.add(prize_table, r, "gift_id", "currency " + std::to_string(g.gift_id) + " does not exist");
+        if (!(g.gift_num > 0)) out.add(prize_table, r, "gift_num", "a prize must give more than 0");
+        if (g.gift_quality < 0) out.add(prize_table, r, "gift_quality", "a card frame cannot be negative");
         if (g.rate_num < 1 || g.rate_num > 100) {
-            out.add(table, r, "rate_num", "threshold " + std::to_string(g.rate_num) + " is outside 1..100");
+            out.add(prize_table, r, "rate_num", "threshold " + std::to_string(g.rate_num) + " is outside 1..100");
         }
         if (last_rate.count(g.box_id) && g.rate_num <= last_rate[g.box_id]) {
-            out.add(table, r, "rate_num", "threshold " + std::to_string(g.rate_num) + " does not rise above the box's previous " +
+            out.add(prize_table, r, "rate_num", "threshold " + std::to_string(g.rate_num) + " does not rise above the box's previous " +
                                               std::to_string(last_rate[g.box_id]) + ", so this prize is never drawn");
         }
         last_rate[g.box_id] = std::max(last_rate[g.box_id], g.rate_num);
@@ -34,9 +34,9 @@ void check_prizes(const TableSet& set, Findings& out) {
     }
     for (int box = 10; box <= 12; ++box) {
         if (!last_rate.count(box)) {
-            out.add(table, -1, "box_id", "box " + std::to_string(box) + " has no prizes");
+            out.add(prize_table, -1, "box_id", "box " + std::to_string(box) + " has no prizes");
         } else if (last_rate[box] != 100) {
-            out.add(table, last_line[box], "rate_num", "box " + std::to_string(box) + "'s last threshold is " +
+            out.add(prize_table, last_line[box], "rate_num", "box " + std::to_string(box) + "'s last threshold is " +
                                                            std::to_string(last_rate[box]) +
                                                            "; draws above it would give nothing");
         }

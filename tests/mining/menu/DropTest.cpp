@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 class DropTest : public testing::MenuFixture {
 protected:
