@@ -122,6 +122,7 @@ json Driver::execute(const json& c, bool& quit) {
         }
         if (cmd == "hover") return hover(c, true);
         if (cmd == "unhover") return hover(c, false);
+        if (cmd == "scroll") return scroll(c);
         if (cmd == "get") return get(c);
         if (cmd == "tree") return tree(c);
         if (cmd == "table") return table(c);
@@ -185,6 +186,23 @@ json Driver::hover(const json& c, bool enter) {
     } else {
         m_game.pointer({engine::PointerEvent::Kind::Move, -10000, -10000, true});
     }
+    return ok();
+}
+
+json Driver::scroll(const json& c) {
+    std::string path;
+    double amount;
+    if (!text(c, "path", path) || !number(c, "amount", amount) || !std::isfinite(amount))
+        return fail("scroll needs a path and an amount");
+    engine::Node* n = m_game.tree().root().find_path(path);
+    if (!n) return fail("no node at " + path);
+    if (!n->is_visible_in_tree()) return fail(path + " is not visible");
+    const engine::Vec2 p = centre_of(*n);
+    m_game.pointer({engine::PointerEvent::Kind::Move, p.x, p.y, true});
+    engine::PointerEvent wheel{engine::PointerEvent::Kind::Scroll, p.x, p.y, true};
+    wheel.scroll = amount;
+    m_game.pointer(wheel);
+    m_game.frame(1.0 / 60.0);
     return ok();
 }
 

@@ -30,6 +30,7 @@ private:
     nlohmann::json press(const nlohmann::json& c);
     nlohmann::json press_at(double x, double y);
     nlohmann::json hover(const nlohmann::json& c, bool enter);
+    nlohmann::json scroll(const nlohmann::json& c);
     nlohmann::json get(const nlohmann::json& c);
     nlohmann::json tree(const nlohmann::json& c);
     nlohmann::json table(const nlohmann::json& c);

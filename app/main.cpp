@@ -6,6 +6,7 @@
 #include "app/Driver.h"
 #include "app/Folders.h"
 #include "app/Options.h"
+#include "art/Emblem.h"
 #include "core/DataDirLock.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/FontLibrary.h"
@@ -69,7 +70,12 @@ int run_window(game::CommandLine& cl) {
         return fail(fonts.error());
     }
     engine::Window window(fonts, log);
-    if (!window.open(error)) return fail(error + "; to play without a display run: starhive --headless --script FILE");
+    engine::WindowOptions window_options;
+    // Beside the saves by the same rule, but never one of the save tables.
+    window_options.placement_file = cl.game.data_dir + "window.json";
+    if (!window.open(error, window_options))
+        return fail(error + "; to play without a display run: starhive --headless --script FILE");
+    window.set_icon(game::paint_emblem(128));
     cl.game.real_audio = true;
     cl.game.paint_ahead = true;
     cl.game.log = &log;

@@ -22,6 +22,8 @@ SlideInPanel::SlideInPanel(Mining& hub, const Names& names, const Layout& layout
     m_shadow->radius = 0;
     m_shadow->edge = engine::Color(0, 0, 0, 0);
     m_shadow->mouse_filter = MouseFilter::Stop;
+    // Shown while open: Escape closes the panel as its close control does.
+    m_shadow->on_back = [this] { close(); };
     m_title = add<engine::Control>(names.title, engine::Vec2{screen_w, layout.title_height});
     m_title->position = {0, -layout.title_height - 40};
     m_main = add<engine::Panel>(names.main, engine::Vec2{layout.main.w, layout.main.h});

@@ -70,6 +70,9 @@ void ExploreScreen::wire() {
     m_w.renew->pressed.connect(life(), [this] { explore(); });
     m_w.return_mine->pressed.connect(life(), [this] { close(); });
     m_w.close->pressed.connect(life(), [this] { start(close_result()); });
+    // Escape leaves the result card first, then the screen, as their buttons do.
+    m_w.result->on_back = [this] { m_w.close->activate(); };
+    on_back = [this] { m_w.return_mine->activate(); };
     m_w.take->pressed.connect(life(), [this] { on_take(); });
     m_w.replace->pressed.connect(life(), [this] { on_replace_pressed(); });
     m_w.picker->ensure()->pressed.connect(life(), [this] { on_ensure_replace(); });

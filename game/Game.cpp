@@ -81,7 +81,12 @@ void Game::frame(double dt) {
     m_sound->update(dt);
 }
 
-void Game::notice(engine::AppNotice n) { m_hub->app_notice.emit(n); }
+void Game::notice(engine::AppNotice n) {
+    // A back request closes the topmost panel or dialog first; only with none open does it
+    // reach the screens as the app's back request (which saves).
+    if (n == engine::AppNotice::Back && m_tree->back()) return;
+    m_hub->app_notice.emit(n);
+}
 
 void Game::leave(engine::AppNotice why) {
     notice(why);

@@ -64,6 +64,7 @@ void Achieve::build() {
     shadow->mouse_filter = MouseFilter::Stop;
     shadow->visible = false;
     m_shadow = shadow;
+    m_shadow->on_back = [this] { close(); };
     build_title();
     build_main();
 }

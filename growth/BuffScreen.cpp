@@ -66,6 +66,7 @@ void BuffScreen::build() {
     m_shadow->edge = engine::Color(0, 0, 0, 0);
     m_shadow->mouse_filter = MouseFilter::Stop;
     m_shadow->visible = false;
+    m_shadow->on_back = [this] { close(); };
 
     m_title = add<engine::Control>("BuffTitle", engine::Vec2{750, 104});
     m_title->position = {0, buff_title_hidden_y};

@@ -114,6 +114,7 @@ void NewGuide::build_box() {
     m_next_label->style.bold = true;
 
     m_close = m_box->add<engine::Button>("CloseGuideButton", "跳过", engine::Vec2{112, 50});
+    on_back = [this] { m_close->activate(); };
     m_close->position = {box_size.x - 124, -25};
     style_plain_button(*m_close, m_hub.art());
     m_close->text_style.size = 24;

@@ -88,6 +88,7 @@ void OfflineIncomeDialog::build() {
     m_shadow->edge = engine::Color(0, 0, 0, 0);
     m_shadow->mouse_filter = MouseFilter::Stop;
     m_shadow->visible = false;
+    m_shadow->on_back = [this] { m_close->activate(); };
 
     m_title = add<engine::Control>("OffTitle", engine::Vec2{750, 110});
     m_title->position = {0, title_hidden_y};

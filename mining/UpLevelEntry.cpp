@@ -40,6 +40,7 @@ bool UpLevelEntry::on_pointer(const engine::PointerEvent& e) {
         }
         case engine::PointerEvent::Kind::Move:
             return true;
+        case engine::PointerEvent::Kind::Scroll: break;  // routed to lists, never to controls
     }
     return false;
 }

@@ -12,6 +12,7 @@ namespace engine {
 Window::Window(FontLibrary& fonts, Log& log) : m_fonts(fonts), m_log(log) {}
 
 Window::~Window() {
+    save_placement();
     m_renderer.reset();  // its textures belong to the SDL renderer
     if (m_sdl_renderer) SDL_DestroyRenderer(m_sdl_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -43,14 +44,23 @@ bool Window::open(std::string& error, const WindowOptions& options) {
         if (!check_display(error)) return false;
         m_sdl_started = true;
     }
-    int w = options.width, h = options.height;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = options.width, h = options.height;
+    bool fullscreen = false;
     if (w <= 0 || h <= 0) default_size(w, h);
-    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    restore_placement(options, x, y, w, h, fullscreen);
+    m_window = SDL_CreateWindow(options.title.c_str(), x, y, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                    (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!m_window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    SDL_SetWindowMinimumSize(m_window, options.min_width, options.min_height);
+    // An idle game is left on screen for long stretches; the screen may still sleep.
+    SDL_EnableScreenSaver();
+    m_placement_file = options.placement_file;
+    m_windowed = {x, y, w, h, false};
+    remember_windowed_place();
     if (!options.software) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         m_sdl_renderer = SDL_CreateRenderer(m_window, -1, flags);
@@ -66,6 +76,61 @@ bool Window::open(std::string& error, const WindowOptions& options) {
     }
     m_renderer = std::make_unique<SdlRenderer>(m_sdl_renderer, m_fonts, m_log);
     return true;
+}
+
+void Window::restore_placement(const WindowOptions& options, int& x, int& y, int& w, int& h, bool& fullscreen) const {
+    if (options.placement_file.empty()) return;
+    auto saved = load_window_placement(options.placement_file);
+    if (!saved) return;
+    w = std::max(saved->width, options.min_width);
+    h = std::max(saved->height, options.min_height);
+    fullscreen = saved->fullscreen;
+    // The place only if the window's centre is on a display now (a monitor may be gone).
+    const SDL_Point centre{saved->x + w / 2, saved->y + h / 2};
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(d, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) {
+            x = saved->x;
+            y = saved->y;
+            return;
+        }
+    }
+}
+
+void Window::remember_windowed_place() {
+    if (!m_window || is_fullscreen()) return;
+    if (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    SDL_GetWindowPosition(m_window, &m_windowed.x, &m_windowed.y);
+    SDL_GetWindowSize(m_window, &m_windowed.width, &m_windowed.height);
+}
+
+void Window::save_placement() {
+    if (!m_window || m_placement_file.empty()) return;
+    WindowPlacement p = m_windowed;
+    p.fullscreen = is_fullscreen();
+    std::string error;
+    if (!save_window_placement(m_placement_file, p, error)) m_log.line("window: size and place not kept: " + error);
+}
+
+void Window::set_icon(const Image& image) {
+    if (!m_window || image.width() <= 0) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels().data()), image.width(),
+                                                        image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;
+    SDL_SetWindowIcon(m_window, s);
+    SDL_FreeSurface(s);
+}
+
+bool Window::is_fullscreen() const {
+    return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::toggle_fullscreen() {
+    if (!m_window) return;
+    if (!is_fullscreen()) remember_windowed_place();
+    if (SDL_SetWindowFullscreen(m_window, is_fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        m_log.line(std::string("window: cannot change full screen: ") + SDL_GetError());
+    if (m_renderer) m_renderer->refresh_viewport();
 }
 
 std::string Window::renderer_name() const {
@@ -101,6 +166,32 @@ void Window::pointer_from_mouse(const SDL_Event& e, std::vector<PointerEvent>& p
     p.x = d.x;
     p.y = d.y;
     pointer.push_back(p);
+}
+
+void Window::pointer_from_wheel(const SDL_Event& e, std::vector<PointerEvent>& pointer) const {
+    if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+    // preciseY carries a touchpad's fractions of a notch; up (away from the user) shows
+    // what lies above.
+    double notches = e.wheel.preciseY;
+    if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+    if (notches == 0) return;
+    int mx = 0, my = 0;
+    SDL_GetMouseState(&mx, &my);
+    const Vec2 d = to_design({double(mx), double(my)});
+    PointerEvent p;
+    p.kind = PointerEvent::Kind::Scroll;
+    p.x = d.x;
+    p.y = d.y;
+    p.scroll = -notches * wheel_step;
+    pointer.push_back(p);
+}
+
+void Window::handle_key(const SDL_Event& e, std::vector<AppNotice>& notices) {
+    if (e.key.repeat) return;
+    const SDL_Keycode key = e.key.keysym.sym;
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) notices.push_back(AppNotice::Back);
+    const bool alt_enter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+    if (key == SDLK_F11 || alt_enter) toggle_fullscreen();
 }
 
 void Window::pointer_from_touch(const SDL_Event& e, std::vector<PointerEvent>& pointer) {
@@ -148,10 +239,8 @@ void Window::handle(const SDL_Event& e, std::vector<PointerEvent>& pointer, std:
         break;
     case SDL_APP_WILLENTERBACKGROUND: notice_pause(true, notices); break;
     case SDL_APP_DIDENTERFOREGROUND: notice_pause(false, notices); break;
-    case SDL_KEYDOWN:
-        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-            notices.push_back(AppNotice::Back);
-        break;
+    case SDL_KEYDOWN: handle_key(e, notices); break;
+    case SDL_MOUSEWHEEL: pointer_from_wheel(e, pointer); break;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: pointer_from_mouse(e, pointer); break;
@@ -160,7 +249,11 @@ void Window::handle(const SDL_Event& e, std::vector<PointerEvent>& pointer, std:
     case SDL_FINGERMOTION: pointer_from_touch(e, pointer); break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: m_renderer->refresh_viewport(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m_renderer->refresh_viewport();
+            remember_windowed_place();
+            break;
+        case SDL_WINDOWEVENT_MOVED: remember_windowed_place(); break;
         case SDL_WINDOWEVENT_MINIMIZED: notice_pause(true, notices); break;
         case SDL_WINDOWEVENT_RESTORED: notice_pause(false, notices); break;
         // Mapping a new window hides and shows it; only a window in use can be paused.

@@ -7,6 +7,7 @@
 
 #include "engine/gfx/Image.h"
 #include "engine/gfx/SdlRenderer.h"
+#include "engine/gfx/WindowPlacement.h"
 #include "engine/platform/Input.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ struct WindowOptions {
     int width = 0, height = 0;
     bool vsync = true;
     bool software = false;  // skip the accelerated renderer
+    // Where size, place and full screen are remembered between runs; empty: not remembered.
+    std::string placement_file;
+    // Below this the layout's smallest text stops being readable.
+    int min_width = 360, min_height = 640;
 };
 
 // The real window: portrait, resizable and HiDPI-aware, drawing the design space with
@@ -52,6 +57,13 @@ public:
     // "opengl", "software" ...
     std::string renderer_name() const;
 
+    void set_icon(const Image& image);
+    void toggle_fullscreen();
+    bool is_fullscreen() const;
+
+    // Design units one notch of a mouse wheel scrolls: about three lines of list text.
+    static constexpr double wheel_step = 96;
+
 private:
     void handle(const SDL_Event& e, std::vector<PointerEvent>& pointer, std::vector<AppNotice>& notices,
                 bool& quit);
@@ -59,6 +71,11 @@ private:
     void pointer_from_touch(const SDL_Event& e, std::vector<PointerEvent>& pointer);
     void notice_pause(bool paused, std::vector<AppNotice>& notices);
     void default_size(int& width, int& height) const;
+    void restore_placement(const WindowOptions& options, int& x, int& y, int& w, int& h, bool& fullscreen) const;
+    void remember_windowed_place();
+    void save_placement();
+    void pointer_from_wheel(const SDL_Event& e, std::vector<PointerEvent>& pointer) const;
+    void handle_key(const SDL_Event& e, std::vector<AppNotice>& notices);
 
     FontLibrary& m_fonts;
     Log& m_log;
@@ -69,6 +86,8 @@ private:
     bool m_paused = false;
     bool m_presented = false;
     std::size_t m_poll_start = 0;  // notices already in the caller's list when poll began
+    std::string m_placement_file;
+    WindowPlacement m_windowed;  // the last place and size while not in full screen
     bool m_has_primary_finger = false;
     SDL_FingerID m_primary_finger = 0;
 };

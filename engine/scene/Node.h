@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -110,6 +111,13 @@ public:
     virtual void on_pointer_exit() {}
     // The press this node captured was taken over (a list began to scroll): forget it, act not.
     virtual void on_pointer_cancel() {}
+    // A wheel or touchpad scroll at `global`; true when this node scrolled (lists).
+    virtual bool on_scroll(Vec2 global, double amount) { return false; }
+
+    // Set on a panel or dialog (or on its close control): what a back request (Escape,
+    // Android's back button) does while this is the topmost one shown, the same as its
+    // close control. See SceneTree::back.
+    std::function<void()> on_back;
 
     // --- driver ---------------------------------------------------------------------
     // Fills `out` with what the node shows: name, type, visible, and the node's own fields.

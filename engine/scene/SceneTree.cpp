@@ -163,7 +163,55 @@ void SceneTree::push_pointer(const PointerEvent& e) {
             if (m_captured) m_captured->on_pointer(e);
             break;
         }
+        case PointerEvent::Kind::Scroll: scroll_at(p, e.scroll); break;
     }
+}
+
+namespace {
+
+// The topmost scrolling node at `global` in `node`'s subtree, drawn over `node` itself.
+bool scroll_within(Node* node, Vec2 global, double amount) {
+    if (!node->visible || node->is_queued_for_deletion()) return false;
+    const auto& children = node->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (scroll_within(it->get(), global, amount)) return true;
+    return node->on_scroll(global, amount);
+}
+
+}  // namespace
+
+bool SceneTree::scroll_at(Vec2 global, double amount) {
+    // What the pointer is over decides: a list under a blocking backdrop does not scroll,
+    // a list drawn over the control that was hit does, else the lists around the hit one.
+    Node* hit = node_at(global);
+    if (!hit) return false;
+    if (scroll_within(hit, global, amount)) return true;
+    for (Node* n = hit->parent(); n; n = n->parent())
+        if (n->on_scroll(global, amount)) return true;
+    return false;
+}
+
+bool SceneTree::back() {
+    Node* top = nullptr;
+    int top_layer = -1;
+    std::vector<std::pair<Node*, int>> stack{{m_root.get(), 0}};
+    // Drawing order: later in the tree is drawn over earlier; a higher layer over all below.
+    while (!stack.empty()) {
+        auto [n, layer] = stack.back();
+        stack.pop_back();
+        if (!n->visible || n->is_queued_for_deletion()) continue;
+        if (n->canvas_layer > 0) layer = n->canvas_layer;
+        if (n->on_back && layer >= top_layer) {
+            top = n;
+            top_layer = layer;
+        }
+        const auto& children = n->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({it->get(), layer});
+    }
+    if (!top) return false;
+    auto act = top->on_back;  // the handler may free its node
+    act();
+    return true;
 }
 
 void SceneTree::cancel_pointer_capture() {

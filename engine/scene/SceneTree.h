@@ -34,6 +34,10 @@ public:
     void push_pointer(const PointerEvent& e);
     // Topmost visible node under the point whose hit_test accepts it, or null.
     Node* node_at(Vec2 global);
+    // A back request: runs the `on_back` of the topmost shown node that has one (later in
+    // drawing order, higher canvas layers first) and answers true; false when none is shown,
+    // so the request goes on to the app (the main scene's save).
+    bool back();
 
     void draw(Renderer& r);
 
@@ -68,6 +72,7 @@ private:
     // Layered subtrees, lowest layer first, in tree order within a layer.
     std::vector<Node*> layered_nodes();
     void set_hover(Node* node);
+    bool scroll_at(Vec2 global, double amount);
     void flush_stale();
 
     Clock* m_clock;

@@ -66,6 +66,7 @@ bool Button::on_pointer(const PointerEvent& e) {
         }
         case PointerEvent::Kind::Move:
             return true;
+        case PointerEvent::Kind::Scroll: break;  // routed to lists, never to controls
     }
     return false;
 }

@@ -191,4 +191,11 @@ void ScrollList::clear_items() {
     }
 }
 
+bool ScrollList::on_scroll(Vec2 global, double amount) {
+    if (max_offset() <= 0 || !global_rect().contains(global)) return false;
+    m_velocity = 0;
+    scroll_by(amount);
+    return true;
+}
+
 }  // namespace engine

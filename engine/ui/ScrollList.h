@@ -53,6 +53,9 @@ public:
 
     Signal<double> scrolled;
 
+    // The wheel and the touchpad: scrolls when the list has more than it shows; a list
+    // that shows everything lets the scroll go on to the lists around it.
+    bool on_scroll(Vec2 global, double amount) override;
     bool clip_rect(Rect& out) const override;
     void process(double dt) override;
     void on_enter_tree() override;

@@ -69,6 +69,7 @@ bool Slider::on_pointer(const PointerEvent& e) {
                 drag_ended.emit(value());
             }
             return true;
+        case PointerEvent::Kind::Scroll: break;  // routed to lists, never to controls
     }
     return false;
 }
