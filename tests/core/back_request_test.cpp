@@ -1,3 +1,4 @@
+#include "core/SaveStore.h"
 #include "support/GameFixture.h"
 
 namespace game {
