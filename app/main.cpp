@@ -92,8 +92,9 @@ int run_window(game::CommandLine& cl) {
         window.poll(pointer, notices, quit);
         for (auto& p : pointer) g.pointer(p);
         for (auto n : notices) {
-            // Closing the window and the back request both leave the game, through one path.
-            if (n == engine::AppNotice::Close || n == engine::AppNotice::Back) {
+            // The window's close button leaves through the one path that saves everything; a
+            // back request closes the topmost panel, or on the main scene only saves.
+            if (n == engine::AppNotice::Close) {
                 g.leave(n);
                 quit = true;
                 break;

@@ -54,7 +54,7 @@ public:
     void frame(double dt);
     void pointer(const engine::PointerEvent& e) { m_tree->push_pointer(e); }
     void notice(engine::AppNotice n);
-    // The player leaves, by the window's close button or a back request: the notice and
+    // The player leaves by the window's close button: the notice and
     // `exit_game` let every component save what it keeps for leaving. The caller then ends.
     void leave(engine::AppNotice why);
     void draw(engine::Renderer& r);

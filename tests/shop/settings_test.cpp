@@ -134,7 +134,7 @@ TEST_F(SettingsTest, LeavingTheGameSavesEveryComponentsPart) {
     advance(40);  // the first mine brings ore into the harvest pool
     bar(2)->set_value(-12);
     const double before = player().exit_time;
-    game->leave(engine::AppNotice::Back);
+    game->leave(engine::AppNotice::Close);
     const PlayerRecord p = player();
     EXPECT_DOUBLE_EQ(p.music2_value, -12);
     EXPECT_GT(p.exit_time, before);
