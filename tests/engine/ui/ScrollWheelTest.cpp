@@ -59,8 +59,10 @@ TEST_F(ScrollWheelTest, AnInnerListScrollsFirstAndOneThatShowsAllPassesTheScroll
     // With everything shown the inner list has nothing to scroll: the outer one moves.
     inner->size.y = 900;
     run_frames(1);
-    wheel(centre_of(*inner), -30);
-    EXPECT_DOUBLE_EQ(outer->scroll_offset(), outer->max_offset() - 30);
+    const double before = outer->scroll_offset();
+    wheel({300, inner->global_rect().y + 50}, -30);  // on the inner list, inside the outer one
+    EXPECT_DOUBLE_EQ(outer->scroll_offset(), before - 30);
+    EXPECT_DOUBLE_EQ(inner->scroll_offset(), 0);
 }
 
 TEST_F(ScrollWheelTest, ABlockingBackdropOverTheListStopsTheWheel) {
