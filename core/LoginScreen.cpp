@@ -55,6 +55,8 @@ void LoginScreen::draw(engine::Renderer& r) const {
 void LoginScreen::on_login_pressed() {
     if (m_admitted || m_button->is_disabled()) return;
     if (m_hub.os_name() == "Android") {
+        // The last failure no longer stands while the new answer is awaited.
+        show_tip("");
         m_button->set_disabled(true);
         if (m_hub.sdk().is_logged_in()) m_hub.sdk().quick_age_check();
         else m_hub.sdk().start_login();
@@ -83,12 +85,14 @@ void LoginScreen::on_age_check_result(int code) {
         return;
     }
     show_tip(code == 1030 ? "未成年玩家当前无法进行游戏" : "实名认证失败");
+    m_failure_shown = true;
     // Whatever came before, the player may try again.
     m_button->set_disabled(false);
 }
 
 void LoginScreen::show_tip(const std::string& text) {
     m_tip->text = text;
+    m_failure_shown = false;
     // A short pop that replays for every tip.
     m_tip->kill_tweens();
     m_tip->position.y = 1060;
@@ -101,6 +105,8 @@ void LoginScreen::show_tip(const std::string& text) {
 
 void LoginScreen::admit() {
     m_admitted = true;
+    // An answer that admits without a new press must not load under an earlier refusal.
+    if (m_failure_shown) show_tip("");
     m_button->set_disabled(true);
     seed_save_tables(m_hub);
     if (m_after_seeding) m_after_seeding();

@@ -41,6 +41,7 @@ private:
     engine::Label* m_tip;
     engine::ProgressBar* m_bar;
     bool m_admitted = false;
+    bool m_failure_shown = false;  // the tip says the age check failed
 };
 
 }  // namespace game

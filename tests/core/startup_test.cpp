@@ -69,13 +69,31 @@ TEST_F(StartupTest, AndroidLoginAndAgeCheckPaths) {
     EXPECT_EQ(find_as<engine::Label>("Tip")->text, "实名认证失败");
     EXPECT_FALSE(button->is_disabled());
 
+    // A new attempt clears the refusal: the loading that follows does not show it.
     press("LoginButton");
+    EXPECT_EQ(find_as<engine::Label>("Tip")->text, "");
     sdk().age_check_result.emit(500);
     sdk().age_check_result.emit(500);  // a repeated answer admits nobody twice
-    advance(2.2);
+    advance(0.5);
+    EXPECT_TRUE(find("LoadingBar")->is_visible_in_tree());
+    EXPECT_EQ(find_as<engine::Label>("Tip")->text, "");
+    advance(1.7);
     int scenes = 0;
     for (auto& c : game->tree().root().children()) scenes += c->name() == "MainScene";
     EXPECT_EQ(scenes, 1);
+}
+
+TEST_F(StartupTest, AnAdmissionAfterARefusalLoadsWithoutTheRefusalTip) {
+    make_game("Android");
+    game->boot();
+    sdk().logged_in = true;
+    press("LoginButton");
+    sdk().age_check_result.emit(7);
+    ASSERT_EQ(find_as<engine::Label>("Tip")->text, "实名认证失败");
+    sdk().age_check_result.emit(500);  // a late answer, no new press
+    advance(0.5);
+    EXPECT_TRUE(find("LoadingBar")->is_visible_in_tree());
+    EXPECT_EQ(find_as<engine::Label>("Tip")->text, "");
 }
 
 TEST_F(StartupTest, SeedsOnlyMissingTablesAndKeepsCorruptOnesAside) {
