@@ -361,8 +361,15 @@ json Driver::import_save(const json& c) {
 json Driver::screenshot(const json& c) {
     std::string file;
     if (!text(c, "file", file)) return fail("screenshot needs a file");
+    // A window's size in pixels, to see the letterboxed frame as that window shows it.
+    double width = 750, height = 1334;
+    if ((c.contains("width") && !number(c, "width", width)) || (c.contains("height") && !number(c, "height", height)) ||
+        !(width >= 1 && width <= 8192 && height >= 1 && height <= 8192))
+        return fail("screenshot width and height are pixels from 1 to 8192");
+    const int w = static_cast<int>(std::lround(width)), h = static_cast<int>(std::lround(height));
     if (!m_fonts) m_fonts = std::make_unique<engine::FontLibrary>(m_game.log());
-    if (!m_offscreen) m_offscreen = std::make_unique<engine::Offscreen>(*m_fonts, m_game.log());
+    if (!m_offscreen || m_offscreen->width() != w || m_offscreen->height() != h)
+        m_offscreen = std::make_unique<engine::Offscreen>(*m_fonts, m_game.log(), w, h);
     if (!m_offscreen->ok()) return fail("no offscreen renderer: " + m_offscreen->error());
     m_offscreen->begin_frame();
     m_game.draw(*m_offscreen->renderer());

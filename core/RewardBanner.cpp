@@ -13,16 +13,17 @@ namespace {
 constexpr double hidden_x = 760;
 }
 
-RewardBanner::RewardBanner(Mining& hub) : engine::Control("RewardBanner", {330, 104}), m_hub(hub) {
+RewardBanner::RewardBanner(Mining& hub)
+    : engine::Control("RewardBanner", {shown_rect.w, shown_rect.h}), m_hub(hub) {
     canvas_layer = 29;
-    position = {hidden_x, 230};
-    auto* box = add<engine::Panel>("BannerBox", size, engine::Color(10, 20, 48, 230));
-    box->radius = 52;
+    position = {hidden_x, shown_rect.y};
+    auto* box = add<engine::Panel>("BannerBox", size, engine::Color(10, 20, 48));
+    box->radius = shown_rect.h / 2;
     box->edge = engine::Color(255, 206, 90, 190);
     m_icon = add<engine::TextureRect>("Icon");
-    m_icon->set_rect({18, 12, 80, 80});
-    m_amount = add<engine::Label>("Amount", "", 40);
-    m_amount->set_rect({110, 0, 200, 104});
+    m_icon->set_rect({12, 4, 36, 36});
+    m_amount = add<engine::Label>("Amount", "", 30);
+    m_amount->set_rect({58, -4, shown_rect.w - 70, shown_rect.h});
     m_amount->style.color = engine::Color(255, 214, 102);
     m_amount->style.bold = true;
     hub.events.send_reward_msg.connect(life(), [this](int id, double num) { show_reward(id, num); });

@@ -13,7 +13,10 @@ class RewardBanner : public engine::Control {
 public:
     static constexpr double slide_seconds = 0.2;
     static constexpr double stay_seconds = 2.5;
-    static constexpr double shown_x = 400;
+    // A slim band under the currency bar's right half: clear of the currency counters above
+    // and of every screen's title and buttons below.
+    static constexpr engine::Rect shown_rect{482, 82, 260, 44};
+    static constexpr double shown_x = shown_rect.x;
 
     explicit RewardBanner(Mining& hub);
     const char* type_name() const override { return "RewardBanner"; }

@@ -8,7 +8,7 @@ namespace game {
 Toast::Toast(Mining& hub) : engine::Control("Toast", {750, 1334}), m_hub(hub) {
     canvas_layer = 30;
     visible = false;
-    m_box = add<engine::Panel>("ToastBox", engine::Vec2{560, 96}, engine::Color(8, 14, 34, 225));
+    m_box = add<engine::Panel>("ToastBox", engine::Vec2{560, 96}, engine::Color(8, 14, 34));
     m_box->position = {95, 560};
     m_box->radius = 48;
     m_box->edge = engine::Color(0x5f, 0xcd, 0xe4, 150);

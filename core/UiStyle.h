@@ -36,7 +36,8 @@ constexpr engine::Color accent = engine::Color::hex(0x5fcde4);
 constexpr engine::Color gold = engine::Color::hex(0xffd166);
 constexpr engine::Color text = engine::Color::hex(0xeaf4ff);
 constexpr engine::Color muted = engine::Color::hex(0x9fb3d1);
-constexpr engine::Color panel = engine::Color(14, 26, 58, 215);
+// Opaque: whatever a panel covers, labels and captions most of all, must not read through it.
+constexpr engine::Color panel = engine::Color(14, 26, 58);
 constexpr engine::Color edge = engine::Color(120, 190, 255, 110);
 constexpr engine::Color backdrop = engine::Color(0, 0, 0, 150);
 }  // namespace palette

@@ -53,7 +53,7 @@ void ReplaceOption::describe(nlohmann::json& out) const {
 }
 
 ReplacePicker::ReplacePicker(Mining& hub) : engine::Panel("ReplaceSelect", picker_size), m_hub(hub) {
-    fill = engine::Color(8, 14, 38, 246);
+    fill = engine::Color(8, 14, 38);
     edge = palette::accent;
     edge_width = 3;
     radius = 24;

@@ -76,7 +76,7 @@ void NewGuide::build() {
 void NewGuide::build_box() {
     m_box = add<engine::Panel>("MainGuide", box_size);
     style_panel(*m_box);
-    m_box->fill = engine::Color(16, 30, 70, 238);
+    m_box->fill = engine::Color(16, 30, 70);
     m_box->edge = palette::accent.with_alpha(170);
     m_box->edge_width = 3;
     m_box->radius = 28;

@@ -43,12 +43,12 @@ void CurrencyDesc::open_under(const engine::Rect& item, const std::string& text)
 void CurrencyDesc::draw(engine::Renderer& r) const {
     const engine::Rect g = global_rect();
     r.fill_rect({g.x, g.y + 6, g.w, g.h}, engine::Color(0, 0, 0, 110), 20);
-    r.fill_rect(g, engine::Color(12, 22, 52, 240), 20);
+    r.fill_rect(g, engine::Color(12, 22, 52), 20);
     r.stroke_rect(g, palette::accent.with_alpha(180), 2, 20);
     // A small pointer up to the item.
     const double ax = g.x + m_arrow_x;
     for (int i = 0; i < 10; ++i)
-        r.line({ax - (10 - i), g.y - i}, {ax + (10 - i), g.y - i}, engine::Color(12, 22, 52, 240), 1.5);
+        r.line({ax - (10 - i), g.y - i}, {ax + (10 - i), g.y - i}, engine::Color(12, 22, 52), 1.5);
     r.line({ax - 11, g.y + 1}, {ax, g.y - 10}, palette::accent.with_alpha(180), 2);
     r.line({ax, g.y - 10}, {ax + 11, g.y + 1}, palette::accent.with_alpha(180), 2);
 }

@@ -31,7 +31,7 @@ engine::Sprite* add_icon(engine::Node& parent, const char* name, engine::ImagePt
 UpLevelDialog::UpLevelDialog(Mining& hub) : engine::Panel("UpLevelDialog", dialog_size), m_hub(hub) {
     on_back = [this] { close(); };
     style_panel(*this);
-    fill = engine::Color(12, 22, 52, 240);
+    fill = engine::Color(12, 22, 52);
     edge = palette::accent.with_alpha(150);
     mouse_filter = MouseFilter::Stop;
     canvas_layer = 5;

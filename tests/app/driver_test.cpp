@@ -86,14 +86,25 @@ TEST(Driver, ScriptedSdkAndFakeClockAndTables) {
         {{"cmd", "clock"}, {"unix", 1798700000.5}},
         {{"cmd", "set_table"}, {"name", "../etc"}, {"data", json::array()}},
         {{"cmd", "screenshot"}, {"file", d.dir.path() + "/shot.png"}},
+        {{"cmd", "screenshot"}, {"file", d.dir.path() + "/small.png"}, {"width", 360}, {"height", 640}},
+        {{"cmd", "screenshot"}, {"file", d.dir.path() + "/none.png"}, {"width", 0}, {"height", 640}},
     }, "--os Android");
-    ASSERT_EQ(d.answers.size(), 8u);
+    ASSERT_EQ(d.answers.size(), 10u);
     EXPECT_FALSE(d.answers[1]["ok"]);
     EXPECT_TRUE(d.answers[3]["ok"]);
     EXPECT_TRUE(d.answers[5]["ok"]);
     EXPECT_FALSE(d.answers[6]["ok"]) << "table names cannot leave the data folder";
     EXPECT_TRUE(d.answers[7]["ok"]) << d.answers[7].dump();
     EXPECT_TRUE(std::filesystem::exists(d.dir.path() + "/shot.png"));
+    // A PNG's width and height stand big-endian at bytes 16 and 20.
+    std::ifstream png(d.dir.path() + "/small.png", std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    EXPECT_EQ(be32(16), 360);
+    EXPECT_EQ(be32(20), 640);
+    EXPECT_FALSE(d.answers[9]["ok"]);
+    EXPECT_FALSE(std::filesystem::exists(d.dir.path() + "/none.png"));
 }
 
 // A data folder named on the command line that does not exist yet is made on the first run,

@@ -304,6 +304,27 @@ TEST_F(ExploreScreenTest, PickerHidesOnAPressOutsideIt) {
     EXPECT_EQ(in_screen<ReplacePicker>("ReplaceSelect")->option_count(), 1);
 }
 
+TEST_F(ExploreScreenTest, TheRewardBannerCoversNeitherTheResultNorTheCounters) {
+    only_events({4});
+    open();
+    explore_with(50, 0);
+    advance(2.1);
+    answer(1);
+    advance(RewardBanner::slide_seconds + 0.05);
+    const engine::Rect banner = find_as<engine::Control>("MainScene/RewardBanner")->global_rect();
+    ASSERT_DOUBLE_EQ(banner.x, RewardBanner::shown_x);
+    auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (const char* path : {"ExploreScreen/TitleRibbon", "ExploreScreen/CloseButton", "ExploreScreen/PlanetName",
+                             "StarCoin", "Gas", "StarDust", "ExplorePoint", "EnterMusicSettings"}) {
+        SCOPED_TRACE(path);
+        auto* c = find_as<engine::Control>(path);
+        ASSERT_NE(c, nullptr);
+        EXPECT_FALSE(overlaps(banner, c->global_rect()));
+    }
+}
+
 TEST_F(ExploreScreenTest, OneTimeEventIsDoneWithItsPaymentAndUnlocksItsFollower) {
     only_events({4, 5});
     edit_events([](std::vector<Adventure>& t) { t[5].unlock_factor = 4; });
