@@ -258,6 +258,7 @@ void BattleScreen::enter_end(BattleState end) {
     sound.play_sfx(won ? "BattleWin" : "BattleFail");
     sound.play_bgm("MiningBgm");
     sound.stop_bgm("BattleBgm");
+    m_hub.events.battle_over.emit(won ? 1 : 0);
     m_hub.events.end_battle.emit();
     m_w.desc->visible = false;
     m_w.revoke->visible = false;

@@ -12,6 +12,7 @@
 #include "core/ClickSound.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
+#include "core/QualityMark.h"
 #include "core/NumberFormat.h"
 #include "core/SoundManager.h"
 #include "engine/scene/Tween.h"
@@ -99,9 +100,9 @@ void BattleSettings::build_roster() {
 
 void BattleSettings::refresh_balances() {
     const PlayerRecord p = m_hub.player();
-    m_w.gas->text = Mining::currency_unit_mapping(currency_balance(p, gas_id));
+    m_w.gas->text = m_hub.number_text(currency_balance(p, gas_id));
     for (int g = 0; g < 5; ++g)
-        m_w.frags[static_cast<std::size_t>(g)]->text = Mining::currency_unit_mapping(currency_balance(p, gene1_id + g));
+        m_w.frags[static_cast<std::size_t>(g)]->text = m_hub.number_text(currency_balance(p, gene1_id + g));
 }
 
 // --- the card -------------------------------------------------------------------------------------
@@ -123,7 +124,8 @@ void BattleSettings::show_details(int role_id) {
     m_w.role_name->text = role.role_name;
     m_w.role_type_name->text = Mining::_role_type(role.role_type);
     m_w.distance->text = two_decimal(role.attack_distance);
-    m_w.quality_name->text = quality_name(role.role_quality);
+    const std::string mark = quality_mark_text(m_hub, role.role_quality);
+    m_w.quality_name->text = quality_name(role.role_quality) + (mark.empty() ? "" : " " + mark);
     m_w.quality_name->style.color = quality_colour(role.role_quality);
     m_currency = fragment_currency(role);
     m_w.frag_icon->texture = m_hub.photo_resource.frame("currency_icon", m_currency - 1);
@@ -138,6 +140,8 @@ void BattleSettings::draw_card_state(int display) {
     m_w.not_unlock->visible = display == display_hidden;
     m_w.unlock->visible = display == display_unlockable;
     m_w.unlock->set_disabled(currency_balance(m_hub.player(), gas_id) < unlock_gas);
+    m_w.unlock_afford->visible = m_w.unlock->visible;
+    m_w.unlock_afford->set_price(gas_id, unlock_gas);
     m_w.go->visible = !locked;
     m_w.go_text->text = display == display_deployed ? "取消上阵" : "上阵";
     m_w.up_level_desc_bg->visible = !locked;
@@ -159,10 +163,14 @@ void BattleSettings::fill_evolution(const Role& role) {
     m_w.up_level_desc->text = step ? step->desc : "";
     m_w.up_level_text->text = step ? step->button_text : "";
     m_w.up_level->set_disabled(!step || currency_balance(m_hub.player(), m_currency) < m_cost);
+    m_w.evolve_afford->visible = can_evolve;
+    m_w.evolve_afford->set_price(m_currency, can_evolve ? m_cost : 0);
 }
 
 void BattleSettings::on_currency(int currency, double balance) {
     refresh_balances();
+    m_w.unlock_afford->refresh();
+    m_w.evolve_afford->refresh();
     if (currency == gas_id) m_w.unlock->set_disabled(balance < unlock_gas);
     // An evolution in progress keeps its button off until the card shows the new cost.
     if (m_evolving) return;

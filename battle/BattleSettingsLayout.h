@@ -2,6 +2,7 @@
 #include <array>
 
 #include "battle/RolePortrait.h"
+#include "core/AffordHint.h"
 #include "engine/gfx/AnimatedSprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
@@ -46,7 +47,9 @@ struct BattleSettingsWidgets {
     engine::Button* up_level = nullptr;
     engine::Label* up_level_text = nullptr;
     engine::TextureRect* frag_icon = nullptr;
+    AffordHint* evolve_afford = nullptr;
     engine::Button* unlock = nullptr;
+    AffordHint* unlock_afford = nullptr;
     engine::Control* not_unlock = nullptr;
     engine::Button* go = nullptr;
     engine::Label* go_text = nullptr;

@@ -37,4 +37,15 @@ std::string currency_name(int id) {
     return names[static_cast<std::size_t>(id - 1)];
 }
 
+std::string currency_source(int id) {
+    switch (id) {
+        case star_coin_id: return "矿物开采";
+        case gas_id: return "矿场升至满级、探索事件";
+        case star_dust_id: return "探索事件、图鉴奖励";
+        case explore_point_id: return "间隔时间自动获取";
+        case gene1_id: case gene2_id: case gene3_id: case gene4_id: case gene5_id: return "战斗奖励、资源箱";
+        default: return {};
+    }
+}
+
 }  // namespace game

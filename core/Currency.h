@@ -20,5 +20,7 @@ double* currency_field(PlayerRecord& player, int id);
 double currency_balance(const PlayerRecord& player, int id);
 // "星币", "瓦斯" ...; empty outside 1..13.
 std::string currency_name(int id);
+// Where the player earns currency `id` ("矿物开采" ...); empty for one that is not earned.
+std::string currency_source(int id);
 
 }  // namespace game

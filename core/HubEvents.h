@@ -48,6 +48,8 @@ struct HubEvents {
     HubEvent<int, int> update_role_state{registry, "update_role_state"};
     HubEvent<> start_battle{registry, "start_battle"};
     HubEvent<> end_battle{registry, "end_battle"};
+    // 1 when the battle that has just ended was won, 0 when lost; raised before end_battle.
+    HubEvent<int> battle_over{registry, "battle_over"};
     HubEvent<> after_end_battle{registry, "after_end_battle"};
     HubEvent<engine::Node*, double> hit{registry, "hit"};
     HubEvent<engine::Node*> battle_dead{registry, "battle_dead"};
@@ -56,6 +58,8 @@ struct HubEvents {
     HubEvent<const std::string&, engine::Vec2> worm_born{registry, "worm_born"};
     HubEvent<const std::string&> born_play_end{registry, "born_play_end"};
     HubEvent<> exit_game{registry, "exit_game"};
+    // Seconds of absence an offline income claim has just paid for (capped as paid).
+    HubEvent<double> offline_paid{registry, "offline_paid"};
 };
 
 }  // namespace game

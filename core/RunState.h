@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "core/InputGuard.h"
@@ -23,6 +24,9 @@ struct RunState {
     std::string ad_reward;
     // On while an animation or popup must not be interrupted by presses.
     InputGuard is_handle_mouse_action;
+    // The star coins a second the mines make now, handed over by the main scene that knows
+    // it; unset, waits are estimated from the rate stored when the player last left.
+    std::function<double()> star_coin_rate;
     // Templates of the records a new build and a finished build start from.
     LoadMine update_mine_data;
     UnlockingMine update_unlocking_mine;

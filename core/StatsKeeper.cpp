@@ -32,6 +32,8 @@ StatsKeeper::StatsKeeper(Mining& hub)
         if (n != engine::AppNotice::Resume) save();
     });
     hub.events.exit_game.connect(life(), [this] { save(); });
+    hub.events.battle_over.connect(life(), [this](int won) { count(won != 0 ? &PlayStats::battles_won : &PlayStats::battles_lost); });
+    hub.events.offline_paid.connect(life(), [this](double seconds) { count(&PlayStats::time_away_paid, seconds); });
 }
 
 void StatsKeeper::on_enter_tree() {

@@ -18,7 +18,7 @@ public:
     const char* type_name() const override { return "StatsKeeper"; }
 
     const PlayStats& stats() const { return m_stats; }
-    // For what no event announces (battles, time away paid); saved like the rest.
+    // For what no event announces; saved like the rest.
     void count(double PlayStats::*counter, double amount = 1);
     void save();
 

@@ -50,8 +50,8 @@ FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
         return std::nullopt;
     });
     panels.offline = dialog;
-    auto* shop = scene.add<Shop>(hub);
-    shop->set_live_output([dialog] { return dialog->live_output_sum(); });
+    scene.add<Shop>(hub);
+    hub.state.star_coin_rate = [ref = engine::NodeRef(dialog), dialog] { return ref ? dialog->live_output_sum() : 0.0; };
     panels.settings = scene.add<MusicSettings>(hub);
     scene.add<VideoOverlay>(hub);
     return panels;

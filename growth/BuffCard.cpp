@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/ArtSet.h"
+#include "core/AffordHint.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
 #include "core/SoundManager.h"
@@ -100,6 +101,10 @@ void BuffCard::build(int progress_max) {
     m_done->configure("buff_done", 12, false);
     m_done->visible = false;
 
+    m_afford = add<AffordHint>(m_hub, "AffordTime", 20);
+    m_afford->set_rect({420, 170, 236, 26});
+    m_afford->set_price(m_record.consume_type, top ? 0 : m_record.consume_val);
+
     m_over->visible = top;
     m_ensure->visible = !top;
     cost_icon->visible = !top;
@@ -110,6 +115,7 @@ void BuffCard::refresh_button() {
     const bool short_of_dust = m_hub.player().star_dust < m_record.consume_val;
     m_ensure->set_disabled(short_of_dust);
     m_ensure->focusable = !short_of_dust;
+    if (m_afford) m_afford->refresh();
 }
 
 void BuffCard::purchase() {

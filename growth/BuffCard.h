@@ -12,6 +12,7 @@
 
 namespace game {
 
+class AffordHint;
 class Mining;
 
 // One listed buff record (`BuffCard<task_id>`): its level, value and price, and the
@@ -59,6 +60,7 @@ private:
     engine::Label* m_over = nullptr;
     engine::Control* m_mask = nullptr;
     engine::AnimatedSprite* m_done = nullptr;
+    AffordHint* m_afford = nullptr;
 };
 
 }  // namespace game

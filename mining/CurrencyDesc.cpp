@@ -7,12 +7,20 @@
 
 namespace game {
 
+namespace {
+
+std::string described(int currency_id, const char* use) {
+    return currency_name(currency_id) + "\n来源：" + currency_source(currency_id) + "\n用途：" + use;
+}
+
+}  // namespace
+
 std::string currency_description(int currency_id) {
     switch (currency_id) {
-        case star_coin_id: return "星币\n来源：矿物开采\n用途：升级矿场等";
-        case gas_id: return "瓦斯\n来源：矿场升至满级、探索事件\n用途：占领新星球";
-        case star_dust_id: return "星尘\n来源：探索事件、图鉴奖励\n用途：强化";
-        case explore_point_id: return "探索点\n来源：间隔时间自动获取\n用途：探索消耗";
+        case star_coin_id: return described(currency_id, "升级矿场等");
+        case gas_id: return described(currency_id, "占领新星球");
+        case star_dust_id: return described(currency_id, "强化");
+        case explore_point_id: return described(currency_id, "探索消耗");
         default: return {};
     }
 }

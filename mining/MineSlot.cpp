@@ -283,12 +283,13 @@ void MineSlot::refresh_costs_and_interval() {
         m_interval = m_kind.level_time[n] * m_terms.interval_factor();
         m_upgrade_cost = m_kind.level_condition[n] * m_terms.cost_factor();
         m_dialog->cost_num()->text = m_hub.number_text(m_upgrade_cost);
+        m_dialog->afford_time()->set_price(star_coin_id, m_upgrade_cost);
     } else if (m_level == max_level) {
         m_interval = m_kind.level_time[max_level - 1] * m_terms.interval_factor();
         m_dialog->cost_num()->text = "已满级";
+        m_dialog->show_top_level();
         m_dialog->ensure_button()->set_disabled(true);
         m_dialog->ensure_button()->focusable = false;
-        m_dialog->max_gift()->visible = false;
         m_up_level->hint()->visible = false;
     }
 }
@@ -316,6 +317,7 @@ void MineSlot::on_balance(double star_coins) {
         m_dialog->ensure_button()->set_disabled(!affordable);
         m_dialog->ensure_button()->focusable = affordable;
         m_up_level->hint()->visible = affordable;
+        if (m_dialog->is_open()) m_dialog->afford_time()->refresh();
     }
 }
 

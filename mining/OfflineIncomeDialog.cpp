@@ -192,6 +192,7 @@ bool OfflineIncomeDialog::claim(double factor) {
     m_ad->cancel();
     m_triple->set_disabled(false);
     pay(m_pending * factor);
+    m_hub.events.offline_paid.emit(m_minutes * 60);
     slide_out();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/ArtSet.h"
+#include "core/Currency.h"
 #include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
@@ -72,15 +73,27 @@ void UpLevelDialog::build_parts() {
     m_ensure = add<engine::Button>("EnsureUpLevel", "", engine::Vec2{340, 76});
     m_ensure->position = {50, 172};
     style_gold_button(*m_ensure, art);
-    auto* caption = m_ensure->add<engine::Label>("", "升级", 32);
-    caption->set_rect({26, 0, 90, 76});
-    caption->style.bold = true;
-    caption->style.color = engine::Color(70, 36, 0);
-    add_icon(*m_ensure, "", art.photo_frames.frame("currency_icon", 0), {150, 38}, 36);
+    m_ensure_caption = m_ensure->add<engine::Label>("", "升级", 32);
+    m_ensure_caption->set_rect({26, 0, 90, 76});
+    m_ensure_caption->style.bold = true;
+    m_ensure_caption->style.color = engine::Color(70, 36, 0);
+    m_cost_icon = add_icon(*m_ensure, "", art.photo_frames.frame("currency_icon", 0), {150, 38}, 36);
     m_cost_num = m_ensure->add<engine::Label>("CostNum", "0", 30);
     m_cost_num->set_rect({172, 0, 150, 76});
     m_cost_num->style.bold = true;
     m_cost_num->style.color = engine::Color(70, 36, 0);
+
+    m_afford_time = add<AffordHint>(m_hub, "AffordTime", 24);
+    m_afford_time->set_rect({20, 252, 400, 34});
+}
+
+void UpLevelDialog::show_top_level() {
+    m_ensure_caption->visible = false;
+    m_cost_icon->visible = false;
+    m_cost_num->set_rect({0, 0, m_ensure->size.x, m_ensure->size.y});
+    m_cost_num->style.align = engine::TextAlign::Center;
+    m_max_gift->visible = false;
+    m_afford_time->set_price(star_coin_id, 0);
 }
 
 bool UpLevelDialog::open(engine::Vec2 anchor) {
@@ -94,6 +107,7 @@ bool UpLevelDialog::open(engine::Vec2 anchor) {
     if (y + size.y > lowest_bottom) y = anchor.y - above_gap - size.y;
     set_global_position({x, y});
     visible = true;
+    m_afford_time->refresh();
     m_guard = m_hub.is_handle_mouse_action.hold();
     return true;
 }

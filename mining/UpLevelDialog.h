@@ -1,4 +1,5 @@
 #pragma once
+#include "core/AffordHint.h"
 #include "core/InputGuard.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/scene/Signal.h"
@@ -18,7 +19,7 @@ class Mining;
 // that goes away while open lets the guard go too, so the guard is never left set.
 class UpLevelDialog : public engine::Panel {
 public:
-    static constexpr engine::Vec2 dialog_size{440, 264};
+    static constexpr engine::Vec2 dialog_size{440, 296};
     static constexpr double viewport_width = 750;
     static constexpr double below_gap = 96, above_gap = 112;
     // The planet bar and the dock start here.
@@ -42,6 +43,9 @@ public:
     engine::Label* cost_num() const { return m_cost_num; }
     engine::Button* ensure_button() const { return m_ensure; }
     engine::Sprite* max_gift() const { return m_max_gift; }
+    AffordHint* afford_time() const { return m_afford_time; }
+    // At the top level the confirm button reads only "已满级": no caption, no coin, no wait.
+    void show_top_level();
 
     void on_enter_tree() override;
     void on_exit_tree() override;
@@ -62,6 +66,9 @@ private:
     engine::Label* m_cost_num = nullptr;
     engine::Button* m_ensure = nullptr;
     engine::Sprite* m_max_gift = nullptr;
+    engine::Label* m_ensure_caption = nullptr;
+    engine::Sprite* m_cost_icon = nullptr;
+    AffordHint* m_afford_time = nullptr;
 };
 
 }  // namespace game

@@ -26,8 +26,6 @@ constexpr double light_degrees_per_second = 40;
 constexpr double ready_wobble_degrees = 12;
 constexpr double ready_wobble_speed = 6;
 
-std::string count_text(double count) { return "x" + Mining::currency_unit_mapping(count); }
-
 }  // namespace
 
 GiftScreen::GiftScreen(Mining& hub) : engine::Control("GiftScreen", {750, 1334}), m_hub(hub) {
@@ -102,12 +100,12 @@ void GiftScreen::refresh() {
     const ScoreLevel& level = score_level(p.box_score_level);
     m_w.score_bar->max_value = level.target;
     m_w.score_bar->value = std::min(p.box_score, level.target);
-    m_w.score_text->text = Mining::currency_unit_mapping(p.box_score) + "/" + Mining::currency_unit_mapping(level.target);
+    m_w.score_text->text = m_hub.number_text(p.box_score) + "/" + m_hub.number_text(level.target);
     m_ready = p.box_score >= level.target;
     if (m_ready) {
         m_w.score_tip->set_bbcode("积分已满");
     } else {
-        m_w.score_tip->set_bbcode("还差" + Mining::currency_unit_mapping(level.target - p.box_score) + "积分即可领取 [color=" +
+        m_w.score_tip->set_bbcode("还差" + m_hub.number_text(level.target - p.box_score) + "积分即可领取 [color=" +
                                   level.colour + "]" + level.text + "[/color]");
         m_w.bonus_icon->rotation = 0;
         m_ready_time = 0;
@@ -117,7 +115,7 @@ void GiftScreen::refresh() {
     m_w.bonus_icon->texture = m_hub.photo_resource.frame("currency_icon", level.bonus_currency - 1);
     for (int k = 1; k <= box_kind_count; ++k) {
         const double count = currency_balance(p, box_kind(k).currency);
-        m_w.kind_buttons[static_cast<std::size_t>(k - 1)]->text = count_text(count);
+        m_w.kind_buttons[static_cast<std::size_t>(k - 1)]->text = "x" + m_hub.number_text(count);
         m_w.open_tips[static_cast<std::size_t>(k - 1)]->visible = count > 0;
     }
     refresh_main_view();
@@ -306,7 +304,7 @@ void GiftScreen::fill_odds() {
         for (const Odds::Line& l : odds.lines) {
             const std::string prize = "[color=" + Mining::quality_color(std::clamp(l.prize.gift_quality, 1, 5)) + "]" +
                                       currency_name(l.prize.gift_id) + "[/color] x" +
-                                      Mining::currency_unit_mapping(l.prize.gift_num);
+                                      m_hub.number_text(l.prize.gift_num);
             row("Odds" + id + "_" + std::to_string(++i), prize, std::to_string(l.chance) + "%", palette::muted, 27, false);
         }
         if (odds.no_prize > 0)

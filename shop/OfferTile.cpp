@@ -58,7 +58,7 @@ void OfferTile::build(const Adv& offer) {
     const ArtSet& art = m_hub.art();
     const double w = tile_size.x;
     const bool output = is_output_offer(m_k);
-    const std::string caption = output ? Mining::currency_unit_mapping(m_amount) + "星币" : offer.title;
+    const std::string caption = output ? m_hub.number_text(m_amount) + "星币" : offer.title;
     auto* title = add_text(*this, "OfferTitle", caption, {8, 10, w - 16, 40}, 28, palette::gold);
     title->style.bold = true;
 
@@ -69,7 +69,7 @@ void OfferTile::build(const Adv& offer) {
     auto* icon = add<engine::TextureRect>("BigIcon", m_hub.photo_resource.frame("big_currency_icon", offer.get_id - 1),
                                           engine::Vec2{120, 120});
     icon->position = {(w - 120) / 2, 62};
-    const std::string line = output ? offer.title : "x" + Mining::currency_unit_mapping(m_amount);
+    const std::string line = output ? offer.title : "x" + m_hub.number_text(m_amount);
     add_text(*this, "OfferAmount", line, {8, 192, w - 16, 30}, 24, palette::text);
 
     m_counts = add_text(*this, "CountsDesc", "", {8, 222, w - 16, 28}, 22, palette::muted);

@@ -5,6 +5,7 @@
 #include "art/ArtSet.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
+#include "core/QualityMark.h"
 #include "core/SoundManager.h"
 #include "engine/gfx/AnimatedSprite.h"
 #include "engine/ui/Button.h"
@@ -32,11 +33,12 @@ PrizeCard::PrizeCard(Mining& hub, int n, const Prize& prize, bool animated)
     auto* icon = add<engine::TextureRect>("PrizeIcon", hub.photo_resource.frame("currency_icon", prize.gift_id - 1),
                                           engine::Vec2{92, 92});
     icon->position = {(card_size.x - 92) / 2, 26};
-    auto* num = add<engine::Label>("PrizeNum", Mining::currency_unit_mapping(prize.gift_num), 30);
+    auto* num = add<engine::Label>("PrizeNum", m_hub.number_text(prize.gift_num), 30);
     num->set_rect({6, card_size.y - 48, card_size.x - 12, 38});
     num->style.align = engine::TextAlign::Center;
     num->style.bold = true;
     num->style.outline = engine::Color(0, 0, 0, 200);
+    show_quality_mark(*add_quality_mark(*this, "QualityMark", {card_size.x - 46, 6, 38, 34}, 28), m_hub, prize.gift_quality);
 
     m_anima = add<engine::AnimatedSprite>("OpenAnima", &hub.art().effects);
     m_anima->position = card_size / 2;
@@ -61,7 +63,7 @@ engine::Task PrizeCard::open() {
 void PrizeCard::show_tooltip() {
     const engine::Rect back = m_back->global_rect();
     m_hub.events.show_gift_reward_desc.emit(currency_name(m_prize.gift_id) + "x" +
-                                                Mining::currency_unit_mapping(m_prize.gift_num),
+                                                m_hub.number_text(m_prize.gift_num),
                                             engine::Vec2{back.x, back.y + tooltip_drop});
 }
 

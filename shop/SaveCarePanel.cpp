@@ -109,7 +109,7 @@ void SaveCarePanel::refresh() {
         row->visible = i < static_cast<int>(m_listed.size());
         if (!row->visible) continue;
         const BackupInfo& b = m_listed[static_cast<std::size_t>(i)];
-        row->text = utc_minute(b.time) + "   星币 " + currency_unit_mapping(b.star_coin);
+        row->text = utc_minute(b.time) + "   星币 " + m_hub.number_text(b.star_coin);
     }
     if (m_listed.empty()) say("还没有备份：游戏每五分钟自动备份一次");
 }

@@ -2,6 +2,7 @@
 
 #include "art/ArtSet.h"
 #include "core/AdRequest.h"
+#include "core/AffordHint.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
 #include "core/UiStyle.h"
@@ -66,7 +67,7 @@ void Shop::rebuild_offers() {
         c->queue_free();
     }
     const auto offers = m_hub.read<Adv>(m_hub.adv_file);
-    const double output = m_live_output ? m_live_output() : m_hub.player().s_output_sum;
+    const double output = star_coin_rate(m_hub);
     const int count = std::min<int>(shop_offer_count, static_cast<int>(offers.size()) - 2);
     for (int k = 1; k <= count; ++k) {
         const Adv& offer = offers[static_cast<std::size_t>(k - 1)];

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "core/SlideInPanel.h"
 
 namespace engine { class Grid; }
@@ -15,13 +13,9 @@ class VideoTierPanel;
 // open or not.
 class Shop : public SlideInPanel {
 public:
-    // The live star-coin output per second, from whoever tracks it.
-    using LiveOutput = std::function<double()>;
-
     explicit Shop(Mining& hub);
     const char* type_name() const override { return "Shop"; }
 
-    void set_live_output(LiveOutput fn) { m_live_output = std::move(fn); }
     void rebuild_offers();
 
 private:
@@ -30,7 +24,6 @@ private:
 
     engine::Grid* m_grid = nullptr;
     VideoTierPanel* m_tiers = nullptr;
-    LiveOutput m_live_output;
 };
 
 }  // namespace game

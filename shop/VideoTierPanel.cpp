@@ -52,7 +52,7 @@ void VideoTierPanel::refresh() {
     m_max->visible = claimed;
     if (!usable) return;
     m_button_icon->texture = m_hub.photo_resource.frame("currency_icon", tier.adv.get_id - 1);
-    m_button_num->text = Mining::currency_unit_mapping(tier.adv.get_num);
+    m_button_num->text = m_hub.number_text(tier.adv.get_num);
     m_button->set_disabled(claimed || watched < tier.target);
 }
 

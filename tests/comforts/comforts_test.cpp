@@ -1,11 +1,16 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "core/AffordHint.h"
+#include "core/Currency.h"
 #include "core/Mining.h"
+#include "core/QualityMark.h"
 #include "core/StatsKeeper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "mining/OfflineIncomeDialog.h"
 #include "shop/SaveCarePanel.h"
 #include "support/GameFixture.h"
 
@@ -99,6 +104,31 @@ TEST_F(ComfortsTest, StatisticsCountWhatThePlayerDoesAndSurviveARestart) {
     EXPECT_DOUBLE_EQ(stats().star_coin_earned, earned);
 }
 
+TEST_F(ComfortsTest, BattlesAndPaidAbsenceAreCounted) {
+    boot_to_main_scene();
+    PlayerRecord p = player();
+    p.exit_time = game->clock().now() - 40 * 60;  // under the first cap of an hour
+    p.s_output_sum = 3;
+    game->hub().save_player(p);
+    game.reset();
+    make_game();
+    boot_to_main_scene();
+    advance(1);
+    nlohmann::json offered;
+    find_as<OfflineIncomeDialog>("OfflineIncomeDialog")->describe(offered);
+    const double minutes = offered.at("minutes").get<double>();
+    EXPECT_NEAR(minutes, 40, 1);
+    ASSERT_TRUE(press("OffCloseButton"));
+    advance(1);
+    EXPECT_DOUBLE_EQ(stats().time_away_paid, minutes * 60);
+
+    game->hub().events.battle_over.emit(1);
+    game->hub().events.battle_over.emit(1);
+    game->hub().events.battle_over.emit(0);
+    EXPECT_DOUBLE_EQ(stats().battles_won, 2);
+    EXPECT_DOUBLE_EQ(stats().battles_lost, 1);
+}
+
 TEST_F(ComfortsTest, TheNotationChoiceIsKeptAcrossARestart) {
     boot_to_main_scene();
     ASSERT_TRUE(press("EnterMusicSettings"));
@@ -126,6 +156,28 @@ TEST_F(ComfortsTest, HighContrastGivesEachGradeAMarkBesidesItsColour) {
     EXPECT_NE(marked.find("矿 " + Ledger::quality_mark(hub.ledger.ore_quality(1))), std::string::npos);
     EXPECT_EQ(Ledger::quality_mark(5), "Ⅴ");
     EXPECT_EQ(Ledger::quality_mark(0), "");
+    EXPECT_EQ(quality_mark_text(hub, 3), "Ⅲ");
+    hub.preferences.set_high_contrast(false);
+    EXPECT_EQ(quality_mark_text(hub, 3), "");
+}
+
+// A price out of reach says how long the income needs, or where its currency comes from.
+TEST(AffordHintTest, WaitsFollowTheIncomeAndOtherCurrenciesSayWhereTheyComeFrom) {
+    struct Case {
+        int currency;
+        double balance, price, coin_rate;
+        const char* out;
+    };
+    for (const Case& c : {Case{star_coin_id, 100, 292, 1, "还需 3分12秒"},
+                          Case{star_coin_id, 0, 90, 0, "来源：矿物开采"},
+                          Case{star_coin_id, 500, 292, 1, ""},
+                          Case{gas_id, 3, 10, 50, "来源：矿场升至满级、探索事件"},
+                          Case{star_dust_id, 0, 60, 50, "来源：探索事件、图鉴奖励"},
+                          Case{gene3_id, 0, 60, 50, "来源：战斗奖励、资源箱"},
+                          Case{star_coin_id, 0, 0, 1, ""},
+                          Case{box_score_id, 0, 10, 1, ""}}) {
+        EXPECT_EQ(afford_hint_text(c.currency, c.balance, c.price, c.coin_rate), c.out) << c.currency << " " << c.price;
+    }
 }
 
 }  // namespace

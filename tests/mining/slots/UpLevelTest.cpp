@@ -32,6 +32,7 @@ TEST_F(UpLevelTest, UpgradeToTwentyPaysGasAndLocksTheButton) {
     EXPECT_DOUBLE_EQ(player().star_coin, 1e6 - cost);
     for (const LoadMine& r : table<LoadMine>()) EXPECT_EQ(r.level, 20);  // every record of the slot
     EXPECT_EQ(label(slot_path(0, "CostNum")), "已满级");
+    EXPECT_EQ(label(slot_path(0, "AffordTime")), "");
     EXPECT_EQ(label(slot_path(0, "LevelName")), "Lv.20");
     EXPECT_TRUE(disabled(slot_path(0, "EnsureUpLevel")));
     EXPECT_FALSE(shown(slot_path(0, "MaxGift")));
@@ -64,6 +65,26 @@ TEST_F(UpLevelTest, ConfirmFollowsTheBalanceAndTheHint) {
     EXPECT_EQ(player().star_coin, 0);
     EXPECT_TRUE(disabled(slot_path(0, "EnsureUpLevel")));
     EXPECT_EQ(table<LoadMine>()[0].level, 2);
+}
+
+TEST_F(UpLevelTest, AnUnaffordableLevelSaysHowLongTheIncomeNeeds) {
+    start_with([](Mining& h) {
+        set_built(h, {{1, 0, 1}});
+        set_coins(h, 10);  // the first level costs 16
+    });
+    game->hub().state.star_coin_rate = [] { return 0.5; };
+    ASSERT_TRUE(press(slot_path(0, "UpLevel")));
+    EXPECT_EQ(label(slot_path(0, "AffordTime")), "还需 12秒");
+    game->hub().is_update_currency(1, 0, 4);
+    EXPECT_EQ(label(slot_path(0, "AffordTime")), "还需 4秒");
+    game->hub().state.star_coin_rate = [] { return 0.25; };
+    advance(1.1);
+    EXPECT_EQ(label(slot_path(0, "AffordTime")), "还需 8秒");
+    game->hub().state.star_coin_rate = [] { return 0.0; };
+    advance(1.1);
+    EXPECT_EQ(label(slot_path(0, "AffordTime")), "来源：矿物开采");
+    game->hub().is_update_currency(1, 0, 2);
+    EXPECT_EQ(label(slot_path(0, "AffordTime")), "");
 }
 
 TEST_F(UpLevelTest, PopupStaysOnScreenAndTheGuardFollowsIt) {
