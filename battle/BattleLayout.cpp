@@ -4,7 +4,7 @@
 
 #include "art/ArtSet.h"
 #include "battle/BattleField.h"
-#include "battle/LayoutKit.h"
+#include "core/LayoutKit.h"
 #include "battle/SquadSlot.h"
 #include "core/Mining.h"
 #include "core/UiStyle.h"

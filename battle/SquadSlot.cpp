@@ -1,6 +1,6 @@
 #include "battle/SquadSlot.h"
 
-#include "battle/LayoutKit.h"
+#include "core/LayoutKit.h"
 #include "battle/UnitStats.h"
 #include "core/Mining.h"
 #include "core/UiStyle.h"

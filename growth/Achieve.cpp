@@ -1,6 +1,5 @@
 #include "growth/Achieve.h"
 
-#include "engine/ui/DragCancel.h"
 
 #include <cmath>
 #include <string>
@@ -35,7 +34,6 @@ constexpr double main_hidden_y = 1400;
 constexpr engine::Vec2 main_size{700, 1050};
 constexpr engine::Vec2 list_size{672, 920};
 constexpr double reward_star_dust = 10;
-// Finger travel after which a drag on a card is a scroll and no longer a press.
 
 std::string found_text(int found, int total) {
     return "已发现 " + std::to_string(found) + "/" + std::to_string(total);
@@ -259,7 +257,6 @@ void Achieve::start_drag(Dragging which) {
         end_drag();
         m_dragging = which;
         list->follow_pointer(true);
-        if (tree()) m_drag_start_y = tree()->pointer_position().y;
     }
     ++m_drag_holders;
 }
@@ -269,12 +266,6 @@ void Achieve::end_drag() {
     m_dragging = Dragging::None;
     m_planet_list->follow_pointer(false);
     m_ore_list->follow_pointer(false);
-}
-
-void Achieve::process(double) {
-    if (m_dragging == Dragging::None) return;
-    // A finger that scrolls the list is not pressing the reward button under it.
-    engine::cancel_press_after_drag(*m_main, m_drag_start_y);
 }
 
 void Achieve::describe(nlohmann::json& out) const {

@@ -37,7 +37,6 @@ public:
     engine::ScrollList* ore_list() const { return m_ore_list; }
 
     void on_enter_tree() override;
-    void process(double dt) override;
     void describe(nlohmann::json& out) const override;
 
 private:
@@ -62,7 +61,6 @@ private:
     // Cards under the finger: moving from one card to the next raises the next card's
     // drag before the last one's stop_drag when the next one comes first in the list.
     int m_drag_holders = 0;
-    double m_drag_start_y = 0;
 
     engine::Control* m_shadow = nullptr;
     engine::Control* m_title = nullptr;

@@ -1,7 +1,6 @@
 #include "growth/BuffScreen.h"
 
 #include "core/Buffs.h"
-#include "engine/ui/DragCancel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +15,8 @@
 #include "core/records/Intensify.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/BoxContainer.h"
 #include "engine/ui/TextureRect.h"
-#include "engine/ui/VBox.h"
 #include "growth/BuffCard.h"
 #include "growth/BuffListing.h"
 
@@ -29,7 +28,6 @@ constexpr double buff_title_hidden_y = -240;
 constexpr double buff_main_shown_y = 246;
 constexpr double buff_main_hidden_y = 1400;
 constexpr engine::Vec2 buff_main_size{700, 1060};
-// Pointer travel after which a drag on a card is a scroll and no longer a press.
 
 int type1_progress_max(const std::vector<Intensify>& table) {
     int last = -1;
@@ -50,7 +48,6 @@ BuffScreen::BuffScreen(Mining& hub) : engine::Control("BuffScreen", {750, 1334})
     hub.events.drag.connect(life(), [this](const std::string& list) {
         if (list != "buff") return;
         m_list->follow_pointer(true);
-        if (tree()) m_drag_start_y = tree()->pointer_position().y;
     });
     hub.events.stop_drag.connect(life(), [this](const std::string& list) {
         if (list == "buff") m_list->follow_pointer(false);
@@ -91,9 +88,9 @@ void BuffScreen::build() {
     m_main->mouse_filter = MouseFilter::Stop;
     m_list = m_main->add<engine::ScrollList>("BuffList", engine::Vec2{buff_main_size.x - 20, buff_main_size.y - 28});
     m_list->position = {10, 14};
-    if (auto* box = m_list->content_as<engine::VBox>()) {
+    if (auto* box = m_list->content_as<engine::BoxContainer>()) {
         box->size.x = m_list->size.x;
-        box->align = engine::VBox::Align::Center;
+        box->align = engine::BoxContainer::Align::Center;
         box->spacing = 14;
         box->padding = 6;
     }
@@ -185,12 +182,6 @@ void BuffScreen::on_bought(int type, double animation_seconds) {
 }
 
 void BuffScreen::refresh_dust() { m_dust->text = m_hub.number_text(m_hub.player().star_dust); }
-
-void BuffScreen::process(double) {
-    if (!m_list->is_following()) return;
-    // A finger that scrolls the list is not pressing the button under it.
-    engine::cancel_press_after_drag(*m_list, m_drag_start_y);
-}
 
 void BuffScreen::describe(nlohmann::json& out) const {
     engine::Control::describe(out);

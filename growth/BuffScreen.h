@@ -27,7 +27,6 @@ public:
     void rebuild_list();
     engine::ScrollList* list() const { return m_list; }
 
-    void process(double dt) override;
     void on_enter_tree() override;
     void describe(nlohmann::json& out) const override;
 
@@ -48,7 +47,6 @@ private:
     engine::ScrollList* m_list = nullptr;
     engine::Label* m_dust = nullptr;
     engine::Life m_enter_buff;  // the entry button we listen to, while it lives
-    double m_drag_start_y = 0;
     engine::ScopedConnection m_press_connection;
 };
 

@@ -12,7 +12,6 @@
 #include "core/UiStyle.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"
-#include "engine/ui/DragCancel.h"
 #include "engine/ui/Grid.h"
 #include "shop/PrizeCard.h"
 
@@ -69,7 +68,6 @@ void GiftScreen::wire() {
     m_hub.events.drag.connect(life(), [this](const std::string& list) {
         if (list != "gift") return;
         m_w.cards->follow_pointer(true);
-        if (tree()) m_drag_start_y = tree()->pointer_position().y;
     });
     m_hub.events.stop_drag.connect(life(), [this](const std::string& list) {
         if (list == "gift") m_w.cards->follow_pointer(false);
@@ -323,8 +321,6 @@ void GiftScreen::process(double dt) {
         m_w.light->rotation = std::fmod(m_w.light->rotation + light_degrees_per_second * dt, 360.0);
         m_w.bonus_icon->rotation = ready_wobble_degrees * std::sin(m_ready_time * ready_wobble_speed);
     }
-    // A finger that scrolls the cards is not pressing the card under it.
-    if (m_w.cards->is_following()) engine::cancel_press_after_drag(*m_w.cards, m_drag_start_y);
 }
 
 void GiftScreen::describe(nlohmann::json& out) const {

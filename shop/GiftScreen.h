@@ -68,7 +68,6 @@ private:
     double m_ready_time = 0;
     PrizeCard* m_card_on_show = nullptr;
     engine::Life m_card_on_show_life;
-    double m_drag_start_y = 0;
     engine::ScopedConnection m_press_connection;
 };
 

@@ -8,12 +8,12 @@
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
 #include "core/records/PlayerRecord.h"
+#include "engine/ui/BoxContainer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Switch.h"
 #include "engine/ui/TextureRect.h"
-#include "engine/ui/VBox.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ void MusicSettings::build() {
     close->icon = art.ui.frame("close", 0);
     close->pressed.connect(life(), [this] { this->close(); });
 
-    m_rows = main_section()->add<engine::VBox>("SettingsRows", engine::Vec2{row_w, 0});
+    m_rows = main_section()->add<engine::BoxContainer>("SettingsRows", engine::Vec2{row_w, 0});
     m_rows->position = {20, rows_top};
     m_rows->spacing = row_gap;
     add_control(0, "音效", m_controls[0].bus);

@@ -6,7 +6,7 @@
 namespace engine {
 class Slider;
 class Switch;
-class VBox;
+class BoxContainer;
 }  // namespace engine
 
 namespace game {
@@ -47,7 +47,7 @@ private:
     void on_toggled(Control& c, bool on);
     void fit_rows();
 
-    engine::VBox* m_rows = nullptr;
+    engine::BoxContainer* m_rows = nullptr;
     Control m_controls[2];
 };
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/SceneTree.h"
-#include "engine/ui/VBox.h"
+#include "engine/ui/BoxContainer.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ private:
 
 ScrollList::ScrollList(std::string name, Vec2 size) : Control(std::move(name), size) {
     mouse_filter = MouseFilter::Stop;
-    auto box = std::make_unique<VBox>("Content");
+    auto box = std::make_unique<BoxContainer>("Content");
     box->size.x = size.x;
     set_content(std::move(box));
 }
@@ -91,11 +91,8 @@ double ScrollList::pointer_y() const {
 
 void ScrollList::follow_pointer(bool on) {
     m_follow = on;
-    m_follow_y = pointer_y();
-    if (on) {
-        m_pressed = m_dragging = false;
-        m_velocity = 0;
-    }
+    m_follow_y = m_last_y = pointer_y();
+    if (on) m_velocity = 0;
 }
 
 void ScrollList::on_enter_tree() {
@@ -126,29 +123,34 @@ void ScrollList::on_release() {
     m_pressed = m_dragging = false;
 }
 
+void ScrollList::detect_drag() {
+    if (!m_pressed) return;
+    if (!tree() || !tree()->is_pointer_down()) {
+        on_release();
+        return;
+    }
+    if (m_dragging || std::abs(pointer_y() - m_press_y) <= drag_threshold) return;
+    m_dragging = true;
+    Node* captured = tree()->pointer_capture();
+    if (captured && captured != this && is_ancestor_of(captured)) tree()->cancel_pointer_capture();
+}
+
 void ScrollList::process(double dt) {
+    // Whichever way the list scrolls, a press that travels is a drag and not a click.
+    detect_drag();
     if (m_follow) {
         const double y = pointer_y();
         const double dy = y - m_follow_y;
-        m_follow_y = y;
+        m_follow_y = m_last_y = y;
         if (dy != 0) set_scroll_offset(m_offset - dy);
+    } else if (m_dragging) {
+        const double y = pointer_y();
+        const double dy = y - m_last_y;
+        m_last_y = y;
+        set_scroll_offset(m_offset - dy);
+        if (dt > 0) m_velocity = 0.6 * m_velocity + 0.4 * (-dy / dt);
     } else if (m_pressed) {
-        if (!tree() || !tree()->is_pointer_down()) {
-            on_release();
-        } else {
-            const double y = pointer_y();
-            if (!m_dragging && std::abs(y - m_press_y) > drag_threshold) {
-                m_dragging = true;
-                Node* captured = tree()->pointer_capture();
-                if (captured && captured != this && is_ancestor_of(captured)) tree()->cancel_pointer_capture();
-            }
-            if (m_dragging) {
-                const double dy = y - m_last_y;
-                set_scroll_offset(m_offset - dy);
-                if (dt > 0) m_velocity = 0.6 * m_velocity + 0.4 * (-dy / dt);
-            }
-            m_last_y = y;
-        }
+        m_last_y = pointer_y();
     } else if (m_velocity != 0) {
         const double before = m_offset;
         set_scroll_offset(m_offset + m_velocity * dt);

@@ -14,12 +14,15 @@ namespace engine {
 //   since the frame before, pressed or not. The game's drag-scrolled lists turn it on when
 //   the pointer enters an item and off when it leaves.
 // - a primary press inside the list that moves more than `drag_threshold` drags the
-//   content; the control that took the press (a button in an item) is cancelled, so a
-//   drag is never also a click. The list glides on after the release when `inertia`.
+//   content (while following, the following scrolls it). The list glides on after the
+//   release when `inertia`.
 // - scroll_by(dy) for the mouse wheel and scripts.
+// In either pointer mode, once a press inside the list has moved more than
+// `drag_threshold`, the control that took it (a button in an item) is cancelled, so a drag
+// is never also a click: this is the game's one drag-versus-press rule.
 class ScrollList : public Control {
 public:
-    // The content starts as a VBox (add items to content()); set_content swaps it.
+    // The content starts as a column BoxContainer (add items to content()); set_content swaps it.
     explicit ScrollList(std::string name = {}, Vec2 size = {600, 800});
     const char* type_name() const override { return "ScrollList"; }
 
@@ -68,6 +71,7 @@ private:
     void apply_offset();
     void on_press(Vec2 p);
     void on_release();
+    void detect_drag();
     // Pointer y in this list's units.
     double pointer_y() const;
 

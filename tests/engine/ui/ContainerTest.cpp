@@ -1,19 +1,18 @@
 #include "UiTest.h"
 #include "engine/ui/Grid.h"
-#include "engine/ui/HBox.h"
-#include "engine/ui/VBox.h"
+#include "engine/ui/BoxContainer.h"
 
 using engine::Container;
 using engine::Control;
 using engine::Grid;
-using engine::HBox;
+using engine::BoxContainer;
 using engine::Vec2;
-using engine::VBox;
 
 class ContainerTest : public UiTest {};
 
-TEST_F(ContainerTest, VBoxStacksAtOnceAndFitsItsHeight) {
-    auto* box = add<VBox>("Box", Vec2{300, 0});
+TEST_F(ContainerTest, ColumnStacksAtOnceAndFitsItsHeight) {
+    auto* box = add<BoxContainer>("Box", Vec2{300, 0});
+    EXPECT_STREQ(box->type_name(), "VBox");
     box->spacing = 10;
     box->padding = 5;
     box->align = Container::Align::Center;
@@ -38,8 +37,9 @@ TEST_F(ContainerTest, VBoxStacksAtOnceAndFitsItsHeight) {
     EXPECT_DOUBLE_EQ(box->size.y, 10);
 }
 
-TEST_F(ContainerTest, HBoxRowsUpAndLeavesOtherNodesAlone) {
-    auto* row = add<HBox>("Row");
+TEST_F(ContainerTest, RowLinesUpAndLeavesOtherNodesAlone) {
+    auto* row = add<BoxContainer>("Row", Vec2{}, BoxContainer::Axis::Row);
+    EXPECT_STREQ(row->type_name(), "HBox");
     row->spacing = 8;
     auto* a = row->add<Control>("A", Vec2{50, 20});
     auto* loose = row->add<engine::Node>("Loose");

@@ -13,7 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Switch.h"
 #include "engine/ui/TextureRect.h"
-#include "engine/ui/VBox.h"
+#include "engine/ui/BoxContainer.h"
 
 using namespace engine;
 
@@ -58,7 +58,7 @@ TEST_F(ControlsRenderTest, GalleryDrawsAsLaidOut) {
     auto* list = add<ScrollList>("List", Vec2{630, 520});
     list->position = {60, 240};
     list->background = Color(14, 26, 58, 215);
-    auto* box = list->content_as<VBox>();
+    auto* box = list->content_as<engine::BoxContainer>();
     box->spacing = 12;
     box->padding = 12;
     box->size.x = 630;

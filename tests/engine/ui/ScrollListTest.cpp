@@ -3,7 +3,7 @@
 #include "UiTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollList.h"
-#include "engine/ui/VBox.h"
+#include "engine/ui/BoxContainer.h"
 
 using engine::Button;
 using engine::Control;
@@ -17,7 +17,7 @@ protected:
         list = add<ScrollList>("List", Vec2{600, 800});
         list->position = {50, 100};
         list->inertia = false;
-        auto* box = list->content_as<engine::VBox>();
+        auto* box = list->content_as<engine::BoxContainer>();
         box->spacing = 10;
         for (int i = 0; i < 20; ++i) {
             auto* b = box->add<Button>("Item" + std::to_string(i), "", Vec2{600, 100});
@@ -172,4 +172,43 @@ TEST_F(ScrollListTest, DescribeReportsOffsetAndRange) {
     EXPECT_EQ(j["value"], 42);
     EXPECT_EQ(j["max"], 1390);
     EXPECT_EQ(j["type"], "ScrollList");
+}
+
+TEST_F(ScrollListTest, WhileFollowingAPressThatTravelsIsNotAClick) {
+    // Following turned on before the press (a hovering mouse) and after it (a held finger):
+    // travel is counted from the press, so a hover before it never cancels a click.
+    for (bool follow_first : {true, false}) {
+        SCOPED_TRACE(follow_first ? "follow, then press" : "press, then follow");
+        pressed.clear();
+        list->set_scroll_offset(0);
+        const Vec2 at = centre_of(*item(2));
+        if (follow_first) {
+            list->follow_pointer(true);
+            move({at.x, at.y + 40});
+            run_frames(1);
+            move(at);
+            run_frames(1);
+            list->set_scroll_offset(0);
+        }
+        down(at);
+        run_frames(1);
+        if (!follow_first) list->follow_pointer(true);
+        move({at.x, at.y + 5});
+        run_frames(1);
+        up({at.x, at.y + 5});
+        run_frames(1);
+        EXPECT_EQ(pressed, std::vector<int>{2}) << "a wobble is a click";
+
+        pressed.clear();
+        down(at);
+        run_frames(1);
+        move({at.x, at.y - 60});
+        run_frames(1);
+        EXPECT_TRUE(list->is_dragging());
+        up({at.x, at.y - 60});
+        run_frames(1);
+        EXPECT_TRUE(pressed.empty()) << "the button under the finger is cancelled";
+        EXPECT_FALSE(list->is_dragging());
+        list->follow_pointer(false);
+    }
 }

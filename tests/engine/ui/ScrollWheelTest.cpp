@@ -1,7 +1,7 @@
 #include "UiTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollList.h"
-#include "engine/ui/VBox.h"
+#include "engine/ui/BoxContainer.h"
 
 using engine::Button;
 using engine::Control;
@@ -15,10 +15,10 @@ protected:
     void SetUp() override {
         outer = add<ScrollList>("Outer", Vec2{600, 800});
         outer->position = {50, 100};
-        auto* box = outer->content_as<engine::VBox>();
+        auto* box = outer->content_as<engine::BoxContainer>();
         for (int i = 0; i < 10; ++i) box->add<Button>("Item" + std::to_string(i), "", Vec2{600, 100});
         inner = box->add<ScrollList>("Inner", Vec2{600, 300});
-        for (int i = 0; i < 8; ++i) inner->content_as<engine::VBox>()->add<Button>("Row" + std::to_string(i), "", Vec2{600, 100});
+        for (int i = 0; i < 8; ++i) inner->content_as<engine::BoxContainer>()->add<Button>("Row" + std::to_string(i), "", Vec2{600, 100});
         backdrop = add<engine::Panel>("Backdrop", Vec2{750, 1334});
         backdrop->mouse_filter = Control::MouseFilter::Stop;
         backdrop->visible = false;

@@ -1,4 +1,4 @@
-#include "battle/LayoutKit.h"
+#include "core/LayoutKit.h"
 
 #include "core/UiStyle.h"
 #include "engine/ui/Label.h"
