@@ -16,13 +16,8 @@ using engine::Waveform;
 namespace {
 
 Instrument brass() {
-    Instrument in;
-    in.wave = Waveform::saw;
-    in.env = Adsr{0.02, 0.12, 0.75, 0.12};
-    in.gain = 0.3;
-    in.detune_cents = 7.0;
-    in.low_pass_hz = 2600.0;
-    return in;
+    return {.wave = Waveform::saw, .env = {0.02, 0.12, 0.75, 0.12}, .gain = 0.3, .detune_cents = 7.0,
+            .low_pass_hz = 2600.0};
 }
 
 }  // namespace
@@ -44,12 +39,8 @@ Sound battle_win_sound() {
     pad.env = Adsr{0.05, 0.2, 0.8, 0.4};
     Track chord{pad, {}};
     for (double n : notes({"C4", "E4", "G4", "C5"})) chord.notes.push_back({3.0, 2.6, n, 1.0});
-    Instrument drum;
-    drum.wave = Waveform::sine;
-    drum.env = Adsr{0.001, 0.25, 0.0, 0.05};
-    drum.gain = 0.7;
-    drum.sweep_semitones = 12.0;
-    drum.sweep_time = 0.08;
+    const Instrument drum{.wave = Waveform::sine, .env = {0.001, 0.25, 0.0, 0.05}, .gain = 0.7,
+                          .sweep_semitones = 12.0, .sweep_time = 0.08};
     Track timpani{drum, {{1.0, 0.3, note("C2"), 0.8}, {3.0, 0.5, note("C2"), 1.0}}};
     song.tracks = {lead, chord, timpani};
     Sound s = engine::render_once(song);
@@ -62,14 +53,8 @@ Sound battle_fail_sound() {
     Song song;
     song.bpm = 100.0;
     song.beats = 5.0;
-    Instrument horn;
-    horn.wave = Waveform::triangle;
-    horn.env = Adsr{0.03, 0.15, 0.7, 0.25};
-    horn.gain = 0.45;
-    horn.detune_cents = 10.0;
-    horn.vibrato_hz = 5.0;
-    horn.vibrato_cents = 12.0;
-    horn.low_pass_hz = 1800.0;
+    const Instrument horn{.wave = Waveform::triangle, .env = {0.03, 0.15, 0.7, 0.25}, .gain = 0.45, .vibrato_hz = 5.0,
+                          .vibrato_cents = 12.0, .detune_cents = 10.0, .low_pass_hz = 1800.0};
     Track line{horn, {}};
     const auto steps = notes({"G4", "F#4", "F4", "E4"});
     for (std::size_t i = 0; i < 3; ++i) line.notes.push_back({0.5 * i, 0.42, steps[i], 1.0});

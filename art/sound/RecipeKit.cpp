@@ -66,6 +66,10 @@ void add_pattern(engine::Track& track, double start_beat, double step_beats, std
     }
 }
 
+void add_bars(engine::Track& track, int bars, std::string_view pattern, double hit_midi, double step_beats) {
+    for (int bar = 0; bar < bars; ++bar) add_pattern(track, bar * 4.0, step_beats, pattern, hit_midi);
+}
+
 void add_chord(engine::Track& track, double beat, double beats, std::initializer_list<std::string_view> names,
                double velocity) {
     for (auto n : names) track.notes.push_back({beat, beats, note(n), velocity});
@@ -112,6 +116,12 @@ void add_clink(Sound& into, double freq, double at, double decay, double gain) {
         if (freq * p.ratio > into.sample_rate() * 0.45) continue;
         add_tone(into, tone(Waveform::sine, freq * p.ratio, decay * p.decay, strike(decay * p.decay), gain * p.level), at);
     }
+}
+
+Sound music_loop(double bpm, double beats, std::vector<engine::Track> tracks) {
+    Sound s = engine::render_loop(engine::Song{bpm, beats, std::move(tracks)});
+    normalize(s, 0.6f);
+    return s;
 }
 
 Sound finish_effect(Sound body, float peak) {

@@ -22,6 +22,8 @@ std::vector<double> notes(std::initializer_list<std::string_view> names);
 // hit at `hit_midi` and "o" a softer one (for drums).
 void add_pattern(engine::Track& track, double start_beat, double step_beats, std::string_view pattern,
                  double hit_midi = 60.0);
+// The same one-bar (four-beat) pattern in each of the first `bars` bars.
+void add_bars(engine::Track& track, int bars, std::string_view pattern, double hit_midi, double step_beats = 0.5);
 // A chord: every note of `names` from `beat`, held `beats`.
 void add_chord(engine::Track& track, double beat, double beats, std::initializer_list<std::string_view> names,
                double velocity = 1.0);
@@ -37,6 +39,10 @@ void add_bell(engine::Sound& into, double freq, double at, double decay, double 
 void add_tick(engine::Sound& into, double freq, double at, double gain);
 // A small metal hit (coin, pick on ore): inharmonic partials that die fast.
 void add_clink(engine::Sound& into, double freq, double at, double decay, double gain);
+
+// A music track: the song `beats` long at `bpm`, rendered as a seamless loop and levelled
+// like every other track.
+engine::Sound music_loop(double bpm, double beats, std::vector<engine::Track> tracks);
 
 // Last steps of a one-shot effect: tidy the tail, level it to `peak`, add the lead-in.
 engine::Sound finish_effect(engine::Sound body, float peak);

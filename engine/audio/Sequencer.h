@@ -36,7 +36,7 @@ struct Note {
 
 struct Track {
     Instrument instrument;
-    std::vector<Note> notes;
+    std::vector<Note> notes{};
 };
 
 // A short piece that repeats: `beats` long at `bpm`.
