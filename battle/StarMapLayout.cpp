@@ -4,6 +4,7 @@
 #include "art/StarMapArt.h"
 #include "battle/Campaign.h"
 #include "battle/SignPage.h"
+#include "core/LayoutKit.h"
 #include "core/Mining.h"
 #include "core/UiStyle.h"
 #include "core/records/StarSigns.h"
@@ -14,14 +15,10 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::Vec2;
+namespace K = layout_kit;
 namespace ML = star_map_layout;
 
 engine::ImagePtr background(const ArtSet& art, const std::string& name) { return art.backgrounds.frame(name, 0); }
-
-engine::Label* label(engine::Node& parent, const char* name, const std::string& text, Rect r, double size, Color colour,
-                     bool bold = false) {
-    return add_label(parent, name, text, r, size, colour, bold, engine::TextAlign::Center);
-}
 
 // What a star's caption shows: the stage after the sign's name.
 std::string stage_of(const std::string& battle_name) {
@@ -62,8 +59,8 @@ void build_pages(engine::Control& root, Mining& hub, const Campaign& campaign, S
             b->skin.texture_pressed = art.ui.frame("sign_star", 1);
             b->skin.texture_disabled = art.ui.frame("sign_star", 2);
             b->toggle_mode = true;
-            label(*b, "StageName", stage_of(campaign.battles[static_cast<std::size_t>(ids[k])].battle_name),
-                  {-40, ML::star_button.y - 6, ML::star_button.x + 80, 36}, 24, palette::text);
+            K::label(*b, "StageName", stage_of(campaign.battles[static_cast<std::size_t>(ids[k])].battle_name),
+                     {-40, ML::star_button.y - 6, ML::star_button.x + 80, 36}, 24, palette::text);
         }
     }
 }
@@ -73,7 +70,7 @@ void build_title(engine::Control& root, const ArtSet& art, StarMapWidgets& w) {
     style_panel(*plate);
     plate->radius = 42;
     plate->position = {115, 108};
-    w.sign_name = label(*plate, "SignName", "", {0, 0, 520, 84}, 40, palette::gold, true);
+    w.sign_name = K::label(*plate, "SignName", "", {0, 0, 520, 84}, 40, palette::gold, true);
 
     auto arrow = [&](const char* name, int frame, double x) {
         auto* b = root.add<engine::Button>(name, "", Vec2{84, 140});
@@ -96,7 +93,7 @@ void build_controls(engine::Control& root, const ArtSet& art, StarMapWidgets& w)
     w.over_tip = root.add<engine::Panel>("OverTip", Vec2{560, 72});
     style_panel(*static_cast<engine::Panel*>(w.over_tip));
     w.over_tip->position = {95, ML::page_top + sign_page_height + 16};
-    label(*w.over_tip, "OverTipText", "所有星域已被虫巢征服", {0, 0, 560, 72}, 30, palette::gold, true);
+    K::label(*w.over_tip, "OverTipText", "所有星域已被虫巢征服", {0, 0, 560, 72}, 30, palette::gold, true);
     w.over_tip->visible = false;
 
     w.invade_panel = root.add<engine::Control>("Invade", Vec2{440, 170});
@@ -107,7 +104,7 @@ void build_controls(engine::Control& root, const ArtSet& art, StarMapWidgets& w)
     w.invade->skin.texture_disabled = art.ui.frame("button_grey", 0);
     w.invade->text_style.size = 52;
     w.invade->text_style.bold = true;
-    label(*w.invade_panel, "InvadeHint", "只可进攻标记的星域", {0, 134, 440, 34}, 22, palette::muted);
+    K::label(*w.invade_panel, "InvadeHint", "只可进攻标记的星域", {0, 134, 440, 34}, 22, palette::muted);
 
     w.return_mine = root.add<engine::Button>("ReturnMine", "返回矿场", Vec2{220, 80});
     style_plain_button(*w.return_mine, art);
@@ -127,8 +124,8 @@ void build_overlays(engine::Control& root, Mining& hub, StarMapWidgets& w) {
     style_panel(*w.reward_card);
     w.reward_card->fill = Color(14, 26, 58, 245);
     w.reward_card->visible = false;
-    w.card_name = label(*w.reward_card, "CardName", "", {0, 10, ML::card_size.x, 44}, 28, palette::gold, true);
-    label(*w.reward_card, "RewardTitle", "胜利奖励", {0, 54, ML::card_size.x, 28}, 20, palette::muted);
+    w.card_name = K::label(*w.reward_card, "CardName", "", {0, 10, ML::card_size.x, 44}, 28, palette::gold, true);
+    K::label(*w.reward_card, "RewardTitle", "胜利奖励", {0, 54, ML::card_size.x, 28}, 20, palette::muted);
     for (int s = 0; s < 3; ++s) {
         const double x = 20 + s * 100;
         const std::string n = std::to_string(s + 1);
@@ -136,7 +133,7 @@ void build_overlays(engine::Control& root, Mining& hub, StarMapWidgets& w) {
         icon->position = {x + 13, 88};
         w.reward_icons[static_cast<std::size_t>(s)] = icon;
         w.reward_nums[static_cast<std::size_t>(s)] =
-            label(*w.reward_card, ("RewardNum" + n).c_str(), "", {x - 6, 154, 102, 34}, 26, palette::text, true);
+            K::label(*w.reward_card, ("RewardNum" + n).c_str(), "", {x - 6, 154, 102, 34}, 26, palette::text, true);
     }
 }
 }  // namespace

@@ -25,4 +25,12 @@ engine::Panel* panel(engine::Node& parent, const char* name, engine::Rect r) {
     return p;
 }
 
+engine::Panel* backdrop(engine::Node& parent, const char* name) {
+    auto* p = parent.add<engine::Panel>(name, engine::Vec2{750, 1334}, palette::backdrop);
+    p->radius = 0;
+    p->edge = engine::Color(0, 0, 0, 0);
+    p->mouse_filter = engine::Control::MouseFilter::Stop;
+    return p;
+}
+
 }  // namespace game::layout_kit

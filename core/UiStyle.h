@@ -21,15 +21,16 @@ engine::Label* add_label(engine::Node& parent, const std::string& name, const st
                          engine::TextAlign align = engine::TextAlign::Left);
 
 // The rounded title ribbon of a slide-in panel: an icon and a bold title inside.
+// Fields left out of a designated initialiser take these defaults (no icon, say).
 struct TitleRibbon {
-    engine::Rect rect;               // in the parent
-    engine::Color fill, edge, outline;
-    engine::ImagePtr icon;
-    engine::Rect icon_rect;          // in the ribbon
-    std::string text;
-    engine::Rect text_rect;          // in the ribbon
+    engine::Rect rect{};             // in the parent
+    engine::Color fill{}, edge{}, outline{};
+    engine::ImagePtr icon{};
+    engine::Rect icon_rect{};        // in the ribbon
+    std::string text{};
+    engine::Rect text_rect{};        // in the ribbon
 };
-engine::Panel* add_title_ribbon(engine::Node& parent, const TitleRibbon& spec);
+engine::Panel* add_title_ribbon(engine::Node& parent, const TitleRibbon& ribbon);
 
 namespace palette {
 constexpr engine::Color accent = engine::Color::hex(0x5fcde4);

@@ -3,6 +3,7 @@
 #include "art/ArtSet.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
+#include "core/LayoutKit.h"
 #include "core/UiStyle.h"
 #include "explore/ReplacePicker.h"
 #include "explore/ReplaceWarning.h"
@@ -14,20 +15,10 @@ using engine::Color;
 using engine::Rect;
 using engine::Vec2;
 namespace L = explore_layout;
+namespace K = layout_kit;
 
 constexpr Color space_colour = Color(4, 7, 22);
 constexpr Color clear = Color(0, 0, 0, 0);
-
-engine::Label* label(engine::Node& parent, const char* name, const char* text, Rect r, double size, Color colour,
-                     bool bold = false, engine::TextAlign align = engine::TextAlign::Center) {
-    auto* l = parent.add<engine::Label>(name, text, size);
-    l->set_rect(r);
-    l->style.color = colour;
-    l->style.bold = bold;
-    l->style.align = align;
-    l->style.outline = Color(0, 0, 0, 150);
-    return l;
-}
 
 engine::Panel* block(engine::Node& parent, const char* name, Rect r, Color fill) {
     auto* p = parent.add<engine::Panel>(name, Vec2{r.w, r.h}, fill);
@@ -45,13 +36,6 @@ engine::Panel* ring(engine::Node& parent, const char* name, Vec2 centre, double 
     p->edge = edge;
     p->edge_width = width;
     return p;
-}
-
-engine::TextureRect* picture(engine::Node& parent, const char* name, engine::ImagePtr image, Rect r) {
-    auto* t = parent.add<engine::TextureRect>(name, std::move(image), Vec2{r.w, r.h});
-    t->position = {r.x, r.y};
-    t->stretch = engine::TextureRect::Stretch::Fit;
-    return t;
 }
 
 void build_field(engine::Control& root, Mining& hub, ExploreWidgets& w) {
@@ -72,13 +56,13 @@ void build_field(engine::Control& root, Mining& hub, ExploreWidgets& w) {
 }
 
 void build_header(engine::Control& root, Mining& hub, ExploreWidgets& w) {
-    label(root, "ExploreTitle", "星域探索", {0, 112, 750, 64}, 50, palette::text, true);
+    K::label(root, "ExploreTitle", "星域探索", {0, 112, 750, 64}, 50, palette::text, true);
     auto* pill = root.add<engine::Panel>("PointPanel", Vec2{340, 64});
     style_panel(*pill);
     pill->radius = 32;
     pill->position = {205, 184};
-    picture(*pill, "PointIcon", hub.photo_resource.frame("currency_icon", explore_point_id - 1), {10, 6, 52, 52});
-    w.interval = label(*pill, "IntervalLabel", "", {66, 0, 262, 64}, 30, engine::Color::hex(0x8fe3f5), true);
+    K::picture(*pill, "PointIcon", hub.photo_resource.frame("currency_icon", explore_point_id - 1), {10, 6, 52, 52});
+    w.interval = K::label(*pill, "IntervalLabel", "", {66, 0, 262, 64}, 30, engine::Color::hex(0x8fe3f5), true);
 }
 
 void build_controls(engine::Control& root, Mining& hub, ExploreWidgets& w) {
@@ -99,8 +83,8 @@ void build_controls(engine::Control& root, Mining& hub, ExploreWidgets& w) {
     w.explore->skin.edge = Color(190, 240, 255, 220);
     w.explore->icon = hub.photo_resource.frame("big_currency_icon", explore_point_id - 1);
     w.explore->icon_rect = {55, 26, 120, 120};
-    label(*w.explore, "ExploreText", "探 索", {0, 146, 230, 50}, 40, Color(255, 255, 255), true);
-    label(*w.dock, "ExploreCost", "消耗 1 探索点", {0, 262, 750, 34}, 24, palette::muted);
+    K::label(*w.explore, "ExploreText", "探 索", {0, 146, 230, 50}, 40, Color(255, 255, 255), true);
+    K::label(*w.dock, "ExploreCost", "消耗 1 探索点", {0, 262, 750, 34}, 24, palette::muted);
 
     w.return_mine = root.add<engine::Button>("ReturnMine", "返回矿场", Vec2{220, 80});
     style_plain_button(*w.return_mine, art);
@@ -113,10 +97,10 @@ void build_planet_section(engine::Panel& content, Mining& hub, ExploreWidgets& w
     w.planet_section = content.add<engine::Control>("PlanetSection", L::content_size);
     auto& s = *w.planet_section;
     ring(s, "PhotoGlow", {cw / 2, 280}, 170, Color(95, 205, 228, 34), Color(95, 205, 228, 90), 2);
-    w.photo = picture(s, "PlanetPhoto", nullptr, {cw / 2 - 150, 130, 300, 300});
-    w.mini_planet = picture(s, "MiniPlanet", nullptr, {36, 440, 72, 72});
-    w.planet_level = picture(*w.mini_planet, "PlanetLevel", nullptr, {40, 40, 40, 40});
-    label(s, "OreTitle", "— 蕴含矿物 —", {0, 650, cw, 30}, 22, palette::muted);
+    w.photo = K::picture(s, "PlanetPhoto", nullptr, {cw / 2 - 150, 130, 300, 300});
+    w.mini_planet = K::picture(s, "MiniPlanet", nullptr, {36, 440, 72, 72});
+    w.planet_level = K::picture(*w.mini_planet, "PlanetLevel", nullptr, {40, 40, 40, 40});
+    K::label(s, "OreTitle", "— 蕴含矿物 —", {0, 650, cw, 30}, 22, palette::muted);
     w.ore_type = s.add<engine::RichText>("OreType", "", 28);
     w.ore_type->set_rect({40, 686, cw - 80, 44});
     w.ore_type->style.color = palette::text;
@@ -131,9 +115,9 @@ void build_planet_section(engine::Panel& content, Mining& hub, ExploreWidgets& w
     w.take->position = {245, 764};
     auto* cost = s.add<engine::Control>("TakeCost", Vec2{200, 36});
     cost->position = {245, 848};
-    picture(*cost, "GasIcon", hub.photo_resource.frame("currency_icon", gas_id - 1), {48, 2, 32, 32});
-    label(*cost, "GasCost", "10 瓦斯", {84, 0, 100, 36}, 22, palette::gold, false, engine::TextAlign::Left);
-    w.gas_hint = label(s, "GasHint", "矿场升至满级可得瓦斯", {452, 848, 230, 36}, 22, palette::muted, false,
+    K::picture(*cost, "GasIcon", hub.photo_resource.frame("currency_icon", gas_id - 1), {48, 2, 32, 32});
+    K::label(*cost, "GasCost", "10 瓦斯", {84, 0, 100, 36}, 22, palette::gold, false, engine::TextAlign::Left);
+    w.gas_hint = K::label(s, "GasHint", "矿场升至满级可得瓦斯", {452, 848, 230, 36}, 22, palette::muted, false,
                        engine::TextAlign::Left);
     w.gas_hint->visible = false;
     w.replace = s.add<engine::Button>("ReplacePlanet", "替换星球", Vec2{200, 80});
@@ -141,7 +125,7 @@ void build_planet_section(engine::Panel& content, Mining& hub, ExploreWidgets& w
     w.replace->text_style.size = 26;
     w.replace->text_style.align = engine::TextAlign::Right;
     w.replace->position = {460, 764};
-    w.min_planet_icon = picture(*w.replace, "MinPlanetIcon", nullptr, {8, 14, 52, 52});
+    w.min_planet_icon = K::picture(*w.replace, "MinPlanetIcon", nullptr, {8, 14, 52, 52});
 
     w.picker = s.add<ReplacePicker>(hub);
     w.picker->position = {25, 326};
@@ -155,7 +139,7 @@ void build_event_section(engine::Panel& content, Mining& hub, ExploreWidgets& w)
     w.event_section = content.add<engine::Control>("EventSection", L::content_size);
     auto& s = *w.event_section;
     ring(s, "ThingGlow", {cw / 2, 200}, 112, Color(241, 74, 246, 30), Color(241, 74, 246, 100), 2);
-    w.thing_icon = picture(s, "ThingIcon", nullptr, {cw / 2 - 90, 110, 180, 180});
+    w.thing_icon = K::picture(s, "ThingIcon", nullptr, {cw / 2 - 90, 110, 180, 180});
     for (int k = 0; k < 3; ++k) {
         const std::string name = "Choice" + std::to_string(k + 1);
         auto* b = s.add<engine::Button>(name, "", Vec2{600, 80});
@@ -172,10 +156,7 @@ void build_result(engine::Control& root, Mining& hub, ExploreWidgets& w) {
     const double cw = L::content_size.x;
     w.result = root.add<engine::Control>("ExploreResult", Vec2{750, 1334});
     w.result->visible = false;
-    w.backdrop = w.result->add<engine::Panel>("ResultBackdrop", Vec2{750, 1334}, palette::backdrop);
-    w.backdrop->radius = 0;
-    w.backdrop->edge = clear;
-    w.backdrop->mouse_filter = engine::Control::MouseFilter::Stop;
+    w.backdrop = K::backdrop(*w.result, "ResultBackdrop");
 
     w.content = w.result->add<engine::Panel>("ResultContent", L::content_size);
     style_panel(*w.content);
@@ -186,11 +167,11 @@ void build_result(engine::Control& root, Mining& hub, ExploreWidgets& w) {
     ribbon->radius = 38;
     ribbon->edge = Color(0xc9, 0xa8, 0xff, 200);
     ribbon->edge_width = 3;
-    w.title = label(*ribbon, "Title", "", {0, 0, 460, 76}, 40, palette::gold, true);
+    w.title = K::label(*ribbon, "Title", "", {0, 0, 460, 76}, 40, palette::gold, true);
 
     build_planet_section(*w.content, hub, w);
     build_event_section(*w.content, hub, w);
-    w.name = label(*w.content, "PlanetName", "", {110, L::planet_name_y, cw - 220, 60}, 38, palette::text, true);
+    w.name = K::label(*w.content, "PlanetName", "", {110, L::planet_name_y, cw - 220, 60}, 38, palette::text, true);
     w.desc = w.content->add<engine::RichText>("PlanetDesc", "", 26);
     w.desc->set_rect({50, L::planet_desc_y, cw - 100, 130});
     w.desc->style.color = Color(0xd6, 0xe4, 0xf8);

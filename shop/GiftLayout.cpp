@@ -3,6 +3,7 @@
 #include "art/ArtSet.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
+#include "core/LayoutKit.h"
 #include "core/UiStyle.h"
 #include "engine/ui/Grid.h"
 #include "shop/BoxRules.h"
@@ -15,24 +16,7 @@ namespace {
 using engine::Vec2;
 using namespace gift_layout;
 
-engine::Label* add_label(engine::Node& parent, const char* name, const std::string& text, engine::Rect r, double size,
-                         engine::Color colour, bool bold = false) {
-    auto* l = parent.add<engine::Label>(name, text, size);
-    l->set_rect(r);
-    l->style.align = engine::TextAlign::Center;
-    l->style.color = colour;
-    l->style.bold = bold;
-    l->style.outline = engine::Color(0, 0, 0, 160);
-    return l;
-}
-
-engine::Panel* add_backdrop(engine::Node& parent, const char* name) {
-    auto* p = parent.add<engine::Panel>(name, Vec2{750, 1334}, palette::backdrop);
-    p->radius = 0;
-    p->edge = engine::Color(0, 0, 0, 0);
-    p->mouse_filter = engine::Control::MouseFilter::Stop;
-    return p;
-}
+namespace K = layout_kit;
 
 void build_frame(engine::Control& root, Mining& hub, GiftWidgets& w) {
     const ArtSet& art = hub.art();
@@ -75,7 +59,7 @@ void build_score(engine::Control& root, Mining& hub, GiftWidgets& w) {
     w.score_bar = panel->add<engine::ProgressBar>("ScoreBar", Vec2{300, 34});
     w.score_bar->position = {214, 36};
     w.score_bar->fill = palette::gold;
-    w.score_text = add_label(*w.score_bar, "ScoreText", "", {0, 0, 300, 34}, 24, palette::text, true);
+    w.score_text = K::label(*w.score_bar, "ScoreText", "", {0, 0, 300, 34}, 24, palette::text, true);
     w.score_tip = panel->add<engine::RichText>("ScoreTip", "", 25);
     w.score_tip->set_rect({214, 98, 460, 84});
     w.score_tip->style.color = palette::text;
@@ -99,11 +83,11 @@ void build_main_view(engine::Control& root, Mining& hub, GiftWidgets& w) {
     w.box_anima->position = {375, 712};
     w.box_anima->size = {380, 380};
     for (int k = 1; k <= box_kind_count; ++k) w.box_anima->configure(box_kind(k).animation, 12, false);
-    w.box_count = add_label(root, "BoxCount", "", {275, 892, 200, 50}, 40, palette::gold, true);
+    w.box_count = K::label(root, "BoxCount", "", {275, 892, 200, 50}, 40, palette::gold, true);
     auto* hint_back = root.add<engine::Panel>("RateHintBack", Vec2{360, 52}, engine::Color(20, 30, 70, 210));
     hint_back->position = {195, 948};
     hint_back->radius = 26;
-    w.rate_hint = add_label(*hint_back, "RateHint", "", {0, 0, 360, 52}, 26, palette::accent, true);
+    w.rate_hint = K::label(*hint_back, "RateHint", "", {0, 0, 360, 52}, 26, palette::accent, true);
 
     auto arrow = [&](const char* name, const char* strip, double x) {
         auto* b = root.add<engine::Button>(name, "", Vec2{96, 120});
@@ -146,11 +130,11 @@ void build_reward(engine::Control& root, Mining& hub, GiftWidgets& w) {
     const ArtSet& art = hub.art();
     w.reward = root.add<engine::Control>("GiftRewardDiag", Vec2{750, 1334});
     w.reward->visible = false;
-    w.reward_shadow = add_backdrop(*w.reward, "RewardShadow");
+    w.reward_shadow = K::backdrop(*w.reward, "RewardShadow");
     // The title sits over the score bar and the panel over the bright box name: both need a
     // darker ground than the other dialogs' to stay readable.
     w.reward_shadow->fill = palette::backdrop.with_alpha(210);
-    add_label(*w.reward, "RewardTitle", "获得奖励", {0, 250, 750, 70}, 48, palette::gold, true);
+    K::label(*w.reward, "RewardTitle", "获得奖励", {0, 250, 750, 70}, 48, palette::gold, true);
     auto* panel = w.reward->add<engine::Panel>("RewardPanel", Vec2{680, 690});
     style_panel(*panel);
     panel->fill = palette::panel.with_alpha(255);
@@ -174,24 +158,24 @@ void build_reward(engine::Control& root, Mining& hub, GiftWidgets& w) {
     style_gold_button(*w.again, art);
     w.again->text_style.size = 36;
     w.again->text_style.bold = true;
-    w.close_hint = add_label(*w.reward, "CloseHint", "点击空白处关闭", {0, 1160, 750, 44}, 26, palette::muted);
+    w.close_hint = K::label(*w.reward, "CloseHint", "点击空白处关闭", {0, 1160, 750, 44}, 26, palette::muted);
 
     w.skip = w.reward->add<engine::Button>("QuikeShadow", "", Vec2{750, 1334});
     w.skip->skin.flat = true;
     w.skip->focusable = false;
-    add_label(*w.skip, "SkipHint", "点击跳过", {0, 1090, 750, 50}, 30, palette::text.with_alpha(200));
+    K::label(*w.skip, "SkipHint", "点击跳过", {0, 1090, 750, 50}, 30, palette::text.with_alpha(200));
 }
 
 void build_desc(engine::Control& root, Mining& hub, GiftWidgets& w) {
     w.desc = root.add<engine::Control>("GiftDescDiag", Vec2{750, 1334});
     w.desc->visible = false;
-    w.desc_shadow = add_backdrop(*w.desc, "DescShadow");
+    w.desc_shadow = K::backdrop(*w.desc, "DescShadow");
     auto* panel = w.desc->add<engine::Panel>("DescPanel", Vec2{680, 1020});
     style_panel(*panel);
     panel->fill = palette::panel.with_alpha(248);  // the lines stay readable over the box
     panel->position = {35, 190};
     panel->mouse_filter = engine::Control::MouseFilter::Stop;
-    add_label(*panel, "DescTitle", "资源箱说明 · 奖励概率", {0, 16, 680, 64}, 38, palette::gold, true);
+    K::label(*panel, "DescTitle", "资源箱说明 · 奖励概率", {0, 16, 680, 64}, 38, palette::gold, true);
     w.odds = panel->add<engine::ScrollList>("OddsList", Vec2{640, 900});
     w.odds->position = {20, 96};
 }
