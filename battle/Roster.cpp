@@ -1,24 +1,16 @@
 #include "battle/Roster.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "core/Currency.h"
+#include "core/records/IdList.h"
 
 namespace game {
 
 std::array<std::optional<int>, 4> unlock_ores(const Role& role) {
     std::array<std::optional<int>, 4> out{};
-    std::stringstream in(role.unlock_condition);
-    std::string part;
-    for (std::size_t k = 0; k < out.size() && std::getline(in, part, ','); ++k) {
-        try {
-            std::size_t used = 0;
-            const int id = std::stoi(part, &used);
-            if (part.find_first_not_of(" ", used) == std::string::npos) out[k] = id;
-        } catch (...) {
-        }
-    }
+    const auto ids = split_id_list(role.unlock_condition);
+    for (std::size_t k = 0; k < out.size() && k < ids.size(); ++k) out[k] = ids[k];
     return out;
 }
 

@@ -1,24 +1,11 @@
 #include "core/MineOutput.h"
 
 #include <cmath>
-#include <sstream>
 
 #include "core/Mining.h"
+#include "core/records/IdList.h"
 
 namespace game {
-
-std::vector<int> bound_mine_ids(const std::string& bind_mine) {
-    std::vector<int> ids;
-    std::stringstream ss(bind_mine);
-    for (std::string part; std::getline(ss, part, ',');) {
-        try {
-            ids.push_back(std::stoi(part));
-        } catch (const std::exception&) {
-            ids.push_back(-1);
-        }
-    }
-    return ids;
-}
 
 double mine_ore_value(double base_value, double value_factor, int level) {
     return base_value * value_factor * std::pow(1.08, level - 1);
@@ -40,9 +27,9 @@ double base_output_per_second(const std::vector<Planet>& planets, const std::vec
     for (const LoadMine& m : built) {
         const Planet* planet = at_id(planets, m.planet_id);
         if (!planet || planet->is_unlock != 2 || m.level < 1 || m.level > 20) continue;
-        const auto ids = bound_mine_ids(planet->bind_mine);
+        const auto ids = split_id_list(planet->bind_mine);
         if (m.mine_order_id < 0 || m.mine_order_id >= static_cast<int>(ids.size())) continue;
-        const MineKind* kind = at_id(kinds, ids[static_cast<std::size_t>(m.mine_order_id)]);
+        const MineKind* kind = at_id(kinds, ids[static_cast<std::size_t>(m.mine_order_id)].value_or(0));
         if (!kind) continue;
         const Ore* ore = at_id(ores, kind->mine_id);
         const double interval = kind->level_time[static_cast<std::size_t>(m.level - 1)];

@@ -11,9 +11,6 @@ namespace game {
 
 class Mining;
 
-// The mine kind ids of `bind_mine`, slot 0 first; an entry that is no number is -1.
-std::vector<int> bound_mine_ids(const std::string& bind_mine);
-
 // Value of one ore: base value x value factor x 1.08^(level - 1).
 double mine_ore_value(double base_value, double value_factor, int level);
 

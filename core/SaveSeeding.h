@@ -9,7 +9,8 @@ class Mining;
 // finished, leftover temp files go, a missing table is copied from its default, and one
 // that is not a table (does not parse, no "data" list of objects, a folder, a huge file)
 // is renamed aside (never deleted) and then copied from its default; fields missing or
-// of the wrong kind are repaired from the default records (TableRepair). A save that exists and parses is never overwritten. Tables are done in
+// of the wrong kind and numbers out of their range are repaired from the default records
+// (TableRepair). A save that exists and parses is never overwritten. Tables are done in
 // the first-run order (gift, planet, mine, ...). Returns how many tables were copied.
 int seed_save_tables(Mining& hub);
 

@@ -5,6 +5,7 @@
 #include "core/Mining.h"
 #include "core/SaveStore.h"
 #include "core/records/TableInfo.h"
+#include "core/records/TableRanges.h"
 #include "engine/platform/FileIO.h"
 
 namespace game {
@@ -21,15 +22,24 @@ Kind kind_of(const nlohmann::json& v) {
     return Kind::none;
 }
 
-bool needs_default(const nlohmann::json& record, const std::string& key, const nlohmann::json& wanted) {
+const FieldRange* range_of(const std::vector<KeyRange>& ranges, const std::string& key) {
+    for (const KeyRange& r : ranges)
+        if (r.key == key) return &r.range;
+    return nullptr;
+}
+
+bool needs_default(const nlohmann::json& record, const std::string& key, const nlohmann::json& wanted,
+                   const FieldRange* range) {
     auto it = record.find(key);
     if (it == record.end()) return true;
     if (kind_of(*it) != kind_of(wanted)) return true;
-    return it->is_number_float() && !std::isfinite(it->get<double>());
+    if (!it->is_number()) return false;
+    const double value = it->get<double>();
+    return !std::isfinite(value) || (range && !range->holds(value));
 }
 }  // namespace
 
-FieldRepair repair_fields(nlohmann::json& save, const nlohmann::json& defaults) {
+FieldRepair repair_fields(nlohmann::json& save, const nlohmann::json& defaults, const std::vector<KeyRange>& ranges) {
     FieldRepair repair;
     if (!save.is_object() || !defaults.is_object()) return repair;
     auto data = save.find("data");
@@ -44,7 +54,7 @@ FieldRepair repair_fields(nlohmann::json& save, const nlohmann::json& defaults) 
         for (auto field = model.begin(); field != model.end(); ++field) {
             // Records of earlier versions lack it on purpose: the daily reset stamps them.
             if (field.key() == "game_version" && !record.contains("game_version")) continue;
-            if (!needs_default(record, field.key(), field.value())) continue;
+            if (!needs_default(record, field.key(), field.value(), range_of(ranges, field.key()))) continue;
             record[field.key()] = field.value();
             ++fixed;
         }
@@ -62,7 +72,7 @@ int repair_save_tables(Mining& hub) {
         auto doc = hub.store().load_json_file(save);
         auto defaults = hub.store().load_json_file(hub.path_of(file, true));
         if (!doc || !defaults) continue;
-        const FieldRepair r = repair_fields(*doc, *defaults);
+        const FieldRepair r = repair_fields(*doc, *defaults, table_field_ranges(file));
         if (r.fields == 0) continue;
         std::string aside = save + ".corrupt";
         for (int n = 1; engine::file_exists(aside); ++n) aside = save + ".corrupt" + std::to_string(n);
@@ -71,12 +81,12 @@ int repair_save_tables(Mining& hub) {
         const bool kept = engine::write_file_atomic(aside, text);
         if (!kept || !hub.store().save_json_file(save, *doc)) {
             hub.log().line("save table " + save + ": " + std::to_string(r.fields) +
-                           " fields are missing or of the wrong kind and could not be repaired");
+                           " fields are missing, of the wrong kind or out of range and could not be repaired");
             continue;
         }
         ++repaired;
         hub.log().line("save table " + save + ": " + std::to_string(r.fields) + " fields in " +
-                       std::to_string(r.records) + " records were missing or of the wrong kind; repaired from the default (old file kept as " +
+                       std::to_string(r.records) + " records were missing, of the wrong kind or out of range; repaired from the default (old file kept as " +
                        aside + ")");
     }
     return repaired;

@@ -1,10 +1,10 @@
 #include "explore/OreReveal.h"
 
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 #include "core/Mining.h"
+#include "core/records/IdList.h"
 #include "core/records/MineKind.h"
 #include "core/records/Planet.h"
 
@@ -13,14 +13,12 @@ namespace game {
 std::string revealed_ore_line(Mining& hub, const Planet& planet) {
     const auto mines = hub.read<MineKind>(hub.mine_file);
     std::vector<int> ids;
-    std::stringstream in(planet.bind_mine);
-    std::string part;
-    while (std::getline(in, part, ',')) {
-        try {
-            const int id = std::stoi(part);
-            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-        } catch (const std::exception&) {
-            hub.log().line("explore: planet " + std::to_string(planet.planet_id) + " names mine '" + part + "'");
+    for (const auto& id : split_id_list(planet.bind_mine)) {
+        if (!id) {
+            hub.log().line("explore: planet " + std::to_string(planet.planet_id) + " names a mine that is no id: '" +
+                           planet.bind_mine + "'");
+        } else if (std::find(ids.begin(), ids.end(), *id) == ids.end()) {
+            ids.push_back(*id);
         }
     }
     std::string out;

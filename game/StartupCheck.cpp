@@ -1,7 +1,7 @@
 #include "game/StartupCheck.h"
 
 #include "core/Mining.h"
-#include "tools/lib/Validate.h"
+#include "core/validate/Validate.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 
 #include "art/ArtSet.h"
 #include "core/Currency.h"
-#include "core/MineOutput.h"
 #include "core/Mining.h"
 #include "core/SoundManager.h"
+#include "core/records/IdList.h"
 #include "core/records/MineKind.h"
 #include "core/records/MinePos.h"
 #include "core/records/Planet.h"
@@ -100,17 +100,16 @@ void PlanetView::set_up(const Planet& planet) {
 }
 
 void PlanetView::add_slots(const Planet& planet) {
-    const auto ids = bound_mine_ids(planet.bind_mine);
+    const auto ids = split_id_list(planet.bind_mine);
     if (ids.size() != slot_count)
         m_hub.log().line("planet " + std::to_string(planet.planet_id) + ": bind_mine holds " + std::to_string(ids.size()) +
                          " mine ids, not 6");
     for (int i = slot_count - 1; i >= 0; --i) {
         if (i >= static_cast<int>(ids.size())) continue;
         const auto kinds = m_hub.read<MineKind>(m_hub.mine_file);
-        const int id = ids[static_cast<std::size_t>(i)];
+        const int id = ids[static_cast<std::size_t>(i)].value_or(0);
         if (id < 1 || id > static_cast<int>(kinds.size())) {
-            m_hub.log().line("planet " + std::to_string(planet.planet_id) + ": no mine kind " + std::to_string(id) +
-                             " for slot " + std::to_string(i));
+            m_hub.log().line("planet " + std::to_string(planet.planet_id) + ": no mine kind for slot " + std::to_string(i));
             continue;
         }
         add<MineSlot>(m_hub);

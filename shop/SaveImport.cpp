@@ -7,7 +7,7 @@
 #include "core/NumberFormat.h"
 #include "core/TableCommit.h"
 #include "core/records/TableInfo.h"
-#include "tools/lib/Validate.h"
+#include "core/validate/Validate.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/records/ExtraKeys.h"
+#include "core/records/Fields.h"
 #include "core/records/RecordReader.h"
 
 namespace game {
@@ -21,6 +22,9 @@ struct Adv {
     // Keys the record was read with that the game does not know, written back unchanged.
     ExtraKeys extra{};
 };
+
+// The fields of the record in table order, with the range of each number.
+void visit_fields(Adv& record, FieldVisitor& visit);
 
 template <>
 Adv read_record<Adv>(const nlohmann::json& in, RecordReader& reader);

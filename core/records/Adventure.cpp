@@ -1,69 +1,37 @@
 #include "core/records/Adventure.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 
-#include "core/records/JsonNumber.h"
+#include "core/records/FieldIO.h"
 
 namespace game {
 
-namespace {
-std::string adventure_choice_key(std::size_t i) { return "adventure_choice_" + std::to_string(i + 1); }
-std::string end_key(std::size_t i) { return "end_" + std::to_string(i + 1); }
-std::string reward_type_key(std::size_t i) { return "reward_type_" + std::to_string(i + 1); }
-std::string reward_val_key(std::size_t i) { return "reward_val_" + std::to_string(i + 1); }
-}  // namespace
+void visit_fields(Adventure& r, FieldVisitor& v) {
+    v.text("adventure_name", r.adventure_name);
+    v.text("adventure_desc", r.adventure_desc);
+    v.number("adventure_icon", r.adventure_icon, at_least(0));
+    for (std::size_t i = 0; i < r.adventure_choice.size(); ++i) {
+        v.text("adventure_choice_" + std::to_string(i + 1), r.adventure_choice[i]);
+    }
+    for (std::size_t i = 0; i < r.end.size(); ++i) {
+        v.text("end_" + std::to_string(i + 1), r.end[i]);
+    }
+    for (std::size_t i = 0; i < r.reward_type.size(); ++i) {
+        v.number("reward_type_" + std::to_string(i + 1), r.reward_type[i], between(1, 13));
+    }
+    for (std::size_t i = 0; i < r.reward_val.size(); ++i) {
+        v.number("reward_val_" + std::to_string(i + 1), r.reward_val[i], at_least(0));
+    }
+    v.number("adventure_repeat", r.adventure_repeat, at_least(0));
+    v.number("is_done", r.is_done, between(0, 1));
+    v.number("unlock_factor", r.unlock_factor, at_least(-1));
+}
 
 template <>
 Adventure read_record<Adventure>(const nlohmann::json& in, RecordReader& reader) {
-    Adventure r;
-    if (!reader.expect_object(in)) {
-        return r;
-    }
-    reader.read(in, "adventure_name", r.adventure_name);
-    reader.read(in, "adventure_desc", r.adventure_desc);
-    reader.read(in, "adventure_icon", r.adventure_icon);
-    for (std::size_t i = 0; i < r.adventure_choice.size(); ++i) {
-        reader.read(in, adventure_choice_key(i), r.adventure_choice[i]);
-    }
-    for (std::size_t i = 0; i < r.end.size(); ++i) {
-        reader.read(in, end_key(i), r.end[i]);
-    }
-    for (std::size_t i = 0; i < r.reward_type.size(); ++i) {
-        reader.read(in, reward_type_key(i), r.reward_type[i]);
-    }
-    for (std::size_t i = 0; i < r.reward_val.size(); ++i) {
-        reader.read(in, reward_val_key(i), r.reward_val[i]);
-    }
-    reader.read(in, "adventure_repeat", r.adventure_repeat);
-    reader.read(in, "is_done", r.is_done);
-    reader.read(in, "unlock_factor", r.unlock_factor);
-    r.extra = reader.unknown_keys(in);
-    return r;
+    return read_fields<Adventure>(in, reader);
 }
 
-nlohmann::json to_json(const Adventure& r) {
-    nlohmann::json out = r.extra.json();
-    out["adventure_name"] = r.adventure_name;
-    out["adventure_desc"] = r.adventure_desc;
-    out["adventure_icon"] = r.adventure_icon;
-    for (std::size_t i = 0; i < r.adventure_choice.size(); ++i) {
-        out[adventure_choice_key(i)] = r.adventure_choice[i];
-    }
-    for (std::size_t i = 0; i < r.end.size(); ++i) {
-        out[end_key(i)] = r.end[i];
-    }
-    for (std::size_t i = 0; i < r.reward_type.size(); ++i) {
-        out[reward_type_key(i)] = r.reward_type[i];
-    }
-    for (std::size_t i = 0; i < r.reward_val.size(); ++i) {
-        out[reward_val_key(i)] = json_number(r.reward_val[i]);
-    }
-    out["adventure_repeat"] = r.adventure_repeat;
-    out["is_done"] = r.is_done;
-    out["unlock_factor"] = r.unlock_factor;
-    return out;
-}
+nlohmann::json to_json(const Adventure& r) { return write_fields(r); }
 
 }  // namespace game

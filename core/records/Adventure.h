@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/records/ExtraKeys.h"
+#include "core/records/Fields.h"
 #include "core/records/RecordReader.h"
 
 namespace game {
@@ -29,6 +30,9 @@ struct Adventure {
     // Keys the record was read with that the game does not know, written back unchanged.
     ExtraKeys extra{};
 };
+
+// The fields of the record in table order, with the range of each number.
+void visit_fields(Adventure& record, FieldVisitor& visit);
 
 template <>
 Adventure read_record<Adventure>(const nlohmann::json& in, RecordReader& reader);

@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/records/ExtraKeys.h"
+#include "core/records/Fields.h"
 #include "core/records/RecordReader.h"
 
 namespace game {
@@ -20,6 +21,9 @@ struct Gift {
     // Keys the record was read with that the game does not know, written back unchanged.
     ExtraKeys extra{};
 };
+
+// The fields of the record in table order, with the range of each number.
+void visit_fields(Gift& record, FieldVisitor& visit);
 
 template <>
 Gift read_record<Gift>(const nlohmann::json& in, RecordReader& reader);

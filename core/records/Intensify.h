@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/records/ExtraKeys.h"
+#include "core/records/Fields.h"
 #include "core/records/RecordReader.h"
 
 namespace game {
@@ -26,6 +27,9 @@ struct Intensify {
     // Keys the record was read with that the game does not know, written back unchanged.
     ExtraKeys extra{};
 };
+
+// The fields of the record in table order, with the range of each number.
+void visit_fields(Intensify& record, FieldVisitor& visit);
 
 template <>
 Intensify read_record<Intensify>(const nlohmann::json& in, RecordReader& reader);

@@ -1,28 +1,20 @@
 #include "core/records/LoadMine.h"
 
-#include <nlohmann/json.hpp>
+#include "core/records/FieldIO.h"
 
 namespace game {
 
-template <>
-LoadMine read_record<LoadMine>(const nlohmann::json& in, RecordReader& reader) {
-    LoadMine r;
-    if (!reader.expect_object(in)) {
-        return r;
-    }
-    reader.read(in, "planet_id", r.planet_id);
-    reader.read(in, "mine_order_id", r.mine_order_id);
-    reader.read(in, "level", r.level);
-    r.extra = reader.unknown_keys(in);
-    return r;
+void visit_fields(LoadMine& r, FieldVisitor& v) {
+    v.number("planet_id", r.planet_id, any_number());
+    v.number("mine_order_id", r.mine_order_id, between(0, 5));
+    v.number("level", r.level, between(1, 20));
 }
 
-nlohmann::json to_json(const LoadMine& r) {
-    nlohmann::json out = r.extra.json();
-    out["planet_id"] = r.planet_id;
-    out["mine_order_id"] = r.mine_order_id;
-    out["level"] = r.level;
-    return out;
+template <>
+LoadMine read_record<LoadMine>(const nlohmann::json& in, RecordReader& reader) {
+    return read_fields<LoadMine>(in, reader);
 }
+
+nlohmann::json to_json(const LoadMine& r) { return write_fields(r); }
 
 }  // namespace game

@@ -1,28 +1,19 @@
 #include "core/records/MinePos.h"
 
-#include <nlohmann/json.hpp>
-
-#include "core/records/JsonNumber.h"
+#include "core/records/FieldIO.h"
 
 namespace game {
 
-template <>
-MinePos read_record<MinePos>(const nlohmann::json& in, RecordReader& reader) {
-    MinePos r;
-    if (!reader.expect_object(in)) {
-        return r;
-    }
-    reader.read(in, "pos_x", r.pos_x);
-    reader.read(in, "pos_y", r.pos_y);
-    r.extra = reader.unknown_keys(in);
-    return r;
+void visit_fields(MinePos& r, FieldVisitor& v) {
+    v.number("pos_x", r.pos_x, between(0, 750));
+    v.number("pos_y", r.pos_y, between(0, 1334));
 }
 
-nlohmann::json to_json(const MinePos& r) {
-    nlohmann::json out = r.extra.json();
-    out["pos_x"] = json_number(r.pos_x);
-    out["pos_y"] = json_number(r.pos_y);
-    return out;
+template <>
+MinePos read_record<MinePos>(const nlohmann::json& in, RecordReader& reader) {
+    return read_fields<MinePos>(in, reader);
 }
+
+nlohmann::json to_json(const MinePos& r) { return write_fields(r); }
 
 }  // namespace game

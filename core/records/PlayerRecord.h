@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/records/ExtraKeys.h"
+#include "core/records/Fields.h"
 #include "core/records/RecordReader.h"
 
 namespace game {
@@ -44,6 +45,9 @@ struct PlayerRecord {
     // Keys the record was read with that the game does not know, written back unchanged.
     ExtraKeys extra{};
 };
+
+// The fields of the record in table order, with the range of each number.
+void visit_fields(PlayerRecord& record, FieldVisitor& visit);
 
 template <>
 PlayerRecord read_record<PlayerRecord>(const nlohmann::json& in, RecordReader& reader);

@@ -1,30 +1,21 @@
 #include "core/records/UnlockingMine.h"
 
-#include <nlohmann/json.hpp>
-
-#include "core/records/JsonNumber.h"
+#include "core/records/FieldIO.h"
 
 namespace game {
 
-template <>
-UnlockingMine read_record<UnlockingMine>(const nlohmann::json& in, RecordReader& reader) {
-    UnlockingMine r;
-    if (!reader.expect_object(in)) {
-        return r;
-    }
-    reader.read(in, "planet_id", r.planet_id);
-    reader.read(in, "mine_order_id", r.mine_order_id);
-    reader.read(in, "left_time", r.left_time);
-    r.extra = reader.unknown_keys(in);
-    return r;
+void visit_fields(UnlockingMine& r, FieldVisitor& v) {
+    // A finished build marks both ids -999, so they have no range of their own.
+    v.number("planet_id", r.planet_id, any_number());
+    v.number("mine_order_id", r.mine_order_id, any_number());
+    v.number("left_time", r.left_time, at_least(0));
 }
 
-nlohmann::json to_json(const UnlockingMine& r) {
-    nlohmann::json out = r.extra.json();
-    out["planet_id"] = r.planet_id;
-    out["mine_order_id"] = r.mine_order_id;
-    out["left_time"] = json_number(r.left_time);
-    return out;
+template <>
+UnlockingMine read_record<UnlockingMine>(const nlohmann::json& in, RecordReader& reader) {
+    return read_fields<UnlockingMine>(in, reader);
 }
+
+nlohmann::json to_json(const UnlockingMine& r) { return write_fields(r); }
 
 }  // namespace game

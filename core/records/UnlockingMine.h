@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/records/ExtraKeys.h"
+#include "core/records/Fields.h"
 #include "core/records/RecordReader.h"
 
 namespace game {
@@ -18,6 +19,9 @@ struct UnlockingMine {
     // Keys the record was read with that the game does not know, written back unchanged.
     ExtraKeys extra{};
 };
+
+// The fields of the record in table order, with the range of each number.
+void visit_fields(UnlockingMine& record, FieldVisitor& visit);
 
 template <>
 UnlockingMine read_record<UnlockingMine>(const nlohmann::json& in, RecordReader& reader);

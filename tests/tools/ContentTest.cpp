@@ -13,8 +13,8 @@
 #include "core/records/MinePos.h"
 #include "core/records/PlayerRecord.h"
 #include "core/records/Role.h"
-#include "tools/lib/IdList.h"
-#include "tools/lib/Validate.h"
+#include "core/records/IdList.h"
+#include "core/validate/Validate.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "core/records/IdList.h"
 #include "core/records/Intensify.h"
 #include "core/records/LoadMine.h"
 #include "core/records/MineKind.h"
@@ -15,7 +17,8 @@ namespace game::sim {
 
 namespace {
 
-const MineKind* kind_of(const std::vector<MineKind>& kinds, int id) {
+const MineKind* kind_of(const std::vector<MineKind>& kinds, std::optional<int> entry) {
+    const int id = entry.value_or(0);
     if (id < 1 || id > static_cast<int>(kinds.size())) return nullptr;
     return &kinds[static_cast<std::size_t>(id - 1)];
 }
@@ -57,7 +60,7 @@ std::vector<MineChoice> mine_choices(const std::vector<Planet>& planets, const s
     std::vector<MineChoice> out;
     for (const Planet& planet : planets) {
         if (planet.is_unlock != 2) continue;
-        const std::vector<int> slots = bound_mine_ids(planet.bind_mine);
+        const auto slots = split_id_list(planet.bind_mine);
         int built_count = 0;
         for (int s = 0; s < static_cast<int>(slots.size()) && s < 6; ++s) {
             const MineKind* kind = kind_of(kinds, slots[static_cast<std::size_t>(s)]);

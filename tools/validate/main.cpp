@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
-#include "tools/lib/Validate.h"
+#include "core/validate/Validate.h"
 
 int main(int argc, char** argv) {
     std::string folder = "file";

@@ -4,8 +4,8 @@
 #include "core/records/Enemy.h"
 #include "core/records/Planet.h"
 #include "core/records/Role.h"
-#include "tools/lib/IdList.h"
-#include "tools/lib/Rules.h"
+#include "core/records/IdList.h"
+#include "core/validate/Rules.h"
 
 namespace game {
 
@@ -26,10 +26,6 @@ std::set<int> reachable_ores(const TableSet& set) {
     return ores;
 }
 
-void check_positive(Findings& out, const std::string& table, int r, const char* field, double value) {
-    if (!(value > 0)) out.add(table, r, field, "must be above 0");
-}
-
 void check_strip(Findings& out, const std::string& table, int r, const char* field, const std::string& name) {
     if (name.empty()) out.add(table, r, field, "names no animation strip");
 }
@@ -42,20 +38,6 @@ void check_units(const TableSet& set, Findings& out) {
         const Role& u = set.roles[i];
         const int r = static_cast<int>(i);
         if (u.role_name.empty()) out.add(role_table, r, "role_name", "the name is empty");
-        if (u.role_type != 0 && u.role_type != 1) out.add(role_table, r, "role_type", "must be 0 (melee) or 1 (ranged)");
-        if (u.role_quality < 1 || u.role_quality > 5) {
-            out.add(role_table, r, "role_quality", "quality " + std::to_string(u.role_quality) + " is outside 1..5");
-        }
-        check_positive(out, role_table, r, "role_health", u.role_health);
-        if (u.role_attack_num < 0) out.add(role_table, r, "role_attack_num", "cannot be negative");
-        if (u.move_speed < 0) out.add(role_table, r, "move_speed", "cannot be negative");
-        check_positive(out, role_table, r, "attack_interval_time", u.attack_interval_time);
-        check_positive(out, role_table, r, "attack_distance", u.attack_distance);
-        if (u.output_limit < 1) out.add(role_table, r, "output_limit", "a unit must hatch at least one egg");
-        check_positive(out, role_table, r, "output_time", u.output_time);
-        if (u.level < 0 || u.level > 5) out.add(role_table, r, "level", "level " + std::to_string(u.level) + " is outside 0..5");
-        if (u.state < 0 || u.state > 3) out.add(role_table, r, "state", "state " + std::to_string(u.state) + " is outside 0..3");
-        if (u.go_time < 0) out.add(role_table, r, "go_time", "cannot be negative");
         if (u.state == 3 && !(u.go_time > 0)) out.add(role_table, r, "go_time", "a deployed unit needs its deploy time");
         if (u.state != 3 && u.go_time > 0) out.add(role_table, r, "go_time", "only a deployed unit has a deploy time");
         check_strip(out, role_table, r, "walk_anima", u.walk_anima);
@@ -81,16 +63,10 @@ void check_units(const TableSet& set, Findings& out) {
         const Enemy& e = set.enemies[i];
         const int r = static_cast<int>(i);
         if (e.enemy_name.empty()) out.add(enemy_table, r, "enemy_name", "the name is empty");
-        if (e.enemy_type != 0 && e.enemy_type != 1) out.add(enemy_table, r, "enemy_type", "must be 0 (melee) or 1 (ranged)");
-        check_positive(out, enemy_table, r, "enemy_health", e.enemy_health);
         if (std::floor(e.enemy_health) != e.enemy_health) out.add(enemy_table, r, "enemy_health", "must be a whole number");
-        if (e.enemy_attack_num < 0 || std::floor(e.enemy_attack_num) != e.enemy_attack_num) {
-            out.add(enemy_table, r, "enemy_attack_num", "must be a whole number of 0 or more");
+        if (std::floor(e.enemy_attack_num) != e.enemy_attack_num) {
+            out.add(enemy_table, r, "enemy_attack_num", "must be a whole number");
         }
-        if (e.move_speed < 0) out.add(enemy_table, r, "move_speed", "cannot be negative");
-        check_positive(out, enemy_table, r, "attack_interval_time", e.attack_interval_time);
-        check_positive(out, enemy_table, r, "attack_distance", e.attack_distance);
-        check_positive(out, enemy_table, r, "output_time", e.output_time);
         check_strip(out, enemy_table, r, "idle_anima", e.idle_anima);
         check_strip(out, enemy_table, r, "walk_anima", e.walk_anima);
         check_strip(out, enemy_table, r, "hit_anima", e.hit_anima);

@@ -3,8 +3,8 @@
 
 #include "core/records/LoadMine.h"
 #include "core/records/UnlockingMine.h"
-#include "tools/lib/IdList.h"
-#include "tools/lib/Rules.h"
+#include "core/records/IdList.h"
+#include "core/validate/Rules.h"
 
 namespace game {
 
@@ -27,13 +27,7 @@ void check_builds(const TableSet& set, Findings& out) {
             out.add(built_table, r, "planet_id", "planet " + std::to_string(m.planet_id) + " does not exist");
             continue;
         }
-        if (m.mine_order_id < 0 || m.mine_order_id > 5) {
-            out.add(built_table, r, "mine_order_id", "slot " + std::to_string(m.mine_order_id) + " is outside 0..5");
-            continue;
-        }
-        if (m.level < 1 || m.level > 20) {
-            out.add(built_table, r, "level", "level " + std::to_string(m.level) + " is outside 1..20");
-        }
+        if (m.mine_order_id < 0 || m.mine_order_id > 5) continue;  // the range check names it
         built.insert({m.planet_id, m.mine_order_id});
         // A finished build puts its ore in the collection book.
         const auto kinds = split_id_list(set.planets[static_cast<std::size_t>(m.planet_id - 1)].bind_mine);
@@ -70,7 +64,6 @@ void check_builds(const TableSet& set, Findings& out) {
             out.add(build_table, r, "mine_order_id", "slot " + std::to_string(b.mine_order_id) + " is outside 0..5");
             continue;
         }
-        if (b.left_time < 0) out.add(build_table, r, "left_time", "the time left is negative");
         if (built.count({b.planet_id, b.mine_order_id})) {
             out.add(build_table, r, "", "the build is still running, but load_mine.json has the slot built");
         }

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
-#include "tools/lib/Finding.h"
-#include "tools/lib/TableSet.h"
+#include "core/validate/Finding.h"
+#include "core/validate/TableSet.h"
 
 namespace game {
 

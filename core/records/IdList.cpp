@@ -1,4 +1,4 @@
-#include "tools/lib/IdList.h"
+#include "core/records/IdList.h"
 
 #include <cctype>
 
@@ -28,6 +28,9 @@ std::optional<int> parse_id(const std::string& part) {
 
 std::vector<std::optional<int>> split_id_list(const std::string& text) {
     std::vector<std::optional<int>> ids;
+    if (text.find_first_not_of(" \t\r\n\f\v") == std::string::npos) {
+        return ids;
+    }
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = text.find(',', start);

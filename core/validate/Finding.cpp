@@ -1,4 +1,4 @@
-#include "tools/lib/Finding.h"
+#include "core/validate/Finding.h"
 
 namespace game {
 

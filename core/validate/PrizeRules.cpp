@@ -1,7 +1,7 @@
 #include <map>
 
 #include "core/records/Gift.h"
-#include "tools/lib/Rules.h"
+#include "core/validate/Rules.h"
 
 namespace game {
 
@@ -15,16 +15,7 @@ void check_prizes(const TableSet& set, Findings& out) {
     for (std::size_t i = 0; i < set.prizes.size(); ++i) {
         const Gift& g = set.prizes[i];
         const int r = static_cast<int>(i);
-        if (g.box_id < 10 || g.box_id > 12) {
-            out.add(prize_table, r, "box_id", "box " + std::to_string(g.box_id) + " is not one of the boxes 10, 11, 12");
-            continue;
-        }
-        if (!is_currency(g.gift_id)) out.add(prize_table, r, "gift_id", "currency " + std::to_string(g.gift_id) + " does not exist");
-        if (!(g.gift_num > 0)) out.add(prize_table, r, "gift_num", "a prize must give more than 0");
-        if (g.gift_quality < 0) out.add(prize_table, r, "gift_quality", "a card frame cannot be negative");
-        if (g.rate_num < 1 || g.rate_num > 100) {
-            out.add(prize_table, r, "rate_num", "threshold " + std::to_string(g.rate_num) + " is outside 1..100");
-        }
+        if (g.box_id < 10 || g.box_id > 12) continue;  // the range check names it
         if (last_rate.count(g.box_id) && g.rate_num <= last_rate[g.box_id]) {
             out.add(prize_table, r, "rate_num", "threshold " + std::to_string(g.rate_num) + " does not rise above the box's previous " +
                                               std::to_string(last_rate[g.box_id]) + ", so this prize is never drawn");

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/records/TableInfo.h"
-#include "tools/lib/Validate.h"
+#include "core/validate/Validate.h"
 
 namespace game {
 namespace {
@@ -154,7 +154,11 @@ TEST(Validator, EachBrokenFixtureYieldsItsFinding) {
         {"event waits on a repeatable one", [](Docs& d) { rec(d, "adventure.json", 10)["unlock_factor"] = 0; },
          "adventure.json", 10, "unlock_factor", "is repeatable"},
         {"event pays an unknown currency", [](Docs& d) { rec(d, "adventure.json", 3)["reward_type_2"] = 14; },
-         "adventure.json", 3, "reward_type_2", "does not exist"},
+         "adventure.json", 3, "reward_type_2", "14 is outside 1..13"},
+        {"ore worth less than nothing", [](Docs& d) { rec(d, "ore.json", 6)["ore_base_value"] = -1; },
+         "ore.json", 6, "ore_base_value", "-1 is not above 0"},
+        {"negative balance", [](Docs& d) { rec(d, "player_data.json", 0)["star_dust"] = -5; },
+         "player_data.json", 0, "star_dust", "-5 is below 0"},
         {"unit needs an ore that does not exist", [](Docs& d) { rec(d, "role.json", 2)["unlock_condition"] = "1,2,3,99"; },
          "role.json", 2, "unlock_condition", "ore 99 does not exist"},
         {"player count disagrees with held planets", [](Docs& d) { rec(d, "player_data.json", 0)["unlock_planet_num"] = 2; },

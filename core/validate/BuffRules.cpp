@@ -5,7 +5,7 @@
 
 #include "core/Buffs.h"
 #include "core/records/Intensify.h"
-#include "tools/lib/Rules.h"
+#include "core/validate/Rules.h"
 
 namespace game {
 
@@ -93,8 +93,8 @@ void check_ranges(const std::vector<Intensify>& buffs, Findings& out) {
                 break;
             case 7:
                 if (lo < 2 || hi > 10) {
-                    out.add(buff_table, r, "intensify_initial_val", "the planet limit runs from " + num_text(value_at(b, 1)) +
-                                                                   " to " + num_text(top_value(b)) +
+                    out.add(buff_table, r, "intensify_initial_val", "the planet limit runs from " + plain_number(value_at(b, 1)) +
+                                                                   " to " + plain_number(top_value(b)) +
                                                                    " but must stay a planet-bar position 2..10");
                 }
                 if (std::floor(lo) != lo || std::floor(hi) != hi || std::floor(b.intensify_lv_val) != b.intensify_lv_val) {
@@ -114,7 +114,7 @@ void check_ranges(const std::vector<Intensify>& buffs, Findings& out) {
         }
     }
     if (type3 >= 100) {
-        out.add(buff_table, -1, "intensify_initial_val", "explore-point time cuts (type 3) add up to " + num_text(type3) +
+        out.add(buff_table, -1, "intensify_initial_val", "explore-point time cuts (type 3) add up to " + plain_number(type3) +
                                                         "% at the top level; they must stay below 100");
     }
     if (type9 >= 100) out.add(buff_table, -1, "intensify_initial_val", "upgrade price cuts (type 9) reach 100%");
@@ -143,8 +143,8 @@ void check_levels(const std::vector<Intensify>& buffs, Findings& out) {
         if (b.intensify_type == 1) {
             if (b.intensify_lv_val != 0) {
                 out.add(buff_table, r, "intensify_lv_val", "an ore-value (type 1) record is bought whole, so its card shows " +
-                                                          num_text(value_at(b, static_cast<int>(i) + 1)) +
-                                                          " while the purchase applies " + num_text(top_value(b)));
+                                                          plain_number(value_at(b, static_cast<int>(i) + 1)) +
+                                                          " while the purchase applies " + plain_number(top_value(b)));
             }
         } else if (b.intensify_type >= 2 && b.intensify_type <= 16 && b.intensify_lv_val == 0) {
             out.add(buff_table, r, "intensify_lv_val", "levels 2 to 6 have the value of level 1, so they cost star dust and change nothing");
@@ -192,8 +192,8 @@ void check_successors(const TableSet& set, Findings& out) {
         const double start = t == 2 ? p.explore_point_limit : p.unlock_planet_limit;
         if (std::min(value_at(b, 1), top_value(b)) <= start) {
             out.add(buff_table, i, "intensify_initial_val",
-                    "a level sets the limit to " + num_text(std::min(value_at(b, 1), top_value(b))) +
-                        ", no more than the player's starting " + num_text(start));
+                    "a level sets the limit to " + plain_number(std::min(value_at(b, 1), top_value(b))) +
+                        ", no more than the player's starting " + plain_number(start));
         }
     }
 }
@@ -226,19 +226,11 @@ void check_buffs(const TableSet& set, Findings& out) {
     for (std::size_t i = 0; i < buffs.size(); ++i) {
         const Intensify& b = buffs[i];
         const int r = static_cast<int>(i);
-        if (b.intensify_type < 1 || b.intensify_type > 16) {
-            out.add(buff_table, r, "intensify_type", "type " + std::to_string(b.intensify_type) + " is outside 1..16");
-            continue;
-        }
+        if (b.intensify_type < 1 || b.intensify_type > 16) continue;  // the range check names it
         types.insert(b.intensify_type);
-        if (b.intensify_unlock_level < 0 || b.intensify_unlock_level > 6) {
-            out.add(buff_table, r, "intensify_unlock_level",
-                    "level " + std::to_string(b.intensify_unlock_level) + " is outside 0..6");
-        }
         if (b.consume_type != 3) {
             out.add(buff_table, r, "consume_type", "only star dust (currency 3) can buy a buff; this one could never be bought");
         }
-        if (!(b.consume_val > 0)) out.add(buff_table, r, "consume_val", "the price must be above 0");
         if (b.intensify_name.empty()) out.add(buff_table, r, "intensify_name", "the name is empty");
         if (b.intensify_desc.find("/n") == std::string::npos) {
             out.add(buff_table, r, "intensify_desc", "has no \"/n\" where the card writes the value");

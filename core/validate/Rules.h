@@ -1,9 +1,9 @@
 #pragma once
-#include <cmath>
 #include <string>
 
-#include "tools/lib/Finding.h"
-#include "tools/lib/TableSet.h"
+#include "core/records/Fields.h"
+#include "core/validate/Finding.h"
+#include "core/validate/TableSet.h"
 
 namespace game {
 
@@ -18,17 +18,10 @@ void check_battles(const TableSet& set, Findings& out);
 void check_units(const TableSet& set, Findings& out);
 void check_prizes(const TableSet& set, Findings& out);
 void check_shop(const TableSet& set, Findings& out);
+// Every number field against the range its record's field list gives it.
+void check_field_ranges(const TableSet& set, Findings& out);
 
 // Small shared wording.
-inline std::string num_text(double value) {
-    if (std::floor(value) == value && std::fabs(value) < 1e15) {
-        return std::to_string(static_cast<long long>(value));
-    }
-    std::string text = std::to_string(value);
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    return text;
-}
-
 inline bool is_currency(int id) { return id >= 1 && id <= 13; }
 
 }  // namespace game

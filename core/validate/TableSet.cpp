@@ -1,4 +1,4 @@
-#include "tools/lib/TableSet.h"
+#include "core/validate/TableSet.h"
 
 #include <fstream>
 #include <sstream>

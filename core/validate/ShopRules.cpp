@@ -1,4 +1,4 @@
-#include "tools/lib/Rules.h"
+#include "core/validate/Rules.h"
 #include "core/records/Adv.h"
 
 namespace game {
@@ -18,17 +18,12 @@ void check_shop(const TableSet& set, Findings& out) {
         const int r = static_cast<int>(i);
         const bool tier = i >= offer_count;
         const bool output_offer = i == 1 || i == 4;  // offers 2 and 5 pay two hours of output
-        if (!is_currency(a.get_id)) out.add(shop_table, r, "get_id", "currency " + std::to_string(a.get_id) + " does not exist");
         if (output_offer && a.get_id != 1) {
             out.add(shop_table, r, "get_id", "the two-hour output offer pays star coins (currency 1)");
         }
         if (!output_offer && !(a.get_num > 0)) out.add(shop_table, r, "get_num", "the offer gives nothing");
         if (!tier && a.title.empty() && !output_offer) out.add(shop_table, r, "title", "the offer has no caption");
-        if (!tier && (a.type < 0 || a.type > 2)) {
-            out.add(shop_table, r, "type", "type " + std::to_string(a.type) + " is not 0 (free), 1 (video) or 2 (gas)");
-        }
         if (!tier && a.sum_counts < 1) out.add(shop_table, r, "sum_counts", "a daily cap below 1 never lets the offer be used");
-        if (a.use_counts < 0) out.add(shop_table, r, "use_counts", "cannot be negative");
         if (tier && a.use_counts > 1) out.add(shop_table, r, "use_counts", "a video tier is either claimed (1) or not (0)");
         if (!tier && a.use_counts > a.sum_counts) {
             out.add(shop_table, r, "use_counts", "used more often today than the daily cap allows");

@@ -17,7 +17,7 @@
 #include "core/records/Role.h"
 #include "core/records/UnlockingMine.h"
 #include "engine/platform/Log.h"
-#include "tools/lib/Finding.h"
+#include "core/validate/Finding.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include "core/records/Battle.h"
 #include "core/records/StarSigns.h"
-#include "tools/lib/Rules.h"
+#include "core/validate/Rules.h"
 
 namespace game {
 
@@ -42,11 +42,9 @@ void check_battles(const TableSet& set, Findings& out) {
             }
             last_seen[b.star_sign_id] = r;
         }
-        if (!(b.base_flood > 0)) out.add(battle_table, r, "base_flood", "the enemy base needs health above 0");
         int groups = 0;
         for (std::size_t g = 0; g < 4; ++g) {
             const std::string n1 = std::to_string(g + 1);
-            if (b.enemy_num[g] < 0) out.add(battle_table, r, "enemy_num_" + n1, "a group cannot send fewer than 0 enemies");
             if (b.enemy_num[g] <= 0) continue;
             ++groups;
             if (b.enemy_id[g] < 0 || b.enemy_id[g] >= static_cast<int>(set.enemies.size())) {
@@ -61,9 +59,7 @@ void check_battles(const TableSet& set, Findings& out) {
                 out.add(battle_table, r, "reward_id_" + n1, "currency " + std::to_string(b.reward_id[s]) +
                                                          " does not exist; use -1 for an empty slot");
             }
-            if (b.reward_num[s] < 0) out.add(battle_table, r, "reward_num_" + n1, "a reward cannot be negative");
         }
-        if (b.is_done != 0 && b.is_done != 1) out.add(battle_table, r, "is_done", "must be 0 or 1");
         if (b.is_done == 0) undone_seen = true;
         if (b.is_done == 1 && undone_seen) {
             out.add(battle_table, r, "is_done", "won before an earlier battle; battles are won in table order");

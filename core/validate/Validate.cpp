@@ -1,6 +1,6 @@
-#include "tools/lib/Validate.h"
+#include "core/validate/Validate.h"
 
-#include "tools/lib/Rules.h"
+#include "core/validate/Rules.h"
 
 namespace game {
 
@@ -9,6 +9,7 @@ std::vector<Finding> validate_tables(const TableSet& set) {
     for (const Finding& f : set.read_findings) {
         out.add(f.table, f.record, f.field, f.message);
     }
+    check_field_ranges(set, out);
     check_planets(set, out);
     check_mines_and_ores(set, out);
     check_builds(set, out);

@@ -5,7 +5,7 @@
 #include "core/EventReward.h"
 #include "core/records/Adventure.h"
 #include "core/records/Intensify.h"
-#include "tools/lib/Rules.h"
+#include "core/validate/Rules.h"
 
 namespace game {
 
@@ -39,10 +39,10 @@ void check_explore_return(const TableSet& set, Findings& out) {
     if (repeatable == 0) return;
     const double expected = points / repeatable;
     if (expected > most_explore_return) {
-        out.add(event_table, -1, "reward_val", "an exploration returns " + num_text(expected) +
+        out.add(event_table, -1, "reward_val", "an exploration returns " + plain_number(expected) +
                                             " explore points on average at the highest event reward factor (" +
-                                            num_text(factor) + "); it must stay at most " +
-                                            num_text(most_explore_return) + " of the point it costs");
+                                            plain_number(factor) + "); it must stay at most " +
+                                            plain_number(most_explore_return) + " of the point it costs");
     }
 }
 
@@ -63,15 +63,7 @@ void check_events(const TableSet& set, Findings& out) {
                 out.add(event_table, i, "adventure_choice_" + n1, "the choice has no text");
             }
             if (e.end[static_cast<std::size_t>(c)].empty()) out.add(event_table, i, "end_" + n1, "the outcome has no text");
-            const int currency = e.reward_type[static_cast<std::size_t>(c)];
-            if (!is_currency(currency)) {
-                out.add(event_table, i, "reward_type_" + n1, "currency " + std::to_string(currency) + " does not exist (1..13)");
-            }
-            if (e.reward_val[static_cast<std::size_t>(c)] < 0) {
-                out.add(event_table, i, "reward_val_" + n1, "a reward cannot be negative");
-            }
         }
-        if (e.is_done != 0 && e.is_done != 1) out.add(event_table, i, "is_done", "must be 0 or 1");
         if (e.is_done == 1 && e.adventure_repeat != 0) {
             out.add(event_table, i, "is_done", "a repeatable event is never marked done");
         }

@@ -2,8 +2,8 @@
 #include <set>
 
 #include "core/records/Planet.h"
-#include "tools/lib/IdList.h"
-#include "tools/lib/Rules.h"
+#include "core/records/IdList.h"
+#include "core/validate/Rules.h"
 
 namespace game {
 
@@ -60,20 +60,9 @@ void check_planets(const TableSet& set, Findings& out) {
             out.add(planet_table, r, "planet_id", "id " + std::to_string(p.planet_id) + " should be " + std::to_string(r + 1) +
                                                ", its position + 1");
         }
-        if (p.planet_lv < 1 || p.planet_lv > 6) {
-            out.add(planet_table, r, "planet_lv", "grade " + std::to_string(p.planet_lv) + " is outside 1..6");
-        }
         if (p.planet_name.empty()) out.add(planet_table, r, "planet_name", "the name is empty");
         if (p.desc.empty()) out.add(planet_table, r, "desc", "the description is empty");
         if (p.background_texture.empty()) out.add(planet_table, r, "background_texture", "no background picture is named");
-        if (p.planet_texture < 0) out.add(planet_table, r, "planet_texture", "a picture frame cannot be negative");
-        if (p.is_unlock < 0 || p.is_unlock > 3) {
-            out.add(planet_table, r, "is_unlock", "state " + std::to_string(p.is_unlock) + " is not one of 0, 1, 2, 3");
-        }
-        if (p.is_click_reward != 0 && p.is_click_reward != 1) {
-            out.add(planet_table, r, "is_click_reward", "must be 0 or 1");
-        }
-        if (p.income < 0) out.add(planet_table, r, "income", "the harvest pool is negative");
         if (p.is_unlock == 2) {
             if (p.unlock_order < 1) {
                 out.add(planet_table, r, "unlock_order", "a held planet needs a place 1 or more on the planet bar");
