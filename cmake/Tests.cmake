@@ -38,6 +38,10 @@ foreach(d ${test_dirs})
   set_tests_properties(${tname} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endforeach()
 
+# file/ holds exactly what the content generator makes from its model and config/growth.json.
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+add_test(NAME content_tables COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/content/generate.py --check)
+
 # The desktop entry and the AppStream file pass Debian's own checkers, where installed.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)

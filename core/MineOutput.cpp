@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "core/GrowthRule.h"
 #include "core/Mining.h"
 #include "core/records/IdList.h"
 
 namespace game {
 
 double mine_ore_value(double base_value, double value_factor, int level) {
-    return base_value * value_factor * std::pow(1.08, level - 1);
+    return base_value * value_factor * std::pow(ore_value_per_level, level - 1);
 }
 
 namespace {

@@ -11,7 +11,8 @@ namespace game {
 
 class Mining;
 
-// Value of one ore: base value x value factor x 1.08^(level - 1).
+// Value of one ore: base value x value factor x ore_value_per_level^(level - 1), the rise of
+// config/growth.json (1.08).
 double mine_ore_value(double base_value, double value_factor, int level);
 
 // Star coins per second of the built mines on held planets at their levels, before buffs.

@@ -4,6 +4,7 @@
 
     python3 tools/content/generate.py            # writes file/*.json
     python3 tools/content/generate.py --report   # also prints the early-game figures
+    python3 tools/content/generate.py --check    # exits 1 if file/ differs from what it makes
 
 The texts live in content_text.py; the numbers are made here so that every curve comes
 from a few named constants.
@@ -12,12 +13,17 @@ import json
 import math
 import os
 import sys
+import tempfile
 
 from content_text import (ENEMIES, EVENTS, GRADE_NAMES, ORES, PLANETS, QUALITY_COLOUR_NAMES,
                           ROLES, STAGES, STAR_SIGNS)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "file")
+
+# The per-level growth rule, which the game is built with too (config/growth.json).
+with open(os.path.join(ROOT, "config", "growth.json"), encoding="utf-8") as growth_file:
+    GROWTH = json.load(growth_file)
 
 GRADES = 6
 BLOCK = 6                  # planets per grade block
@@ -27,11 +33,12 @@ KINDS = len(ORES)          # mine kinds, one ore each
 FIRST_RATE = 0.8           # coins per second of mine kind 1 at level 1
 RATE_STEP = 2.1            # each next kind earns this much more at level 1
 INTERVAL_AT_20 = 0.55      # the level-20 interval as a share of the level-1 interval
-UPGRADE_SECONDS = 20       # first upgrade price in seconds of the kind's level-1 output
-UPGRADE_STEP = 1.45        # price rise per level
+ORE_VALUE_STEP = GROWTH["ore_value_per_level"]         # ore value rise per level
+UPGRADE_SECONDS = GROWTH["first_upgrade_seconds"]      # first upgrade price in seconds of the kind's level-1 output
+UPGRADE_STEP = GROWTH["upgrade_price_per_level"]       # price rise per level
 # The mine that comes built climbs more gently, so the first player reaches its level 20,
 # and with it the tenth gas for a second planet, well inside the first hour.
-FIRST_KIND_UPGRADE_STEP = 1.32
+FIRST_KIND_UPGRADE_STEP = GROWTH["first_kind_upgrade_price_per_level"]
 UNLOCK_SECONDS = 90        # unlock price in seconds of the kind's level-1 output ...
 UNLOCK_STEP = 1.28         # ... times this per kind rank
 BUILD_SECONDS = 15         # build time = BUILD_SECONDS * (rank + 1) ^ BUILD_POWER
@@ -81,7 +88,7 @@ def build_time(rank):
 
 
 def mine_rate(rank, level):
-    return ore_value(rank) * 1.08 ** (level - 1) / interval(rank, level)
+    return ore_value(rank) * ORE_VALUE_STEP ** (level - 1) / interval(rank, level)
 
 
 # --- planets ----------------------------------------------------------------------------
@@ -386,9 +393,9 @@ def whole(value):
     return value
 
 
-def write(name, rows):
+def write(out, name, rows):
     rows = [{k: whole(v) for k, v in r.items()} for r in rows]
-    path = os.path.join(OUT, name)
+    path = os.path.join(out, name)
     with open(path, "w", encoding="utf-8") as f:
         f.write('{"data": [\n')
         f.write(",\n".join(json.dumps(r, ensure_ascii=False) for r in rows))
@@ -455,22 +462,53 @@ def report():
     print("levels after 8 h:", [p[1] for p in slots])
 
 
+TABLES = ["planet.json", "mine.json", "ore.json", "mine_pos.json", "load_mine.json", "unlocking_mine.json",
+          "player_data.json", "intensify.json", "adventure.json", "battle.json", "role.json", "enemy.json",
+          "gift.json", "adv.json"]
+
+
+def write_all(out):
+    os.makedirs(out, exist_ok=True)
+    write(out, "planet.json", planets())
+    write(out, "mine.json", mines())
+    write(out, "ore.json", ores())
+    write(out, "mine_pos.json", [{"pos_x": x, "pos_y": y} for x, y in MINE_POS])
+    write(out, "load_mine.json", [{"planet_id": 1, "mine_order_id": 0, "level": 1}])
+    write(out, "unlocking_mine.json", [])
+    write(out, "player_data.json", [player()])
+    write(out, "intensify.json", intensify())
+    write(out, "adventure.json", adventures())
+    write(out, "battle.json", battles())
+    write(out, "role.json", roles())
+    write(out, "enemy.json", enemies())
+    write(out, "gift.json", gifts())
+    write(out, "adv.json", advs())
+
+
+def check():
+    """Makes the tables in a scratch folder and names every one that file/ holds otherwise."""
+    with tempfile.TemporaryDirectory() as scratch:
+        write_all(scratch)
+        differ = []
+        for name in TABLES:
+            shipped = os.path.join(OUT, name)
+            with open(os.path.join(scratch, name), "rb") as made:
+                made_bytes = made.read()
+            if not os.path.exists(shipped):
+                differ.append(name + " (missing)")
+                continue
+            with open(shipped, "rb") as f:
+                if f.read() != made_bytes:
+                    differ.append(name)
+    for name in differ:
+        print("file/%s differs from what tools/content/generate.py makes" % name)
+    return 1 if differ else 0
+
+
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    write("planet.json", planets())
-    write("mine.json", mines())
-    write("ore.json", ores())
-    write("mine_pos.json", [{"pos_x": x, "pos_y": y} for x, y in MINE_POS])
-    write("load_mine.json", [{"planet_id": 1, "mine_order_id": 0, "level": 1}])
-    write("unlocking_mine.json", [])
-    write("player_data.json", [player()])
-    write("intensify.json", intensify())
-    write("adventure.json", adventures())
-    write("battle.json", battles())
-    write("role.json", roles())
-    write("enemy.json", enemies())
-    write("gift.json", gifts())
-    write("adv.json", advs())
+    if "--check" in sys.argv:
+        sys.exit(check())
+    write_all(OUT)
     if "--report" in sys.argv:
         report()
 
