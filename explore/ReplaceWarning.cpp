@@ -7,6 +7,7 @@
 #include "core/MineOutput.h"
 #include "core/Mining.h"
 #include "core/UiStyle.h"
+#include "core/records/IdList.h"
 #include "core/records/LoadMine.h"
 #include "core/records/MineKind.h"
 #include "core/records/Ore.h"
@@ -22,14 +23,14 @@ std::vector<LostMine> built_mines_of(Mining& hub, int planet_id) {
     std::vector<LostMine> out;
     const auto planets = hub.read<Planet>(hub.planet_file);
     const auto kinds = hub.read<MineKind>(hub.mine_file);
-    std::vector<int> bound;
+    std::vector<std::optional<int>> bound;
     for (const Planet& p : planets)
-        if (p.planet_id == planet_id) bound = bound_mine_ids(p.bind_mine);
+        if (p.planet_id == planet_id) bound = split_id_list(p.bind_mine);
     for (const LoadMine& m : hub.read<LoadMine>(hub.load_mine)) {
         if (m.planet_id != planet_id) continue;
         LostMine lost{m.mine_order_id, m.level, "矿场"};
         if (m.mine_order_id >= 0 && m.mine_order_id < static_cast<int>(bound.size())) {
-            const int kind_id = bound[static_cast<std::size_t>(m.mine_order_id)];
+            const int kind_id = bound[static_cast<std::size_t>(m.mine_order_id)].value_or(0);
             if (kind_id >= 1 && kind_id <= static_cast<int>(kinds.size())) {
                 const std::string name = kinds[static_cast<std::size_t>(kind_id - 1)].mine_name;
                 const std::string coloured = hub._ore_color(kinds[static_cast<std::size_t>(kind_id - 1)].mine_id, name);

@@ -267,10 +267,10 @@ TEST_F(ExploreScreenTest, GivingUpAPlanetWithBuiltMinesShowsWhatIsLostAndAsksFir
     EXPECT_FALSE(shown("ExploreScreen/ReplaceSelect"));
     EXPECT_EQ(table<Planet>()[1].is_unlock, 2);
     const auto kinds = table<MineKind>();
-    const auto bound = bound_mine_ids(table<Planet>()[1].bind_mine);
+    const auto bound = split_id_list(table<Planet>()[1].bind_mine);
     const std::string mines = in_screen<engine::RichText>("WarningMines")->plain_text();
-    EXPECT_EQ(mines, "Lv.12 " + kinds[static_cast<std::size_t>(bound[0] - 1)].mine_name + "    Lv.3 " +
-                         kinds[static_cast<std::size_t>(bound[1] - 1)].mine_name);
+    EXPECT_EQ(mines, "Lv.12 " + kinds[static_cast<std::size_t>(*bound.at(0) - 1)].mine_name + "    Lv.3 " +
+                         kinds[static_cast<std::size_t>(*bound.at(1) - 1)].mine_name);
     const double live = find_as<OfflineIncomeDialog>("MainScene/OfflineIncomeDialog")->live_planet_output(2);
     EXPECT_GT(live, 0);
     EXPECT_EQ(in_screen<engine::Label>("WarningIncome")->text, "星币产出 -" + hub().number_text(live) + "/s");
