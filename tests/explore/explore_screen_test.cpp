@@ -13,6 +13,7 @@
 #include "core/records/PlayerRecord.h"
 #include "engine/ui/RichText.h"
 #include "core/MineOutput.h"
+#include "core/records/IdList.h"
 #include "core/records/LoadMine.h"
 #include "explore/ReplacePicker.h"
 #include "mining/OfflineIncomeDialog.h"
