@@ -12,8 +12,12 @@ double SystemClock::now() const {
 }
 
 std::string utc_date(double unix_seconds) {
+    // Past about 1e17 days (far beyond 64-bit time) the day would not fit the arithmetic
+    // below, and casting a larger double to an integer is undefined.
+    const double day = std::floor(unix_seconds / 86400.0);
+    if (!std::isfinite(day) || std::fabs(day) > 1e17) return "";
     // Civil-from-days (Howard Hinnant), so no time zone or locale is involved.
-    long long days = static_cast<long long>(std::floor(unix_seconds / 86400.0));
+    long long days = static_cast<long long>(day);
     days += 719468;
     const long long era = (days >= 0 ? days : days - 146096) / 146097;
     const long long doe = days - era * 146097;

@@ -29,7 +29,8 @@ private:
     double m_now;
 };
 
-// The UTC calendar date of a Unix time, as YYYY-MM-DD.
+// The UTC calendar date of a Unix time, as YYYY-MM-DD (proleptic Gregorian, so years may
+// have more digits or a sign); empty for a time that is not finite or lies beyond 1e17 days.
 std::string utc_date(double unix_seconds);
 
 }  // namespace engine

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
-#include "core/Buffs.h"
 #include "core/DailyReset.h"
 #include "core/records/Tables.h"
-#include "mining/OfflineAbsence.h"
+#include "engine/platform/Clock.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -30,21 +30,25 @@ protected:
 
 TEST_F(ClockFaultTest, IncomeAndPointsStayInRangeAndTheDailyResetHappensOnce) {
     const double day = 86400;
+    // What the time away pays: nothing (under five minutes, or the clock went back) or the
+    // cap, which for a new player without the offline buff is one hour of output.
+    enum Pay { nothing, one_hour };
     struct Case {
         const char* what;
         double at;
+        Pay pays;
         bool resets;
     };
     const double start = start_time + 3600;  // 01:00 UTC
     const Case cases[] = {
-        {"set back a day", start - day, false},
-        {"a minute later, same day", start + 60, false},
-        {"across midnight UTC", start + 23 * 3600, true},
-        {"jumped a month on", start + 31 * day, true},
-        {"the last second of 32-bit time", 2147483647.0, true},
-        {"past 32-bit time", 2147483648.0 + day, true},
-        {"near the end of 64-bit time", 9.2e18, true},
-        {"before 1970", -1e9, false},
+        {"set back a day", start - day, nothing, false},
+        {"a minute later, same day", start + 60, nothing, false},
+        {"across midnight UTC", start + 23 * 3600, one_hour, true},
+        {"jumped a month on", start + 31 * day, one_hour, true},
+        {"the last second of 32-bit time", 2147483647.0, one_hour, true},
+        {"past 32-bit time", 2147483648.0 + day, one_hour, true},
+        {"near the end of 64-bit time", 9.2e18, one_hour, true},
+        {"before 1970", -1e9, nothing, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -61,12 +65,11 @@ TEST_F(ClockFaultTest, IncomeAndPointsStayInRangeAndTheDailyResetHappensOnce) {
         press("OfflineIncomeDialog/OffCloseButton");
         advance(0.5);
         const PlayerRecord after = player();
-        const double cap = offline_income(offline_cap_minutes(buff_type_value(game->hub(), BuffType::offline_cap)),
-                                          before.s_output_sum > 0 ? before.s_output_sum : after.s_output_sum);
+        const double rate = after.s_output_sum;  // the mines' output, kept when the game was left
+        ASSERT_GT(rate, 0);
         const double paid = after.star_coin - before.star_coin;
+        EXPECT_NEAR(paid, c.pays == one_hour ? 3600 * rate : 0, 1e-6 * rate);
         EXPECT_TRUE(std::isfinite(after.star_coin));
-        EXPECT_GE(paid, 0);
-        EXPECT_LE(paid, cap + 1e-6);
         EXPECT_GE(after.explore_point, 0);
         EXPECT_LE(after.explore_point, after.explore_point_limit);
         EXPECT_EQ(after.sum_adv_counts, c.resets ? 0 : 3);
@@ -89,6 +92,26 @@ TEST(DailyResetDay, MovesOnlyForward) {
         {std::nan(""), t, true}, {t, 9.2e18, true}, {9.2e18, t, false}, {-1e300, t, true},
     };
     for (const auto& c : cases) EXPECT_EQ(is_past_reset_day(c.last, c.now), c.past) << c.last << " -> " << c.now;
+}
+
+TEST(UtcDate, NamesTheCalendarDayEvenFarOutAndNothingPastIt) {
+    struct Case { double unix; const char* date; };
+    const Case cases[] = {
+        {0, "1970-01-01"},
+        {-1, "1969-12-31"},
+        {951782400, "2000-02-29"},
+        {2147483647, "2038-01-19"},
+        {253402300799, "9999-12-31"},
+        {-62135596801, "0000-12-31"},
+        {9.2e18, "291536396232-08-31"},
+        {9223372036854775807.0, "292277026596-12-04"},
+        {-9223372036854775808.0, "-292277022657-01-27"},
+        {1e300, ""},
+        {-1e300, ""},
+        {std::numeric_limits<double>::infinity(), ""},
+        {std::nan(""), ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::utc_date(c.unix), c.date) << c.unix;
 }
 
 }  // namespace
