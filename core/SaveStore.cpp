@@ -19,8 +19,30 @@ std::optional<nlohmann::json> SaveStore::load_json_file(const std::string& path)
         m_log.line("文件转换为字典错误: " + path);
         return std::nullopt;
     }
-    m_cache[path] = doc;
+    keep_copy(path, doc);
     return doc;
+}
+
+void SaveStore::keep_copy(const std::string& path, const nlohmann::json& doc) {
+    m_cache[path] = doc;
+    m_typed.erase(path);
+}
+
+void SaveStore::drop_copy(const std::string& path) {
+    m_cache.erase(path);
+    m_typed.erase(path);
+}
+
+std::shared_ptr<const void> SaveStore::typed_copy(const std::string& path, std::type_index type) const {
+    auto it = m_typed.find(path);
+    if (it == m_typed.end()) return nullptr;
+    for (const auto& [t, records] : it->second)
+        if (t == type) return records;
+    return nullptr;
+}
+
+void SaveStore::keep_typed_copy(const std::string& path, std::type_index type, std::shared_ptr<const void> records) {
+    if (m_cache.count(path)) m_typed[path].emplace_back(type, std::move(records));
 }
 
 bool SaveStore::encode(const std::string& path, const nlohmann::json& doc, std::string& text) {
@@ -56,7 +78,7 @@ void SaveStore::failed(const std::string& reason) {
 
 void SaveStore::remember(const std::string& path, const nlohmann::json& doc) {
     ++m_writes;
-    m_cache[path] = doc;
+    keep_copy(path, doc);
     m_reported.erase(path);
 }
 
@@ -78,7 +100,7 @@ bool SaveStore::save_json_file(const std::string& path, const nlohmann::json& up
     // A later write must not be undone by an unfinished journal replayed at the next start.
     if (!finish_pending()) return false;
     if (!replace_file(path, text)) {
-        m_cache.erase(path);
+        drop_copy(path);
         return false;
     }
     remember(path, update_data);
@@ -113,7 +135,7 @@ bool SaveStore::commit(const Tables& tables) {
     if (!replace_tables(tables, texts)) {
         // The journal stays and finishes the commit at the next start; this run already
         // reads the new contents from the copy.
-        for (const auto& [path, doc] : tables) m_cache[path] = doc;
+        for (const auto& [path, doc] : tables) keep_copy(path, doc);
         m_pending = tables;
         m_log.line("a table of the commit could not be replaced; " + m_journal + " finishes it at the next start");
         return true;

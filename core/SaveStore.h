@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -43,13 +45,18 @@ public:
     bool recover_journal(const std::set<std::string>& table_paths);
 
     // Typed access: a missing or unreadable table gives no records.
+    // Records come from a decoded copy kept per table and record type, so a per-frame
+    // reader pays a copy, not a decode; any change to the table drops that copy.
     template <class R>
     std::vector<R> read(const std::string& path) {
+        if (auto typed = typed_copy(path, typeid(R))) return *static_cast<const std::vector<R>*>(typed.get());
         auto doc = load_json_file(path);
         if (!doc) return {};
         // A bad field is reported once per version of the file, not at every read of it.
         const bool first = m_reported.insert(path).second;
-        return read_table<R>(*doc, R::table_file, first ? m_log : m_quiet);
+        auto records = read_table<R>(*doc, R::table_file, first ? m_log : m_quiet);
+        keep_typed_copy(path, typeid(R), std::make_shared<const std::vector<R>>(records));
+        return records;
     }
     template <class R>
     bool write(const std::string& path, const std::vector<R>& records) {
@@ -67,7 +74,7 @@ public:
     bool exists(const std::string& path) const;
     // Drops the cached copy, so the next read goes to the file.
     void forget(const std::string& path) {
-        m_cache.erase(path);
+        drop_copy(path);
         m_reported.erase(path);
     }
 
@@ -92,12 +99,18 @@ private:
     bool replace_tables(const Tables& tables, const std::vector<std::string>& texts);
     void remember(const std::string& path, const nlohmann::json& doc);
     void failed(const std::string& reason);
+    void keep_copy(const std::string& path, const nlohmann::json& doc);
+    void drop_copy(const std::string& path);
+    std::shared_ptr<const void> typed_copy(const std::string& path, std::type_index type) const;
+    void keep_typed_copy(const std::string& path, std::type_index type, std::shared_ptr<const void> records);
     void drop_journal();
     // Finishes a commit whose journal is written but whose tables were not all replaced.
     bool finish_pending();
 
     engine::Log& m_log;
     std::map<std::string, nlohmann::json> m_cache;
+    // Decoded records of a cached table, by record type; only valid with its m_cache entry.
+    std::map<std::string, std::vector<std::pair<std::type_index, std::shared_ptr<const void>>>> m_typed;
     std::set<std::string> m_reported;
     engine::Log m_quiet;
     std::string m_journal;

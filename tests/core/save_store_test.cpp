@@ -92,3 +92,42 @@ TEST_F(StoreTest, ABadFieldIsReportedOncePerVersionOfTheFile) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// Records are served from a decoded copy: every way a table changes must show at the next
+// typed read, or a reader would act on a stale balance.
+TEST_F(StoreTest, TypedReadsFollowEveryWayATableChanges) {
+    SaveStore store(log);
+    const std::string file = path("player_data.json");
+    auto coins = [&] { return store.read<PlayerRecord>(file).at(0).star_coin; };
+    auto raw = [](double coins) { return nlohmann::json{{"data", {{{"star_coin", coins}}}}}; };
+    ASSERT_TRUE(store.save_json_file(file, raw(1)));
+    EXPECT_EQ(coins(), 1);
+    store.write(file, std::vector<PlayerRecord>{PlayerRecord{}});
+    EXPECT_EQ(coins(), 0);
+    store.change<PlayerRecord>(file, [](std::vector<PlayerRecord>& p) {
+        p[0].star_coin = 7;
+        return true;
+    });
+    EXPECT_EQ(coins(), 7);
+    ASSERT_TRUE(store.commit({{file, raw(8)}, {path("other.json"), {{"data", nlohmann::json::array()}}}}));
+    EXPECT_EQ(coins(), 8);
+    write_raw("player_data.json", R"({"data":[{"star_coin":9}]})");
+    EXPECT_EQ(coins(), 8);  // the store is the only writer: its copy stands until forgotten
+    store.forget(file);
+    EXPECT_EQ(coins(), 9);
+    // A copy handed out is the caller's: changing it changes nothing kept.
+    auto mine = store.read<PlayerRecord>(file);
+    mine[0].star_coin = 100;
+    EXPECT_EQ(coins(), 9);
+    // A failed write drops the copy, so the next read goes back to the file as it stands.
+    std::filesystem::create_directory(path("player_data.json.tmp"));
+    EXPECT_FALSE(store.save_json_file(file, raw(10)));
+    std::filesystem::remove(path("player_data.json.tmp"));
+    EXPECT_EQ(coins(), 9);
+}
+
+}  // namespace
+}  // namespace game
