@@ -26,6 +26,8 @@ ExploreTimer::ExploreTimer(Mining& hub) : engine::Timer("ExploreTimer", base_per
             set_wait_time(m_period);
         }
     });
+    // A screen that just opened shows nothing yet: tell it at the next frame.
+    hub.events.open_explore.connect(life(), [this] { m_told.reset(); });
     apply_limit_buff();
     catch_up();
 }
@@ -76,12 +78,14 @@ void ExploreTimer::catch_up() {
 
 void ExploreTimer::process(double dt) {
     const PlayerRecord player = m_hub.player();
-    if (player.explore_point < player.explore_point_limit) {
-        set_hold(false);
-        m_hub.events.add_explore_point.emit(time_left());
-    } else {
-        set_hold(true);
-        m_hub.events.add_explore_point.emit(-1);
+    const bool counting = player.explore_point < player.explore_point_limit;
+    set_hold(!counting);
+    const double told = counting ? time_left() : -1;
+    // Raised when the label it feeds would change, not every frame.
+    const ShownPoints shown = shown_points(player.explore_point, player.explore_point_limit, told);
+    if (!m_told || *m_told != shown) {
+        m_told = shown;
+        m_hub.events.add_explore_point.emit(told);
     }
     if (m_remainder > 0) {
         // The shortened first cycle is running; the ones after it take the full period.

@@ -1,7 +1,10 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
+#include <optional>
+
 #include "engine/scene/Timer.h"
+#include "explore/PointLabelText.h"
 
 namespace game {
 
@@ -9,8 +12,8 @@ class Mining;
 
 // The explore-point timer, a fixed panel of the main screen alive for the whole run. It is
 // itself the repeating countdown: one point per period while the stock is below the limit,
-// held (keeping its time left) while it is not. It raises `add_explore_point` every frame,
-// and `catch_up()` credits the time spent away. `time_left()` (from engine::Timer) is what
+// held (keeping its time left) while it is not. It raises `add_explore_point` whenever the
+// point label would show something else (stock, limit or whole second), and `catch_up()` credits the time spent away. `time_left()` (from engine::Timer) is what
 // the offline dialog saves as `explore_left_time` on leaving.
 class ExploreTimer : public engine::Timer {
 public:
@@ -37,6 +40,7 @@ private:
     void on_cycle_end();
 
     Mining& m_hub;
+    std::optional<ShownPoints> m_told;  // what add_explore_point last told
     double m_period = base_period;
     int m_remainder = 0;
 };

@@ -9,12 +9,16 @@ namespace {
 long long whole(double v) { return std::isfinite(v) ? static_cast<long long>(std::floor(v)) : 0; }
 }  // namespace
 
+ShownPoints shown_points(double stock, int limit, double time_left) {
+    return {whole(stock), limit, time_left == -1 ? -1 : std::max(0LL, whole(time_left))};
+}
+
 std::string explore_point_text(double stock, int limit, double time_left) {
-    std::string out = std::to_string(whole(stock)) + "/" + std::to_string(limit);
-    if (time_left == -1) return out;
-    const long long seconds = std::max(0LL, whole(time_left));
+    const ShownPoints shown = shown_points(stock, limit, time_left);
+    std::string out = std::to_string(shown.stock) + "/" + std::to_string(shown.limit);
+    if (shown.seconds == -1) return out;
     char clock[32];
-    std::snprintf(clock, sizeof clock, " [%02lld:%02lld]", seconds / 60, seconds % 60);
+    std::snprintf(clock, sizeof clock, " [%02lld:%02lld]", shown.seconds / 60, shown.seconds % 60);
     return out + clock;
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/Currency.h"
 #include "core/records/Intensify.h"
@@ -153,6 +155,29 @@ TEST_F(ExploreTimerTest, FullStockHoldsTheCountdownUntilAPointIsSpent) {
     EXPECT_NEAR(told.back(), held - 9, 1e-9);  // told before the step of the frame
     run(held - 10);
     EXPECT_EQ(stock(), 10);
+}
+
+// The main screen's timer, frame by frame: it tells the label when what the label shows
+// would change (a whole second, the stock, the limit), and again for a screen just opened.
+TEST_F(ExploreTimerTest, TellsTheLabelOnlyWhenWhatItShowsChanges) {
+    std::vector<double> told;
+    engine::ScopedConnection c = hub().events.add_explore_point.connect([&](double t) { told.push_back(t); });
+    set_player(3, 10, now, 120);
+    advance(3.0);  // 180 frames
+    EXPECT_GE(told.size(), 3u);
+    EXPECT_LE(told.size(), 5u);
+    for (std::size_t i = 1; i < told.size(); ++i) EXPECT_LT(std::floor(told[i]), std::floor(told[i - 1]));
+    told.clear();
+    ASSERT_TRUE(hub().is_update_currency(explore_point_id, opt_spend, 1));
+    advance(1.0 / 60);
+    EXPECT_EQ(told.size(), 1u);  // the stock changed within the second
+    edit_stock(10);
+    told.clear();
+    advance(5.0);
+    EXPECT_EQ(told, std::vector<double>{-1});  // at the cap the label stands still
+    hub().events.open_explore.emit();
+    advance(1.0 / 60);
+    EXPECT_EQ(told, (std::vector<double>{-1, -1}));
 }
 
 TEST_F(ExploreTimerTest, StockAboveTheLimitStaysWhileRunningAndCountdownHolds) {

@@ -127,7 +127,7 @@ TEST_F(CurrencyBarTest, DrawnAboveEveryScreenAndSettingsRaisesNothing) {
     EXPECT_GT(find("CurrencyBar")->canvas_layer, 10);
     clear_records();
     ASSERT_TRUE(press("EnterMusicSettings"));
-    // The explore timer reports its countdown every frame; nothing else may be raised.
+    // The explore timer reports its countdown as it changes; nothing else may be raised.
     for (const auto& e : raised_events()) EXPECT_EQ(e, "add_explore_point");
 }
 
