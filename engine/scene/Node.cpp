@@ -32,6 +32,7 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
     }
     raw->m_parent = this;
     m_children.push_back(std::move(child));
+    for (int w : {process_walk, physics_walk}) add_busy_below(w, raw->m_busy_below[w]);
     if (m_tree) raw->set_tree(m_tree);
     on_children_changed();
     return raw;
@@ -43,6 +44,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     if (it == m_children.end()) return nullptr;
     std::unique_ptr<Node> owned = std::move(*it);
     m_children.erase(it);
+    for (int w : {process_walk, physics_walk}) add_busy_below(w, -owned->m_busy_below[w]);
     owned->m_parent = nullptr;
     if (m_tree) owned->set_tree(nullptr);
     on_children_changed();
@@ -185,6 +187,7 @@ void Node::start(Task task) {
     auto h = task.handle();
     slot->task = std::move(task);
     m_tasks.push_back(std::move(slot));
+    refresh_busy();
     h.resume();
 }
 
@@ -197,11 +200,32 @@ int Node::running_task_count() const {
 
 void Node::schedule(double seconds, std::function<void()> fn) {
     m_scheduled.push_back({seconds, std::move(fn)});
+    refresh_busy();
 }
 
 Tween* Node::create_tween() {
     m_tweens.push_back(std::make_unique<Tween>());
+    refresh_busy();
     return m_tweens.back().get();
+}
+
+bool Node::busy_self(int walk) const {
+    if (!m_plain[walk]) return true;
+    return walk == process_walk && (!m_scheduled.empty() || !m_tweens.empty() || !m_tasks.empty());
+}
+
+void Node::refresh_busy() {
+    for (int w : {process_walk, physics_walk}) {
+        const bool busy = busy_self(w);
+        if (busy == m_counted_busy[w]) continue;
+        m_counted_busy[w] = busy;
+        add_busy_below(w, busy ? 1 : -1);
+    }
+}
+
+void Node::add_busy_below(int walk, int delta) {
+    if (delta == 0) return;
+    for (Node* n = this; n; n = n->m_parent) n->m_busy_below[walk] += delta;
 }
 
 void Node::kill_tweens() {
@@ -240,6 +264,7 @@ void Node::internal_process(double dt) {
     }
     if (!m_tasks.empty())
         std::erase_if(m_tasks, [](const std::unique_ptr<TaskSlot>& t) { return t->task.done(); });
+    refresh_busy();
 }
 
 void Node::set_tree(SceneTree* tree) {

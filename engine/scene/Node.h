@@ -92,8 +92,10 @@ public:
     Vec2 to_local(Vec2 global) const;
 
     // --- frames ---------------------------------------------------------------------
-    virtual void process(double dt) {}
-    virtual void physics_process(double dt) {}
+    // The base versions only note that the node has nothing of its own to do each frame, so
+    // the tree walks can pass it (and a subtree of such nodes) by.
+    virtual void process(double dt) { m_plain[process_walk] = true; }
+    virtual void physics_process(double dt) { m_plain[physics_walk] = true; }
     virtual void draw(Renderer& r) const {}
     // Children drawn clipped to this rectangle (global design units) when set.
     virtual bool clip_rect(Rect& out) const { return false; }
@@ -153,6 +155,11 @@ public:
 private:
     friend class SceneTree;
     void set_tree(SceneTree* tree);
+    enum Walk { process_walk = 0, physics_walk = 1 };
+    bool busy_self(int walk) const;
+    // Re-counts this node's own per-frame work after it may have changed.
+    void refresh_busy();
+    void add_busy_below(int walk, int delta);
 
     std::string m_name;
     Node* m_parent = nullptr;
@@ -161,6 +168,11 @@ private:
     std::vector<std::string> m_groups;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
     bool m_queued_free = false;
+    // Per walk: its own frame hook is the base one (learnt at its first call), whether it
+    // counts itself as busy, and how many busy nodes its subtree holds, itself included.
+    bool m_plain[2] = {false, false};
+    bool m_counted_busy[2] = {true, true};
+    int m_busy_below[2] = {1, 1};
 
     struct TaskSlot {
         std::shared_ptr<int> life;

@@ -33,30 +33,44 @@ void SceneTree::frame(double dt) {
 
 void SceneTree::process_node(Node* node, double dt) {
     if (node->is_queued_for_deletion()) return;
-    Life alive = node->life();
-    node->internal_process(dt);
-    if (alive.expired() || node->is_queued_for_deletion()) return;
-    node->process(dt);
-    if (alive.expired()) return;
-    walk_children(node, [this, dt](Node* c) { process_node(c, dt); });
+    if (node->m_counted_busy[Node::process_walk]) {
+        Life alive = node->life();
+        node->internal_process(dt);
+        if (alive.expired() || node->is_queued_for_deletion()) return;
+        node->process(dt);
+        if (alive.expired()) return;
+        node->refresh_busy();
+    }
+    walk_children(node, Node::process_walk, [this, dt](Node* c) { process_node(c, dt); });
 }
 
 void SceneTree::physics_node(Node* node, double dt) {
     if (node->is_queued_for_deletion()) return;
-    Life alive = node->life();
-    node->physics_process(dt);
-    if (alive.expired()) return;
-    walk_children(node, [this, dt](Node* c) { physics_node(c, dt); });
+    if (node->m_counted_busy[Node::physics_walk]) {
+        Life alive = node->life();
+        node->physics_process(dt);
+        if (alive.expired()) return;
+        node->refresh_busy();
+    }
+    walk_children(node, Node::physics_walk, [this, dt](Node* c) { physics_node(c, dt); });
 }
 
 template <class Visit>
-void SceneTree::walk_children(Node* node, Visit visit) {
+void SceneTree::walk_children(Node* node, int walk, Visit visit) {
     // Children may be added, removed or reordered while we walk: walk by index, and go on
     // after wherever the child just visited now stands, so a removal skips no sibling.
-    Life alive = node->life();
+    // Subtrees with nothing to do this walk are passed by.
     auto& kids = node->m_children;
-    for (std::size_t i = 0; i < kids.size();) {
+    std::size_t i = 0;
+    while (i < kids.size() && kids[i]->m_busy_below[walk] == 0) ++i;
+    if (i == kids.size()) return;
+    Life alive = node->life();
+    for (; i < kids.size();) {
         Node* c = kids[i].get();
+        if (c->m_busy_below[walk] == 0) {
+            ++i;
+            continue;
+        }
         visit(c);
         if (alive.expired()) return;
         if (i < kids.size() && kids[i].get() == c) { ++i; continue; }

@@ -66,7 +66,7 @@ private:
     void process_node(Node* node, double dt);
     void physics_node(Node* node, double dt);
     template <class Visit>
-    void walk_children(Node* node, Visit visit);
+    void walk_children(Node* node, int walk, Visit visit);
     void draw_node(Node* node, Renderer& r, bool skip_layers);
     Node* hit_node(Node* node, Vec2 global, bool skip_layers);
     // Layered subtrees, lowest layer first, in tree order within a layer.

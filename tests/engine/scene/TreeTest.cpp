@@ -169,3 +169,46 @@ TEST_F(TreeTest, ACallbackThatDestroysItsNodeEndsThatNodesFrame) {
         tree.root().remove_child(sibling);
     }
 }
+
+// The walks pass by subtrees with nothing to do; whatever gains work later, however it is
+// moved about, must still be reached in the same frame order.
+TEST_F(TreeTest, QuietSubtreesArePassedByYetWorkAddedAnywhereRuns) {
+    struct Stepper : Node {
+        int steps = 0;
+        void physics_process(double) override { ++steps; }
+    };
+    auto* quiet = add<Node>("Quiet");
+    Node* deep = quiet->add<Node>("Deep")->add<Node>("Deeper");
+    auto* other = add<Node>("Other");
+    run_frames(2);  // everything is plain: the walks learn that
+
+    // A tween started on a deep plain node from a later node's frame runs from the next.
+    double value = 0;
+    int fired = 0;
+    add<Scripted>("Starter", [&] {
+        if (fired++ == 0) deep->create_tween()->value(0.0, 1.0, 0.5, [&](double v) { value = v; });
+    });
+    run_frames(2);
+    EXPECT_GT(value, 0.0);
+    run_frames(60);
+    EXPECT_DOUBLE_EQ(value, 1.0);
+
+    // Scheduled work on a plain node, then a move of that node into another quiet subtree.
+    bool called = false;
+    deep->schedule(0.1, [&] { called = true; });
+    other->add_child(quiet->remove_child(quiet->find_child("Deep")));
+    run_frames(10);
+    EXPECT_TRUE(called);
+
+    // Physics below quiet nodes, added after the walks learnt they were quiet, and moved.
+    auto* stepper = deep->add<Stepper>();
+    run_frames(6);
+    EXPECT_EQ(stepper->steps, 6);
+    quiet->add_child(other->remove_child(other->find_child("Deep")));
+    run_frames(6);
+    EXPECT_EQ(stepper->steps, 12);
+    auto gone = quiet->remove_child(quiet->find_child("Deep"));
+    run_frames(6);
+    EXPECT_EQ(stepper->steps, 12);  // out of the tree: not stepped
+    EXPECT_EQ(fired, 2 + 60 + 10 + 6 + 6 + 6);
+}
