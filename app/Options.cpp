@@ -19,6 +19,7 @@ const char* usage_text() {
            "      --clock UNIX         a fake clock starting at UNIX seconds; moves only with frames\n"
            "      --seed N             seed of the random source\n"
            "      --os NAME            what the system names itself (e.g. Android)\n"
+           "      --battery-saver      the window runs at 30 frames a second\n"
            "  -v, --verbose            information lines on standard error, not only warnings\n"
            "  -h, --help               this text\n"
            "  -V, --version            the game's version\n";
@@ -26,7 +27,7 @@ const char* usage_text() {
 
 namespace {
 
-enum LongOnly { opt_headless = 256, opt_script, opt_data_dir, opt_resources, opt_clock, opt_seed, opt_os };
+enum LongOnly { opt_headless = 256, opt_script, opt_data_dir, opt_resources, opt_clock, opt_seed, opt_os, opt_battery_saver };
 
 const option long_options[] = {
     {"headless", no_argument, nullptr, opt_headless},
@@ -36,6 +37,7 @@ const option long_options[] = {
     {"clock", required_argument, nullptr, opt_clock},
     {"seed", required_argument, nullptr, opt_seed},
     {"os", required_argument, nullptr, opt_os},
+    {"battery-saver", no_argument, nullptr, opt_battery_saver},
     {"verbose", no_argument, nullptr, 'v'},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
@@ -70,6 +72,7 @@ std::string read_option(int c, const char* arg, CommandLine& cl) {
     case 'V': cl.version = true; return {};
     case 'v': cl.verbose = true; return {};
     case opt_headless: cl.headless = true; return {};
+    case opt_battery_saver: cl.battery_saver = true; return {};
     case opt_script: cl.script = arg; return {};
     case opt_data_dir: cl.game.data_dir = arg; return {};
     case opt_resources: cl.game.resource_dir = arg; return {};

@@ -8,6 +8,7 @@ namespace game {
 struct CommandLine {
     GameOptions game;
     bool headless = false;
+    bool battery_saver = false;  // the window runs at 30 frames a second
     std::string script;  // file, or "-" for standard input
     bool help = false;
     bool version = false;

@@ -6,6 +6,7 @@
 #include "app/Driver.h"
 #include "app/Folders.h"
 #include "app/Options.h"
+#include "app/WindowLoop.h"
 #include "art/Emblem.h"
 #include "core/DataDirLock.h"
 #include "engine/gfx/Display.h"
@@ -82,36 +83,9 @@ int run_window(game::CommandLine& cl) {
     game::Game g(cl.game);
     game::DataDirLock lock;
     if (!start_game(g, lock)) return 3;
-    std::vector<engine::PointerEvent> pointer;
-    std::vector<engine::AppNotice> notices;
-    bool quit = false;
-    auto last = std::chrono::steady_clock::now();
-    while (!quit) {
-        pointer.clear();
-        notices.clear();
-        window.poll(pointer, notices, quit);
-        for (auto& p : pointer) g.pointer(p);
-        for (auto n : notices) {
-            // The window's close button leaves through the one path that saves everything; a
-            // back request closes the topmost panel, or on the main scene only saves.
-            if (n == engine::AppNotice::Close) {
-                g.leave(n);
-                quit = true;
-                break;
-            }
-            g.notice(n);
-        }
-        if (quit) break;
-        auto now = std::chrono::steady_clock::now();
-        double dt = std::chrono::duration<double>(now - last).count();
-        last = now;
-        // A long stall (a drag of the window, a debugger) must not fire a burst of frames.
-        if (dt > 0.1) dt = 0.1;
-        g.frame(dt);
-        window.begin_frame();
-        g.draw(window.renderer());
-        window.present();
-    }
+    game::WindowLoopOptions loop;
+    if (cl.battery_saver) loop.frames_per_second = 30;
+    game::run_window_loop(g, window, loop);
     return 0;
 }
 

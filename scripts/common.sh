@@ -10,9 +10,10 @@ PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-
   libsdl2-image-dev libbox2d-dev librecast-dev nlohmann-json3-dev zlib1g-dev libfontconfig-dev libxdg-basedir-dev
   fonts-noto-cjk fonts-wqy-microhei)
 # What the test command needs on top: the test and benchmark libraries, and the checkers of
-# the desktop entry, the AppStream file and the Debian package, and Python for the content
-# generator, whose tables a test compares with file/.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream lintian python3)
+# the desktop entry, the AppStream file and the Debian package, Python for the content
+# generator, whose tables a test compares with file/, and Xvfb and xdotool for the window's
+# benchmark scripts.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream lintian python3 xvfb xdotool)
 PACKAGES=("${PLAY_PACKAGES[@]}")
 
 install_missing() {

@@ -248,6 +248,9 @@ void Window::handle(const SDL_Event& e, std::vector<PointerEvent>& pointer, std:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: pointer_from_touch(e, pointer); break;
     case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            m_redraw = true;
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             m_renderer->refresh_viewport();
@@ -274,6 +277,17 @@ void Window::poll(std::vector<PointerEvent>& pointer, std::vector<AppNotice>& no
     m_poll_start = notices.size();
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e, pointer, notices, quit);
+}
+
+bool Window::take_redraw_request() {
+    const bool redraw = m_redraw;
+    m_redraw = false;
+    return redraw;
+}
+
+void Window::wait_events(double seconds) {
+    if (!is_open() || !(seconds > 0)) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(seconds, 1.0) * 1000.0 + 0.5));
 }
 
 void Window::begin_frame() {

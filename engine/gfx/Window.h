@@ -49,6 +49,13 @@ public:
     SdlRenderer& renderer() { return *m_renderer; }
     void begin_frame();
     void present();
+    // Minimized or hidden: nothing drawn would be seen.
+    bool is_hidden() const { return m_paused; }
+    // True once after the system asked for the window to be drawn again (exposed, resized,
+    // shown), even if the game's frame did not change.
+    bool take_redraw_request();
+    // Sleeps until an event arrives or `seconds` pass; the event stays for poll().
+    void wait_events(double seconds);
     // The frame drawn so far (call before present).
     Image capture();
 
@@ -85,6 +92,7 @@ private:
     std::unique_ptr<SdlRenderer> m_renderer;
     bool m_paused = false;
     bool m_presented = false;
+    bool m_redraw = true;
     std::size_t m_poll_start = 0;  // notices already in the caller's list when poll began
     std::string m_placement_file;
     WindowPlacement m_windowed;  // the last place and size while not in full screen

@@ -4,28 +4,12 @@
 
 #include "engine/gfx/Renderer.h"
 #include "engine/ui/RichText.h"
+#include "support/FixedWidthRenderer.h"
 
 namespace engine {
 namespace {
 
-// Every character is 10 units wide; the text calls are kept, one per drawn run.
-struct FixedWidthRenderer : Renderer {
-    struct Run { std::string text; Vec2 pos; };
-    std::vector<Run> runs;
-    void clear(Color) override {}
-    void fill_rect(const Rect&, Color, double) override {}
-    void stroke_rect(const Rect&, Color, double, double) override {}
-    void fill_circle(Vec2, double, Color) override {}
-    void line(Vec2, Vec2, Color, double) override {}
-    void image(const Image&, const Rect&, double, Color, bool) override {}
-    void text(const std::string& t, Vec2 p, const TextStyle&) override { runs.push_back({t, p}); }
-    Vec2 measure_text(const std::string& t, double size, bool) override {
-        return {10.0 * static_cast<double>(utf8_to_u32(t).size()), size};
-    }
-    void push_clip(const Rect&) override {}
-    void pop_clip() override {}
-    void set_opacity(double) override {}
-};
+using game::testing::FixedWidthRenderer;
 
 TEST(RichTextWrap, ClosingPunctuationNeverStartsALine) {
     RichText text("T", "一二三四。五六", 10);
