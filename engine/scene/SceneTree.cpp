@@ -34,12 +34,14 @@ void SceneTree::frame(double dt) {
 void SceneTree::process_node(Node* node, double dt) {
     if (node->is_queued_for_deletion()) return;
     if (node->m_counted_busy[Node::process_walk]) {
+        // Only timed work ending, or a first call of the base process(), can make it quiet.
+        const bool may_quiet = !node->m_scheduled.empty() || !node->m_tweens.empty() || !node->m_tasks.empty();
         Life alive = node->life();
         node->internal_process(dt);
         if (alive.expired() || node->is_queued_for_deletion()) return;
         node->process(dt);
         if (alive.expired()) return;
-        node->refresh_busy();
+        if (may_quiet || node->m_plain[Node::process_walk]) node->refresh_busy();
     }
     walk_children(node, Node::process_walk, [this, dt](Node* c) { process_node(c, dt); });
 }

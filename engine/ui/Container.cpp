@@ -35,7 +35,18 @@ void Container::layout() {
 }
 
 void Container::process(double dt) {
-    if (!same(snapshot())) layout();
+    // The same test as same(snapshot()), without building the lists every frame.
+    bool unchanged = m_seen_size == size;
+    std::size_t i = 0;
+    for (auto& c : children()) {
+        if (!unchanged) break;
+        if (!c->visible || c->is_queued_for_deletion()) continue;
+        auto* ctl = dynamic_cast<Control*>(c.get());
+        if (!ctl) continue;
+        unchanged = i < m_seen.size() && m_seen[i].node == ctl && m_seen[i].size == ctl->size;
+        ++i;
+    }
+    if (!unchanged || i != m_seen.size()) layout();
 }
 
 }  // namespace engine
