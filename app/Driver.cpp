@@ -69,9 +69,11 @@ json subtree(engine::Node& n, int depth) {
 }  // namespace
 
 Driver::Driver(Game& game) : m_game(game) {
-    m_game.hub().registry.set_observer([this](const std::string& name, const json& args) {
-        record({{"kind", "event"}, {"name", name}, {"args", args}});
-        if (name == "toast" && !args.empty()) record({{"kind", "toast"}, {"text", args[0]}});
+    m_game.hub().registry.set_observer([this](const std::string& name, const RaisedArgs& args) {
+        record({{"kind", "event"}, {"name", name}}, args);
+        if (name != "toast") return;
+        const json listed = encode_args(args);
+        if (!listed.empty()) record({{"kind", "toast"}, {"text", listed[0]}});
     });
     m_sound_listener = m_game.sound().add_listener([this](const std::string& kind, const std::string& name) {
         record({{"kind", kind}, {"name", name}});
@@ -88,10 +90,10 @@ Driver::~Driver() {
     m_game.sound().remove_listener(m_sound_listener);
 }
 
-void Driver::record(json entry) {
+void Driver::record(json entry, RaisedArgs args) {
     // A script that never reads the log must not grow memory without bound.
     if (m_entries.size() >= 100000) m_entries.pop_front();
-    m_entries.push_back(std::move(entry));
+    m_entries.push_back({std::move(entry), std::move(args)});
 }
 
 void Driver::run(std::istream& in, std::ostream& out) {
@@ -295,7 +297,10 @@ json Driver::sdk(const json& c) {
 
 json Driver::log() {
     json entries = json::array();
-    for (auto& e : m_entries) entries.push_back(std::move(e));
+    for (auto& e : m_entries) {
+        if (e.args) e.json["args"] = encode_args(e.args);
+        entries.push_back(std::move(e.json));
+    }
     m_entries.clear();
     return {{"ok", true}, {"entries", std::move(entries)}};
 }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/HubEvent.h"
 #include "engine/scene/Signal.h"
 
 namespace engine { class FontLibrary; class Offscreen; }
@@ -46,11 +47,17 @@ private:
     nlohmann::json screenshot(const nlohmann::json& c);
     nlohmann::json export_save();
     nlohmann::json import_save(const nlohmann::json& c);
-    void record(nlohmann::json entry);
+    // `args`: a raise's arguments, encoded into the entry only when the log is read.
+    void record(nlohmann::json entry, RaisedArgs args = {});
+
+    struct Entry {
+        nlohmann::json json;
+        RaisedArgs args;
+    };
 
     Game& m_game;
     // Oldest first; a deque so that dropping the oldest at the cap costs nothing.
-    std::deque<nlohmann::json> m_entries;
+    std::deque<Entry> m_entries;
     std::unique_ptr<engine::FontLibrary> m_fonts;
     std::unique_ptr<engine::Offscreen> m_offscreen;
     int m_log_listener = 0;

@@ -28,11 +28,22 @@ void ArgWriter::add(int v) { m_list.push_back(v); }
 void ArgWriter::add(double v) { m_list.push_back(json_number(v)); }
 void ArgWriter::add(const std::string& v) { m_list.push_back(v); }
 void ArgWriter::add(engine::Vec2 v) { m_list.push_back({json_number(v.x), json_number(v.y)}); }
-void ArgWriter::add(const engine::Node* n) {
-    m_list.push_back(n ? nlohmann::json(n->path_from_root()) : nlohmann::json());
-}
+void ArgWriter::add(const engine::Node* n) { add(NodeAtRaise::of(n)); }
+void ArgWriter::add(const NodeAtRaise& n) { m_list.push_back(n.path ? nlohmann::json(*n.path) : nlohmann::json()); }
 void ArgWriter::add(const Planet& r) { m_list.push_back(to_json(r)); }
 void ArgWriter::add(const MineKind& r) { m_list.push_back(to_json(r)); }
+
+NodeAtRaise NodeAtRaise::of(const engine::Node* n) {
+    if (!n) return {};
+    return {n->path_from_root()};
+}
+
+nlohmann::json encode_args(const RaisedArgs& args) {
+    nlohmann::json list = nlohmann::json::array();
+    ArgWriter out(list);
+    if (args) args(out);
+    return list;
+}
 
 bool ArgReader::is_list_of(std::size_t count) const { return m_args.is_array() && m_args.size() == count; }
 
@@ -94,12 +105,14 @@ std::vector<std::string> EventRegistry::names() const {
     return out;
 }
 
-void EventRegistry::notify(const std::string& name, const std::function<void(ArgWriter&)>& write) {
-    if (!m_observer) return;
-    nlohmann::json list = nlohmann::json::array();
-    ArgWriter out(list);
-    write(out);
-    m_observer(name, list);
+std::size_t EventRegistry::listener_count() const {
+    std::size_t n = 0;
+    for (const auto& count : m_listener_counts) n += count();
+    return n;
+}
+
+void EventRegistry::notify(const std::string& name, const RaisedArgs& args) {
+    if (m_observer) m_observer(name, args);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -30,6 +31,13 @@ struct ArgContext {
     engine::Log* log = nullptr;
 };
 
+// A node argument as it stood at the raise: its path (null for no node), since the node may
+// be gone by the time the arguments are encoded.
+struct NodeAtRaise {
+    std::optional<std::string> path;
+    static NodeAtRaise of(const engine::Node* n);
+};
+
 // Appends a raise's arguments to the JSON list the driver's log shows.
 class ArgWriter {
 public:
@@ -39,6 +47,7 @@ public:
     void add(const std::string& v);
     void add(engine::Vec2 v);
     void add(const engine::Node* n);
+    void add(const NodeAtRaise& n);
     void add(const Planet& r);
     void add(const MineKind& r);
 
@@ -67,25 +76,46 @@ private:
 template <class T>
 using ArgValue = std::remove_cvref_t<T>;
 
+// What a raise keeps of an argument until its arguments are encoded: a copy of the value,
+// a node as its path.
+template <class T>
+auto kept_arg(const T& v) {
+    if constexpr (std::is_convertible_v<T, const engine::Node*>) return NodeAtRaise::of(v);
+    else return ArgValue<T>(v);
+}
+
+// A raise's arguments, encoded to their JSON list only when asked for.
+using RaisedArgs = std::function<void(ArgWriter&)>;
+nlohmann::json encode_args(const RaisedArgs& args);
+
 // The hub's list of events by name, for the driver's emit and log.
 class EventRegistry {
 public:
     using Emitter = std::function<bool(const nlohmann::json& args, ArgContext& ctx, std::string& error)>;
-    using Observer = std::function<void(const std::string& name, const nlohmann::json& args)>;
+    // Handed each raise's arguments unencoded: an observer encodes only what it shows.
+    using Observer = std::function<void(const std::string& name, const RaisedArgs& args)>;
 
-    void add(const std::string& name, Emitter emitter) { m_emitters[name] = std::move(emitter); }
+    using ListenerCount = std::function<std::size_t()>;
+
+    void add(const std::string& name, Emitter emitter, ListenerCount listeners = {}) {
+        m_emitters[name] = std::move(emitter);
+        if (listeners) m_listener_counts.push_back(std::move(listeners));
+    }
     bool emit(const std::string& name, const nlohmann::json& args, ArgContext& ctx, std::string& error);
     bool has(const std::string& name) const { return m_emitters.count(name) != 0; }
     std::vector<std::string> names() const;
+    // Connections to every event, over all of them: what a long run must keep flat.
+    std::size_t listener_count() const;
 
     // Told of every raise when set (the driver's log); unset costs nothing per raise.
     void set_observer(Observer o) { m_observer = std::move(o); }
     bool observed() const { return bool(m_observer); }
-    // Tells the observer of a raise whose arguments `write` lists.
-    void notify(const std::string& name, const std::function<void(ArgWriter&)>& write);
+    // Tells the observer of a raise whose arguments `args` lists.
+    void notify(const std::string& name, const RaisedArgs& args);
 
 private:
     std::map<std::string, Emitter> m_emitters;
+    std::vector<ListenerCount> m_listener_counts;
     Observer m_observer;
 };
 
@@ -94,17 +124,20 @@ template <class... Args>
 class HubEvent : public engine::Signal<Args...> {
 public:
     HubEvent(EventRegistry& registry, std::string name) : m_registry(registry), m_name(std::move(name)) {
-        registry.add(m_name, [this](const nlohmann::json& args, ArgContext& ctx, std::string& error) {
-            return emit_json(ArgReader(args, ctx), error);
-        });
+        registry.add(
+            m_name,
+            [this](const nlohmann::json& args, ArgContext& ctx, std::string& error) {
+                return emit_json(ArgReader(args, ctx), error);
+            },
+            [this] { return this->listener_count(); });
     }
     const std::string& name() const { return m_name; }
 
     void emit(Args... args) {
         if (m_registry.observed()) {
-            m_registry.notify(m_name, [&](ArgWriter& out) {
+            m_registry.notify(m_name, [kept = std::make_tuple(kept_arg(args)...)](ArgWriter& out) {
                 (void)out;
-                (out.add(args), ...);
+                std::apply([&](const auto&... a) { (out.add(a), ...); }, kept);
             });
         }
         engine::Signal<Args...>::emit(args...);

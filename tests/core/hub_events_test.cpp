@@ -47,6 +47,29 @@ TEST_F(HubEventsTest, RecordArgumentsArriveAsRecords) {
     EXPECT_EQ(name, "灰烬");
 }
 
+// An observer encodes a raise's arguments when it likes: they read as they were at the
+// raise, a record changed or a node freed since notwithstanding.
+TEST_F(HubEventsTest, ArgumentsEncodedLaterReadAsRaised) {
+    std::vector<std::pair<std::string, RaisedArgs>> raised;
+    game->hub().registry.set_observer([&](const std::string& name, const RaisedArgs& args) { raised.emplace_back(name, args); });
+    Planet planet;
+    planet.planet_id = 4;
+    planet.planet_name = "first";
+    game->hub().events.get_planet_index.emit(planet);
+    planet.planet_name = "changed";
+    auto* fighter = game->tree().root().add<engine::Node>("Fighter1");
+    game->hub().events.hit.emit(fighter, 2.5);
+    game->hub().events.battle_dead.emit(nullptr);
+    game->tree().root().remove_child(fighter);
+
+    ASSERT_EQ(raised.size(), 3u);
+    const nlohmann::json record = encode_args(raised[0].second);
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0]["planet_name"], "first");
+    EXPECT_EQ(encode_args(raised[1].second), nlohmann::json::parse(R"(["root/Fighter1", 2.5])"));
+    EXPECT_EQ(encode_args(raised[2].second), nlohmann::json::parse("[null]"));
+}
+
 TEST_F(HubEventsTest, EveryEventOfTheGameIsRegistered) {
     for (const char* name :
          {"get_planet_index", "get_mine_index", "get_ore_relate", "get_ore_value", "update_currency", "open_explore",

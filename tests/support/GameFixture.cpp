@@ -62,9 +62,11 @@ void GameFixture::make_game(const std::string& os) {
     game->sound().add_listener([this](const std::string& kind, const std::string& name) {
         if (kind == "sfx") m_sfx.push_back(name);
     });
-    game->hub().registry.set_observer([this](const std::string& name, const nlohmann::json& args) {
+    game->hub().registry.set_observer([this](const std::string& name, const RaisedArgs& raised) {
         m_events.push_back(name);
-        if (name == "toast" && !args.empty() && args[0].is_string()) m_toasts.push_back(args[0].get<std::string>());
+        if (name != "toast") return;
+        const nlohmann::json args = encode_args(raised);
+        if (!args.empty() && args[0].is_string()) m_toasts.push_back(args[0].get<std::string>());
     });
     game->log().add_listener([this](const std::string& line) { m_log.push_back(line); });
 }
