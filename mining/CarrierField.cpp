@@ -9,6 +9,7 @@
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavPathCache.h"
 #include "engine/nav/NavRegion.h"
+#include "mining/CarrierTrip.h"
 #include "mining/OreCarrier.h"
 
 namespace game {
@@ -16,7 +17,10 @@ namespace game {
 namespace {
 
 constexpr engine::Rect view_bounds{0, 0, 750, 1334};
-constexpr int crowd_capacity = 256;
+// Carriers steering around each other at once; more walk plainly until a place frees up.
+// With the query range this bounds a crowd step, however many carriers walk.
+constexpr int crowd_capacity = 64;
+constexpr double crowd_query_radii = 4;
 // Among others a carrier rarely stands on a corner: near enough counts.
 constexpr double corner_reach = 8;
 // Carriers crowd at the shared goal, so arriving means getting close to it.
@@ -42,6 +46,7 @@ engine::NavAgentParams agent_params() {
     p.radius = CarrierField::carrier_radius;
     p.max_speed = OreCarrier::walk_speed;
     p.max_acceleration = OreCarrier::walk_speed * 10;
+    p.query_radii = crowd_query_radii;
     return p;
 }
 
@@ -50,7 +55,7 @@ engine::NavAgentParams agent_params() {
 struct CarrierField::Impl {
     Impl(Mining& h, int planet, const engine::NavLayout& layout)
         : hub(h), planet_id(planet), region(layout, &h.log()), paths(region) {
-        carriers.reserve(64);
+        trips.reserve(64);
         arrived.reserve(16);
     }
 
@@ -59,58 +64,74 @@ struct CarrierField::Impl {
     engine::NavRegion region;
     engine::NavPathCache paths;
     std::unique_ptr<engine::NavCrowd> crowd;  // made the first time the view is on show
-    std::vector<OreCarrier*> carriers;
-    std::vector<OreCarrier*> arrived;  // reused every step
+    std::vector<CarrierTrip> trips;           // in the order they set out
+    std::vector<CarrierTrip> arrived;         // reused every step
     bool on_show = false;
     double time = 0;
 
-    void join_crowd(OreCarrier* c) {
-        if (!crowd || !crowd->valid() || c->m_plain_only || c->m_agent >= 0) return;
+    void show(CarrierField& field, CarrierTrip& t) {
+        if (t.node) return;
+        t.node = field.add<OreCarrier>(hub.art(), planet_id, t.kind, t.level, t.value, t.ore_texture, t.insect_frame);
+        t.node->m_field = &field;
+        t.node->position = t.follower.position();
+        t.node->face(t.follower.direction(), true);
+    }
+
+    // The node goes; the walk goes on as data.
+    void unshow(CarrierTrip& t) {
+        leave_crowd(t);
+        if (!t.node) return;
+        t.node->m_field = nullptr;
+        t.node->queue_free();
+        t.node = nullptr;
+    }
+
+    void join_crowd(CarrierTrip& t) {
+        if (!crowd || !crowd->valid() || t.plain_only || t.agent >= 0) return;
         // Out of its mine first: the crowd only takes agents standing on the ground.
-        if (c->m_follower.next_index() == 0) return;
+        if (t.follower.next_index() == 0) return;
         if (crowd->agent_count() >= crowd->capacity()) return;  // walks plainly; tries again later
-        c->m_agent = crowd->add_agent(c->m_follower.position(), agent_params());
-        if (c->m_agent < 0) c->m_plain_only = true;
-        c->m_check_time = time;
-        c->m_check_pos = c->m_follower.position();
+        t.agent = crowd->add_agent(t.follower.position(), agent_params());
+        if (t.agent < 0) t.plain_only = true;
+        t.check_time = time;
+        t.check_pos = t.follower.position();
     }
 
-    void leave_crowd(OreCarrier* c) {
-        if (c->m_agent < 0) return;
-        if (crowd) crowd->remove_agent(c->m_agent);
-        c->m_agent = -1;
+    void leave_crowd(CarrierTrip& t) {
+        if (t.agent < 0) return;
+        if (crowd) crowd->remove_agent(t.agent);
+        t.agent = -1;
     }
 
-    void steer(OreCarrier* c, double dt) {
-        if (on_show) join_crowd(c);
-        if (c->m_agent >= 0) {
-            crowd->request_velocity(c->m_agent, c->m_follower.direction() * OreCarrier::walk_speed);
+    void steer(CarrierTrip& t, double dt) {
+        if (on_show) join_crowd(t);
+        if (t.agent >= 0) {
+            crowd->request_velocity(t.agent, t.follower.direction() * OreCarrier::walk_speed);
         } else {
-            const engine::Vec2 heading = c->m_follower.direction();
-            c->m_follower.advance(OreCarrier::walk_speed * dt);
-            c->face(heading);
+            const engine::Vec2 heading = t.follower.direction();
+            t.follower.advance(OreCarrier::walk_speed * dt);
+            if (t.node) t.node->face(heading);
         }
     }
 
-    void settle(OreCarrier* c) {
-        if (c->m_agent >= 0) {
-            const engine::Vec2 at = crowd->position(c->m_agent);
-            c->m_follower.set_position(at, corner_reach);
-            if (c->m_follower.at_last_point() && (c->m_follower.next_point() - at).length() <= goal_reach)
-                c->m_arrived = true;
-            const engine::Vec2 v = crowd->velocity(c->m_agent);
-            c->face(v.length() > 1 ? v : c->m_follower.direction());
-            if (time - c->m_check_time >= stuck_interval) {
-                if ((at - c->m_check_pos).length() < stuck_distance) {
-                    leave_crowd(c);
-                    c->m_plain_only = true;
+    void settle(CarrierTrip& t) {
+        if (t.agent >= 0) {
+            const engine::Vec2 at = crowd->position(t.agent);
+            t.follower.set_position(at, corner_reach);
+            if (t.follower.at_last_point() && (t.follower.next_point() - at).length() <= goal_reach) t.arrived = true;
+            const engine::Vec2 v = crowd->velocity(t.agent);
+            if (t.node) t.node->face(v.length() > 1 ? v : t.follower.direction());
+            if (time - t.check_time >= stuck_interval) {
+                if ((at - t.check_pos).length() < stuck_distance) {
+                    leave_crowd(t);
+                    t.plain_only = true;
                 }
-                c->m_check_time = time;
-                c->m_check_pos = at;
+                t.check_time = time;
+                t.check_pos = at;
             }
         }
-        if (c->m_follower.finished() || time >= c->m_deadline) c->m_arrived = true;
-        c->position = c->m_follower.position();
+        if (t.follower.finished() || time >= t.deadline) t.arrived = true;
+        if (t.node) t.node->position = t.follower.position();
     }
 };
 
@@ -120,25 +141,28 @@ CarrierField::CarrierField(Mining& hub, int planet_id, std::vector<engine::Vec2>
 
 CarrierField::~CarrierField() {
     // Children go after this body: they must not report to a field that is gone.
-    for (OreCarrier* c : m_impl->carriers) c->m_field = nullptr;
+    for (CarrierTrip& t : m_impl->trips)
+        if (t.node) t.node->m_field = nullptr;
 }
 
 const engine::NavRegion& CarrierField::region() const { return m_impl->region; }
 bool CarrierField::on_show() const { return m_impl->on_show; }
-int CarrierField::carrier_count() const { return static_cast<int>(m_impl->carriers.size()); }
+int CarrierField::carrier_count() const { return static_cast<int>(m_impl->trips.size()); }
 int CarrierField::avoiding_count() const { return m_impl->crowd ? m_impl->crowd->agent_count() : 0; }
 
-OreCarrier* CarrierField::spawn(const MineKind& kind, int level, double value, engine::Vec2 from, int ore_texture) {
+void CarrierField::spawn(const MineKind& kind, int level, double value, engine::Vec2 from, int ore_texture) {
     Impl& m = *m_impl;
-    const int insect_frame = static_cast<int>(m.hub.random().range_int(0, 7));
-    auto* c = add<OreCarrier>(m.hub.art(), m.planet_id, kind, level, value, ore_texture, insect_frame);
-    c->m_field = this;
-    c->m_follower = engine::PathFollower(m.paths.path(from, collection_point), from);
-    c->m_deadline = m.time + 2 * c->m_follower.remaining() / OreCarrier::walk_speed + deadline_margin;
-    c->position = from;
-    c->face(c->m_follower.direction(), true);
-    m.carriers.push_back(c);
-    return c;
+    CarrierTrip t;
+    t.kind = kind;
+    t.level = level;
+    t.value = value;
+    t.ore_texture = ore_texture;
+    // Drawn whether or not it is shown, so the game's draws stay the same either way.
+    t.insect_frame = static_cast<int>(m.hub.random().range_int(0, 7));
+    t.follower = engine::PathFollower(m.paths.path(from, collection_point), from);
+    t.deadline = m.time + 2 * t.follower.remaining() / OreCarrier::walk_speed + deadline_margin;
+    m.trips.push_back(std::move(t));
+    if (m.on_show) m.show(*this, m.trips.back());
 }
 
 void CarrierField::set_on_show(bool on_show) {
@@ -148,51 +172,50 @@ void CarrierField::set_on_show(bool on_show) {
     if (on_show) {
         if (!m.crowd && m.region.valid())
             m.crowd = std::make_unique<engine::NavCrowd>(m.region, crowd_capacity, carrier_radius);
+        for (CarrierTrip& t : m.trips) m.show(*this, t);
         return;
     }
-    // Nobody sees them now: they finish their walk along their paths.
-    for (OreCarrier* c : m.carriers) m.leave_crowd(c);
+    // Nobody sees them now: they finish their walk along their paths, as data.
+    for (CarrierTrip& t : m.trips) m.unshow(t);
 }
 
 void CarrierField::physics_process(double dt) {
     Impl& m = *m_impl;
     m.time += dt;
-    if (m.carriers.empty()) return;
-    for (OreCarrier* c : m.carriers) m.steer(c, dt);
+    if (m.trips.empty()) return;
+    for (CarrierTrip& t : m.trips) m.steer(t, dt);
     if (m.crowd && m.crowd->agent_count() > 0) m.crowd->update(dt);
-    for (OreCarrier* c : m.carriers) m.settle(c);
+    for (CarrierTrip& t : m.trips) m.settle(t);
 
     m.arrived.clear();
-    auto kept = std::remove_if(m.carriers.begin(), m.carriers.end(), [&](OreCarrier* c) {
-        if (c->is_queued_for_deletion()) {  // freed by someone else: it delivers nothing
-            m.leave_crowd(c);
-            c->m_field = nullptr;
+    auto kept = std::remove_if(m.trips.begin(), m.trips.end(), [&](CarrierTrip& t) {
+        if (t.node && t.node->is_queued_for_deletion()) {  // freed by someone else: it delivers nothing
+            m.leave_crowd(t);
+            t.node->m_field = nullptr;
             return true;
         }
-        if (!c->m_arrived) return false;
-        m.arrived.push_back(c);
+        if (!t.arrived) return false;
+        m.arrived.push_back(std::move(t));
         return true;
     });
-    m.carriers.erase(kept, m.carriers.end());
+    m.trips.erase(kept, m.trips.end());
     if (m.arrived.empty()) return;
 
     // Off the books before anyone hears of it: a listener may spawn or free at will.
-    for (OreCarrier* c : m.arrived) {
-        m.leave_crowd(c);
-        c->m_field = nullptr;
-        c->queue_free();
-    }
+    for (CarrierTrip& t : m.arrived) m.unshow(t);
     const engine::Life alive = life();
-    for (OreCarrier* c : m.arrived) {
+    for (const CarrierTrip& t : m.arrived) {
         if (alive.expired() || is_queued_for_deletion()) return;
-        m.hub.events.get_ore_value.emit(c->planet_id(), c->kind(), c->value());
+        m.hub.events.get_ore_value.emit(m.planet_id, t.kind, t.value);
     }
 }
 
 void CarrierField::forget(OreCarrier* carrier) {
     Impl& m = *m_impl;
-    m.leave_crowd(carrier);
-    m.carriers.erase(std::remove(m.carriers.begin(), m.carriers.end(), carrier), m.carriers.end());
+    auto it = std::find_if(m.trips.begin(), m.trips.end(), [&](const CarrierTrip& t) { return t.node == carrier; });
+    if (it == m.trips.end()) return;
+    m.leave_crowd(*it);
+    m.trips.erase(it);
 }
 
 void CarrierField::describe(nlohmann::json& out) const {

@@ -18,8 +18,9 @@ class OreCarrier;
 // The walking ground of one planet view (node name "Carriers"): a walkable region built
 // from the view's layout (the six mine slots are obstacles), and the ore carriers on it.
 // Every carrier walks from its mine to the collection point and then raises get_ore_value.
-// While the view is on show carriers steer around each other; behind, they follow their
-// paths plainly, arriving just as timely.
+// While the view is on show each carrier is an OreCarrier node, and they steer around each
+// other; behind, a carrier is only its place on a cached path and its deadline, followed
+// plainly and arriving just as timely, and it becomes a node when the view comes up.
 class CarrierField : public engine::Node {
 public:
     static constexpr engine::Vec2 collection_point{375, 1165};
@@ -34,11 +35,11 @@ public:
     ~CarrierField() override;
     const char* type_name() const override { return "CarrierField"; }
 
-    // A carrier at `from` (view coordinates) with one ore of `value`. The carrier is the
-    // field's child; null only if it could not be made.
-    OreCarrier* spawn(const MineKind& kind, int level, double value, engine::Vec2 from, int ore_texture);
+    // Sends a carrier from `from` (view coordinates) with one ore of `value`.
+    void spawn(const MineKind& kind, int level, double value, engine::Vec2 from, int ore_texture);
     void set_on_show(bool on_show);
     bool on_show() const;
+    // Carriers walking, shown or not.
     int carrier_count() const;
     // Carriers steering around each other right now.
     int avoiding_count() const;
@@ -47,7 +48,7 @@ public:
     void physics_process(double dt) override;
     void describe(nlohmann::json& out) const override;
 
-    // A carrier being destroyed leaves the field's books.
+    // A carrier node being destroyed takes its carrier off the books: it delivers nothing.
     void forget(OreCarrier* carrier);
 
 private:

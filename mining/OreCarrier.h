@@ -2,7 +2,6 @@
 #include "core/records/MineKind.h"
 #include "engine/gfx/AnimatedSprite.h"
 #include "engine/gfx/Sprite.h"
-#include "engine/nav/PathFollower.h"
 #include "engine/scene/Node.h"
 
 namespace game {
@@ -11,8 +10,8 @@ struct ArtSet;
 class CarrierField;
 
 // An insect carrying one ore from its mine to the collection point. It keeps the value it
-// was made with, whatever happens to its mine meanwhile. Its walk is driven by the field
-// it stands on (CarrierField), which decides when it has arrived.
+// was made with, whatever happens to its mine meanwhile. It only shows a walk that the
+// field it stands on (CarrierField) keeps and moves, and which decides when it has arrived.
 class OreCarrier : public engine::Node {
 public:
     // Speed asked of the walker each step; it moves by its velocity twice per step.
@@ -47,15 +46,7 @@ private:
     engine::Sprite* m_ore = nullptr;
     engine::AnimatedSprite* m_insect = nullptr;
 
-    // Walk state, kept by the field.
-    CarrierField* m_field = nullptr;
-    engine::PathFollower m_follower;
-    int m_agent = -1;           // crowd agent while steering around others
-    bool m_plain_only = false;  // stuck once among others, or off the ground: walks plainly
-    bool m_arrived = false;
-    double m_deadline = 0;      // field time by which it delivers whatever happens
-    double m_check_time = 0;    // last progress check among others
-    engine::Vec2 m_check_pos{};
+    CarrierField* m_field = nullptr;  // whose books it is on
 };
 
 }  // namespace game

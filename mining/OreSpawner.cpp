@@ -10,7 +10,6 @@
 #include "engine/gfx/AnimatedSprite.h"
 #include "engine/scene/Tween.h"
 #include "mining/CarrierField.h"
-#include "mining/OreCarrier.h"
 
 namespace game {
 
@@ -93,9 +92,9 @@ void OreSpawner::produce() {
     const engine::Vec2 at = f->to_local(global_position());
     const engine::Life alive = life();
     for (int i = 0; i < count; ++i) {
-        OreCarrier* c = f->spawn(m_kind, m_level, mine_value, at + engine::Vec2{shifts[i], 0}, m_ore_texture);
-        if (!c) continue;
-        m_hub.events.show_output_tip.emit(planet_id, c->global_position(), mine_value);
+        const engine::Vec2 from = at + engine::Vec2{shifts[i], 0};
+        f->spawn(m_kind, m_level, mine_value, from, m_ore_texture);
+        m_hub.events.show_output_tip.emit(planet_id, f->to_global(from), mine_value);
         // A listener may have taken the slot away; what was sent still walks.
         if (alive.expired() || is_queued_for_deletion()) return;
     }

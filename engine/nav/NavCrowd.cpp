@@ -48,7 +48,7 @@ int NavCrowd::add_agent(Vec2 at, const NavAgentParams& params) {
     ap.height = 1.0f;
     ap.maxAcceleration = float(params.max_acceleration);
     ap.maxSpeed = float(params.max_speed);
-    ap.collisionQueryRange = float(params.radius * 6);
+    ap.collisionQueryRange = float(params.radius * params.query_radii);
     ap.pathOptimizationRange = float(params.radius * 30);
     ap.separationWeight = 1.0f;
     ap.updateFlags = params.avoid ? (DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION) : 0;

@@ -14,6 +14,9 @@ struct NavAgentParams {
     double max_speed = 60;
     double max_acceleration = 600;
     bool avoid = true;  // steer around other agents; false only keeps it on the ground
+    // How far an agent looks for others to steer around, in radii: the cost of a crowd step
+    // grows with the others each agent finds.
+    double query_radii = 6;
 };
 
 // Agents over a region that steer around each other (Detour's crowd). Each agent is

@@ -171,6 +171,12 @@ Vec2 Node::to_local(Vec2 global) const {
     return {gs.x != 0 ? (global.x - gp.x) / gs.x : 0, gs.y != 0 ? (global.y - gp.y) / gs.y : 0};
 }
 
+Vec2 Node::to_global(Vec2 local) const {
+    Vec2 gp = global_position();
+    Vec2 gs = global_scale();
+    return {gp.x + local.x * gs.x, gp.y + local.y * gs.y};
+}
+
 void Node::describe(nlohmann::json& out) const {
     out["name"] = m_name;
     out["type"] = type_name();

@@ -90,6 +90,8 @@ public:
     bool is_visible_in_tree() const;
     // Point from global design space into this node's space.
     Vec2 to_local(Vec2 global) const;
+    // Point of this node's space in global design space: where a child at `local` stands.
+    Vec2 to_global(Vec2 local) const;
 
     // --- frames ---------------------------------------------------------------------
     // The base versions only note that the node has nothing of its own to do each frame, so

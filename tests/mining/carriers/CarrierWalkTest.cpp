@@ -14,6 +14,7 @@ double expected_walk(CarrierField& field, engine::Vec2 from) {
 }
 
 TEST_F(CarrierFixture, CarrierArrivesAndDeliversItsValue) {
+    field->set_on_show(true);
     hub().random().queue(50);
     spawners[0]->produce();
     ASSERT_EQ(field->carrier_count(), 1);
@@ -180,6 +181,44 @@ TEST_F(WalledCarrierFixture, UnreachableCollectionPointStillDeliversInBoundedTim
         EXPECT_EQ(field->carrier_count(), 0) << "on show " << on_show;
         EXPECT_EQ(deliveries.size(), 6u) << "on show " << on_show;
     }
+}
+
+// Behind the view a carrier is no node; coming on show gives each one a node where its walk
+// has got to, going behind again frees them, and every one still delivers once.
+TEST_F(CarrierFixture, CarriersGetNodesOnlyWhileOnShow) {
+    auto carrier_nodes = [&] {
+        std::vector<OreCarrier*> out;
+        for (auto& c : field->children())
+            if (auto* carrier = dynamic_cast<OreCarrier*>(c.get()); carrier && !carrier->is_queued_for_deletion())
+                out.push_back(carrier);
+        return out;
+    };
+    for (int i = 0; i < 6; ++i) {
+        hub().random().queue(50);
+        spawners[i]->produce();
+    }
+    step(1.5);
+    EXPECT_EQ(field->carrier_count(), 6);
+    EXPECT_TRUE(carrier_nodes().empty());
+
+    field->set_on_show(true);
+    const auto shown = carrier_nodes();
+    ASSERT_EQ(shown.size(), 6u);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i]->kind().mine_id, kinds[i].mine_id);
+        EXPECT_EQ(shown[i]->value(), 10.0 * static_cast<double>(i + 1));
+        // Where its walk has got to: on from its slot, at most a second and a half's walk.
+        const double walked = (shown[i]->position - slot_positions[i]).length();
+        EXPECT_GT(walked, 0.5 * 1.5 * OreCarrier::walk_speed) << "slot " << i;
+        EXPECT_LE(walked, 1.5 * OreCarrier::walk_speed + 1) << "slot " << i;
+    }
+    step(0.5);
+    field->set_on_show(false);
+    EXPECT_TRUE(carrier_nodes().empty());
+    EXPECT_EQ(field->carrier_count(), 6);
+    walk_out();
+    EXPECT_EQ(deliveries.size(), 6u);
+    EXPECT_EQ(field->child_count(), 0);
 }
 
 }  // namespace
