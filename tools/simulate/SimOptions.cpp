@@ -25,10 +25,12 @@ bool whole_number(const std::string& text, std::uint64_t& out) {
 std::string sim_usage() {
     return "usage: starhive_simulate [--hours H | --days D | --minutes M] [--seed N | --seeds A-B] [--out DIR]\n"
            "                         [--videos] [--active-hours H] [--session-minutes M] [--resources DIR] [--quiet]\n"
+           "                         [--jobs N]\n"
            "Plays the game headless by a greedy strategy and writes DIR/progress.csv,\n"
            "DIR/milestones.txt and DIR/progress.png (default DIR: sim-out, span: 1 hour).\n"
            "With --seeds it plays once per seed into DIR/seed<N>/ and writes DIR/seeds.txt, the\n"
-           "milestones of every seed side by side with their range.\n"
+           "milestones of every seed side by side with their range; --jobs N plays up to N seeds\n"
+           "at once, each in a process of its own.\n"
            "The player plays without a break for the first H hours (default 4), then looks in for\n"
            "M minutes (default 3) each time the offline income has reached its cap.\n";
 }
@@ -83,6 +85,14 @@ bool parse_sim_options(int argc, const char* const* argv, SimOptions& out, std::
                 error = "--seeds needs a range of whole numbers such as 1-10, not '" + v + "'";
                 return false;
             }
+        } else if (arg == "--jobs") {
+            if (!value(v)) return false;
+            std::uint64_t n = 0;
+            if (!whole_number(v, n) || n < 1 || n > 256) {
+                error = "--jobs needs a whole number from 1 to 256, not '" + v + "'";
+                return false;
+            }
+            out.jobs = static_cast<int>(n);
         } else if (arg == "--out") {
             if (!value(v)) return false;
             out.out_dir = v;

@@ -14,6 +14,7 @@ struct SimOptions {
     std::string resource_dir;           // empty: the folder holding file/ beside the binary
     double start_time = 1798675200.0;   // 2027-01-01 00:00:00 UTC
     bool quiet = false;                 // no progress lines on standard error
+    int jobs = 1;                       // seeds played at once, each in a process of its own
     // After the first hours of play the player only looks in now and then: a short session
     // each time the offline income has reached its cap.
     double active_seconds = 4 * 3600;
@@ -21,7 +22,7 @@ struct SimOptions {
 };
 
 // Reads `--hours H | --days D | --minutes M`, `--seed N` or `--seeds A-B`, `--out DIR`, `--videos`,
-// `--resources DIR`, `--quiet`, `--active-hours H`, `--session-minutes M`. False, with the reason in `error`, on anything else.
+// `--resources DIR`, `--quiet`, `--active-hours H`, `--session-minutes M`, `--jobs N`. False, with the reason in `error`, on anything else.
 bool parse_sim_options(int argc, const char* const* argv, SimOptions& out, std::string& error);
 std::string sim_usage();
 

@@ -6,6 +6,7 @@
 
 #include "tools/simulate/ProgressChart.h"
 #include "tools/simulate/ProgressReport.h"
+#include "tools/simulate/SeedRuns.h"
 #include "tools/simulate/SeedSummary.h"
 #include "tools/simulate/SimOptions.h"
 #include "tools/simulate/Simulation.h"
@@ -59,17 +60,7 @@ int main(int argc, char** argv) {
 
     if (options.last_seed > options.seed) {
         std::vector<std::pair<std::uint64_t, SimResult>> runs;
-        bool ok = true;
-        for (std::uint64_t seed = options.seed; seed <= options.last_seed; ++seed) {
-            SimOptions one = options;
-            one.seed = seed;
-            one.last_seed = 0;
-            one.out_dir = (std::filesystem::path(options.out_dir) / ("seed" + std::to_string(seed))).string();
-            if (!options.quiet) std::cerr << "simulate: seed " << seed << "\n";
-            SimResult result;
-            ok = run_one(one, result) && ok;
-            runs.emplace_back(seed, std::move(result));
-        }
+        const bool ok = run_seeds(options, run_one, runs);
         const std::string summary = seed_summary_text(runs, options.active_seconds);
         std::ofstream((std::filesystem::path(options.out_dir) / "seeds.txt").string()) << summary;
         std::cout << summary;

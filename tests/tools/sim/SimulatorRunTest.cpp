@@ -108,9 +108,22 @@ TEST_F(SimulatorRun, FirstBattleIsWonInTheFirstHalfHour) {
     EXPECT_NE(milestones.substr(at + 18, 11), "not reached") << milestones;
 }
 
+// Seeds played side by side in processes of their own report what one process playing them
+// in turn reports, each seed's files included.
+TEST_F(SimulatorRun, SeedsInParallelReportAsSeedsInTurn) {
+    const fs::path in_turn = fs::path(dir.path()) / "turn", side_by_side = fs::path(dir.path()) / "parallel";
+    ASSERT_EQ(run("--minutes 2 --seeds 1-3 --quiet --out '" + in_turn.string() + "'"), 0);
+    ASSERT_EQ(run("--minutes 2 --seeds 1-3 --jobs 3 --quiet --out '" + side_by_side.string() + "'"), 0);
+    const std::string summary = read_file(side_by_side / "seeds.txt");
+    EXPECT_NE(summary.find("first mine upgrade:  1: "), std::string::npos) << summary;
+    EXPECT_EQ(summary, read_file(in_turn / "seeds.txt"));
+    for (const char* seed : {"seed1", "seed2", "seed3"})
+        EXPECT_EQ(read_file(side_by_side / seed / "progress.csv"), read_file(in_turn / seed / "progress.csv")) << seed;
+}
+
 TEST_F(SimulatorRun, BadCommandLinesAreRefusedBeforePlaying) {
     const char* bad[] = {"--hours", "--hours 0", "--hours -2", "--days x", "--seed 1.5", "--hours 1 --days 1",
-                         "--speed 3", "--out"};
+                         "--speed 3", "--out", "--jobs 0", "--jobs x", "--jobs"};
     for (const char* args : bad) EXPECT_EQ(run(args), 2) << args;
 }
 
