@@ -16,6 +16,7 @@
 #include "game/Game.h"
 #include "engine/sdk/StoreSdk.h"
 #include "engine/ui/Button.h"
+#include "bench/Census.h"
 #include "bench/SceneWalk.h"
 #include "support/GameFixture.h"
 
@@ -165,5 +166,31 @@ void BM_repeated_battles(benchmark::State& state) {
     state.counters["listener_growth"] = static_cast<double>(listeners()) - static_cast<double>(listeners_before);
 }
 BENCHMARK(BM_repeated_battles)->Iterations(12)->Unit(benchmark::kMillisecond);
+
+// A hundred battles in a row, each fought to its end or for a minute: the census after the
+// first and after the last must match, memory included.
+void BM_hundred_battles(benchmark::State& state) {
+    for (auto _ : state) {
+        HeaviestBattle b;
+        std::vector<bench::Census> after;
+        for (int battle = 1; battle <= 100; ++battle) {
+            b.start();
+            for (int s = 0; s < 60 && b.fighting(); ++s) b.run(1);
+            b.press(b.fighting() ? "RevokeButton" : "NextBattleButton");
+            b.run(0.3);
+            b.press("NextBattleButton");
+            b.press("SingleRewardButton");
+            b.run(0.3);
+            after.push_back(bench::take_census(*b.game));
+        }
+        bench::report_census(state, after.front(), after.back());
+        const auto& first = after.front();
+        const auto& last = after.back();
+        if (last.nodes > first.nodes + 20 || last.bodies > first.bodies || last.connections > first.connections + 20 ||
+            last.rss_kb > first.rss_kb * 1.2 + 20 * 1024)
+            state.SkipWithError("a battle leaves something behind");
+    }
+}
+BENCHMARK(BM_hundred_battles)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -11,94 +11,30 @@
 #include <vector>
 
 #include "art/sound/SoundSet.h"
-#include "core/SaveSeeding.h"
-#include "core/records/Intensify.h"
-#include "core/records/LoadMine.h"
 #include "core/records/MineKind.h"
 #include "core/records/MinePos.h"
-#include "core/records/Planet.h"
-#include "core/records/PlayerRecord.h"
-#include "core/records/UnlockingMine.h"
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/Offscreen.h"
 #include "engine/gfx/SdlRenderer.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/platform/Clock.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/Control.h"
 #include "game/Game.h"
 #include "mining/CarrierField.h"
 #include "mining/OreSpawner.h"
+#include "bench/Census.h"
 #include "bench/SceneWalk.h"
 #include "support/GameFixture.h"
+#include "support/MaxLoadSave.h"
 
 namespace {
 
 using namespace game;
-using bench::count_nodes;
 using bench::frame_dt;
 using bench::visit;
 
-constexpr int held_planets = 10;
-constexpr double chance_percent = 45;  // double and triple alike
-
-long resident_kb() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * 4;
-}
-
-// Writes the save tables of a player at the top of the game, through the game's store.
-void write_max_load(Mining& hub) {
-    seed_save_tables(hub);
-    auto planets = hub.read<Planet>(hub.planet_file);
-    std::vector<int> held;
-    for (Planet& p : planets) {
-        const int order = static_cast<int>(held.size()) + 1;
-        if (order <= held_planets) {
-            p.is_unlock = 2;
-            p.unlock_order = order;
-            held.push_back(p.planet_id);
-        } else if (p.is_unlock == 2) {
-            p.is_unlock = 0;
-        }
-    }
-    hub.write(hub.planet_file, planets);
-
-    auto kinds = hub.read<MineKind>(hub.mine_file);
-    double shortest = 1e9;
-    for (auto& k : kinds) shortest = std::min(shortest, k.level_time[19]);
-    for (auto& k : kinds) k.level_time[19] = shortest;
-    hub.write(hub.mine_file, kinds);
-
-    std::vector<LoadMine> built;
-    for (int id : held)
-        for (int order = 0; order < 6; ++order) {
-            LoadMine m;
-            m.planet_id = id;
-            m.mine_order_id = order;
-            m.level = 20;
-            built.push_back(m);
-        }
-    hub.write(hub.load_mine, built);
-    hub.write(hub.unlocking_mine, std::vector<UnlockingMine>{});
-
-    auto buffs = hub.read<Intensify>(hub.intensify_file);
-    for (auto& r : buffs) {
-        if (r.intensify_type != 13 && r.intensify_type != 14) continue;
-        r.intensify_unlock_level = 1;
-        r.intensify_initial_val = chance_percent;
-    }
-    hub.write(hub.intensify_file, buffs);
-
-    PlayerRecord player = hub.player();
-    player.unlock_planet_num = held_planets;
-    player.unlock_planet_limit = std::max(player.unlock_planet_limit, held_planets);
-    player.exit_time = 0;
-    hub.save_player(player);
-}
+constexpr int held_planets = game::testing::MaxLoadSave::held_planets;
 
 // Mines the way slots run them, for a build whose planet views do not yet carry fields:
 // ten stand-in views under the main scene, six spawners each on their output timers.
@@ -141,7 +77,7 @@ struct MaxLoad {
         std::filesystem::create_directories(dir.path() + "/save");
         GameOptions o = game::testing::headless_options(dir.path() + "/save/d", 11);
         game = std::make_unique<Game>(o);
-        write_max_load(game->hub());
+        game::testing::write_max_load(game->hub());
         game->boot();
         if (auto* login = dynamic_cast<engine::Control*>(game->tree().root().find_path("LoginButton"))) {
             const engine::Vec2 p = login->global_rect().center();
@@ -227,33 +163,37 @@ void BM_drawn_frame(benchmark::State& state) {
 }
 BENCHMARK(BM_drawn_frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Ten minutes of play at max load: the tree and the process must not keep growing.
+// A week of the clock at max load: each day ten minutes of frames, then the clock moves on
+// to the same time the next day (daily resets and all). Nodes, carriers, bodies, sound
+// players, connections and memory must stay flat. A minute, counted after the first day's
+// first ten minutes, is the base.
 void BM_long_run(benchmark::State& state) {
     for (auto _ : state) {
         MaxLoad load;
+        engine::FakeClock* clock = load.game->fake_clock();
+        if (!clock) {
+            state.SkipWithError("needs the fake clock");
+            return;
+        }
+        std::vector<bench::Census> days;
         int peak = 0;
-        std::vector<int> nodes, carriers;
-        std::vector<long> rss;
-        for (int minute = 1; minute <= 10; ++minute) {
-            for (int i = 0; i < 60 * 60; ++i) {
+        for (int day = 1; day <= 7; ++day) {
+            const double morning = clock->now();
+            for (int i = 0; i < 10 * 60 * 60; ++i) {
                 load.game->frame(frame_dt);
                 if (i % 60 == 0) peak = std::max(peak, load.carriers());
             }
-            nodes.push_back(count_nodes(load.game->tree().root()));
-            carriers.push_back(load.carriers());
-            rss.push_back(resident_kb());
+            days.push_back(bench::take_census(*load.game));
+            clock->set(morning + 86400);
         }
-        state.counters["nodes_min1"] = nodes.front();
-        state.counters["nodes_min10"] = nodes.back();
-        // A carrier is three nodes: what is left besides them must stay put.
-        const int other_first = nodes.front() - 3 * carriers.front(), other_last = nodes.back() - 3 * carriers.back();
-        state.counters["other_nodes_min1"] = other_first;
-        state.counters["other_nodes_min10"] = other_last;
-        state.counters["rss_kb_min1"] = static_cast<double>(rss.front());
-        state.counters["rss_kb_min10"] = static_cast<double>(rss.back());
+        bench::report_census(state, days.front(), days.back());
         state.counters["peak_carriers"] = peak;
-        state.counters["stand_in"] = load.stand_in;
-        if (other_last > other_first * 1.1 + 50) state.SkipWithError("the scene keeps growing");
+        state.counters["days"] = static_cast<double>(days.size());
+        const auto& first = days.front();
+        const auto& last = days.back();
+        if (last.nodes > first.nodes * 1.1 + 50 || last.connections > first.connections + 20 ||
+            last.sound_players > first.sound_players || last.rss_kb > first.rss_kb * 1.2 + 20 * 1024)
+            state.SkipWithError("the game keeps growing over the week");
     }
 }
 BENCHMARK(BM_long_run)->Iterations(1)->Unit(benchmark::kSecond);

@@ -59,6 +59,8 @@ public:
     bool is_sfx_playing(const std::string& name) const;
     bool is_bgm_playing(const std::string& name) const;
     std::size_t mining_voice_count() const;
+    // Effect and music players made so far.
+    std::size_t player_count() const { return m_sfx.size() + m_bgm.size(); }
 
     // Told of every start and stop: kind is "sfx", "sfx_stop", "bgm" or "bgm_stop".
     int add_listener(Listener listener);
