@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints driver commands that turn a fresh data folder into the max-load save of
 tests/support/MaxLoadSave.cpp (ten planets, sixty level-20 mines at the shortest interval,
-double and triple chances of 45 %, the interval buffs at level 10), then quits.
+double and triple chances of 45 %, the interval buffs worth ten levels), then quits.
 
     scripts/max_load_save.py | build/release/starhive --headless --script - --data-dir DIR
 """
@@ -39,7 +39,9 @@ def main():
             r["intensify_unlock_level"] = 1
             r["intensify_initial_val"] = 45
         elif r["intensify_type"] in (15, 16):
-            r["intensify_unlock_level"] = 10
+            # Bought once, worth what ten levels would be worth (a save holds six at most).
+            r["intensify_initial_val"] += 9 * r["intensify_lv_val"]
+            r["intensify_unlock_level"] = 1
     player = table("player_data")
     player[0]["unlock_planet_num"] = HELD
     player[0]["unlock_planet_limit"] = max(player[0].get("unlock_planet_limit", 0), HELD)

@@ -17,7 +17,7 @@ namespace game::testing {
 namespace {
 
 constexpr double chance_percent = 45;    // double and triple alike
-constexpr int interval_buff_level = 10;  // of each interval buff record
+constexpr int interval_buff_level = 10;  // the worth of each interval buff record
 
 std::vector<int> hold_planets(Mining& hub) {
     auto planets = hub.read<Planet>(hub.planet_file);
@@ -63,7 +63,9 @@ void buy_buffs(Mining& hub, const MaxLoadSave& save) {
             r.intensify_unlock_level = 1;
             r.intensify_initial_val = chance_percent;
         } else if (save.interval_buffs && (r.intensify_type == 15 || r.intensify_type == 16)) {
-            r.intensify_unlock_level = interval_buff_level;
+            // Bought once, worth what ten levels would be worth (a save holds six at most).
+            r.intensify_initial_val += (interval_buff_level - 1) * r.intensify_lv_val;
+            r.intensify_unlock_level = 1;
         }
     }
     hub.write(hub.intensify_file, buffs);
