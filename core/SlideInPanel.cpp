@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/ArtSet.h"
+#include "core/LayoutKit.h"
 #include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 
@@ -18,12 +21,9 @@ SlideInPanel::SlideInPanel(Mining& hub, const Names& names, const Layout& layout
     : engine::Control(names.root, {screen_w, screen_h}), m_hub(hub), m_layout(layout) {
     canvas_layer = 10;
     visible = false;
-    m_shadow = add<engine::Panel>(names.shadow, size, palette::backdrop);
-    m_shadow->radius = 0;
-    m_shadow->edge = engine::Color(0, 0, 0, 0);
-    m_shadow->mouse_filter = MouseFilter::Stop;
-    // Shown while open: Escape closes the panel as its close control does.
-    m_shadow->on_back = [this] { close(); };
+    m_shadow = layout_kit::backdrop(*this, names.shadow);
+    // Shown while open: a back request dismisses the panel as a press on the shadow would.
+    m_shadow->on_back = [this] { dismiss(); };
     m_title = add<engine::Control>(names.title, engine::Vec2{screen_w, layout.title_height});
     m_title->position = {0, -layout.title_height - 40};
     m_main = add<engine::Panel>(names.main, engine::Vec2{layout.main.w, layout.main.h});
@@ -34,8 +34,23 @@ SlideInPanel::SlideInPanel(Mining& hub, const Names& names, const Layout& layout
 
 void SlideInPanel::on_enter_tree() {
     m_press_connection = tree()->pointer_pressed.connect(life(), [this](engine::Vec2 p) {
-        if (closes_on_shadow && m_open && tree() && tree()->node_at(p) == m_shadow) close();
+        if (closes_on_shadow && m_open && tree() && tree()->node_at(p) == m_shadow) dismiss();
     });
+}
+
+engine::Panel* SlideInPanel::add_ribbon(engine::ImagePtr icon, const std::string& text) {
+    return add_title_ribbon(*m_title, {{155, 4, 440, 100}, engine::Color(16, 40, 80, 240), palette::accent.with_alpha(210),
+                                       engine::Color(6, 20, 50, 255), std::move(icon), {34, 18, 64, 64}, text,
+                                       {110, 0, 260, 100}});
+}
+
+engine::Button* SlideInPanel::add_close_button(const char* name, engine::Vec2 at) {
+    auto* button = m_title->add<engine::Button>(name, "", engine::Vec2{72, 72});
+    button->position = at;
+    button->skin.flat = true;
+    button->icon = m_hub.art().ui.frame("close", 0);
+    button->pressed.connect(life(), [this] { close(); });
+    return button;
 }
 
 void SlideInPanel::set_main_rect(engine::Rect rect) {
@@ -51,7 +66,7 @@ void SlideInPanel::set_title_y(double y) {
 }
 
 void SlideInPanel::open() {
-    if (m_open) return;
+    if (m_open || !may_slide()) return;
     m_open = true;
     m_hub.sound().play_sfx("EnterScene");
     visible = true;
@@ -61,10 +76,11 @@ void SlideInPanel::open() {
 }
 
 void SlideInPanel::close() {
-    if (!m_open) return;
+    if (!m_open || !may_slide()) return;
     m_open = false;
     m_hub.sound().play_sfx("EnterScene");
     m_shadow->visible = false;
+    on_closing();
     slide(false);
 }
 

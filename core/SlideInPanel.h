@@ -1,7 +1,12 @@
 #pragma once
 #include <string>
 
+#include "engine/gfx/Image.h"
 #include "engine/ui/Control.h"
+
+namespace engine {
+class Button;
+}
 
 namespace game {
 
@@ -10,7 +15,7 @@ class Mining;
 // A fixed panel of the main screen that opens over everything: "EnterScene" plays, a
 // blocking shadow shows and a title and a main section slide in from above and below over
 // 0.2 s; closing slides them out and hides the panel. Screens build their content into
-// title() and main_section().
+// title() and main_section() and hook what opening and closing do beyond that.
 class SlideInPanel : public engine::Control {
 public:
     static constexpr double slide_seconds = 0.2;
@@ -40,14 +45,26 @@ public:
     void set_main_rect(engine::Rect rect);
     void set_title_y(double y);
 
-    // A primary press on the shadow closes the panel.
+    // The title most panels wear: `text` after `icon` on the accent ribbon.
+    engine::Panel* add_ribbon(engine::ImagePtr icon, const std::string& text);
+    // The close control in the title; a press closes the panel.
+    engine::Button* add_close_button(const char* name, engine::Vec2 at = {610, 18});
+
+    // A primary press on the shadow dismisses the panel.
     bool closes_on_shadow = false;
 
     void on_enter_tree() override;
     void describe(nlohmann::json& out) const override;
 
 protected:
+    // Whether the panel may open or close now: one can refuse while a popup holds the pointer.
+    virtual bool may_slide() const { return true; }
+    // Run as the slide in begins, and as the slide out begins.
     virtual void on_opened() {}
+    virtual void on_closing() {}
+    // What a press on the shadow (where it closes the panel) and a back request do: close,
+    // unless the panel has a choice to make first.
+    virtual void dismiss() { close(); }
     Mining& m_hub;
 
 private:

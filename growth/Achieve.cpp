@@ -9,13 +9,10 @@
 #include "art/ArtSet.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
-#include "core/SoundManager.h"
 #include "core/TableCommit.h"
 #include "core/UiStyle.h"
 #include "core/records/Ore.h"
 #include "core/records/Planet.h"
-#include "engine/scene/SceneTree.h"
-#include "engine/scene/Tween.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollList.h"
@@ -26,11 +23,6 @@
 namespace game {
 
 namespace {
-constexpr double slide_seconds = 0.2;
-constexpr double title_shown_y = 120;
-constexpr double title_hidden_y = -240;
-constexpr double main_shown_y = 240;
-constexpr double main_hidden_y = 1400;
 constexpr engine::Vec2 main_size{700, 1050};
 constexpr engine::Vec2 list_size{672, 920};
 constexpr double reward_star_dust = 10;
@@ -40,10 +32,14 @@ std::string found_text(int found, int total) {
 }
 }  // namespace
 
-Achieve::Achieve(Mining& hub) : engine::Control("Achieve", {750, 1334}), m_hub(hub) {
-    canvas_layer = 10;
-    visible = false;
-    build();
+Achieve::Achieve(Mining& hub)
+    : SlideInPanel(hub, {"Achieve", "BackShadow", "AchieveTitle", "AchieveMain"},
+                   {120, 104, {(750 - main_size.x) / 2, 240, main_size.x, main_size.y}}) {
+    closes_on_shadow = true;
+    add_title_ribbon(*title(), {{155, 4, 440, 96}, engine::Color(16, 40, 86, 240), palette::accent.with_alpha(210),
+                                engine::Color(6, 20, 50, 255), m_hub.photo_resource.frame("little_planet", 0),
+                                {44, 14, 68, 68}, "星际图鉴", {126, 0, 270, 96}});
+    build_main();
     hub.events.open_achieve.connect(life(), [this] { open(); });
     hub.events.drag.connect(life(), [this](const std::string& tag) {
         if (tag == BookPlanetEntry::drag_tag) start_drag(Dragging::Planets);
@@ -55,28 +51,8 @@ Achieve::Achieve(Mining& hub) : engine::Control("Achieve", {750, 1334}), m_hub(h
     });
 }
 
-void Achieve::build() {
-    auto* shadow = add<engine::Panel>("BackShadow", size, palette::backdrop);
-    shadow->radius = 0;
-    shadow->edge = engine::Color(0, 0, 0, 0);
-    shadow->mouse_filter = MouseFilter::Stop;
-    shadow->visible = false;
-    m_shadow = shadow;
-    m_shadow->on_back = [this] { close(); };
-    build_title();
-    build_main();
-}
-
-void Achieve::build_title() {
-    m_title = add<engine::Control>("AchieveTitle", engine::Vec2{750, 104});
-    m_title->position = {0, title_hidden_y};
-    add_title_ribbon(*m_title, {{155, 4, 440, 96}, engine::Color(16, 40, 86, 240), palette::accent.with_alpha(210),
-                                engine::Color(6, 20, 50, 255), m_hub.photo_resource.frame("little_planet", 0),
-                                {44, 14, 68, 68}, "星际图鉴", {126, 0, 270, 96}});
-}
-
 engine::Button* Achieve::add_tab(const char* name, const char* caption, double x) {
-    auto* tab = m_main->add<engine::Button>(name, caption, engine::Vec2{196, 68});
+    auto* tab = main_section()->add<engine::Button>(name, caption, engine::Vec2{196, 68});
     tab->position = {x, 22};
     tab->toggle_mode = true;
     tab->set_group(m_tabs);
@@ -92,25 +68,20 @@ engine::Button* Achieve::add_tab(const char* name, const char* caption, double x
 }
 
 void Achieve::build_main() {
-    m_main = add<engine::Panel>("AchieveMain", main_size);
-    style_panel(*m_main);
-    m_main->position = {(750 - main_size.x) / 2, main_hidden_y};
-    m_main->mouse_filter = MouseFilter::Stop;
-
     m_tabs = std::make_shared<engine::ButtonGroup>();
     m_planet_tab = add_tab("PlanetTab", "星球", 24);
     m_ore_tab = add_tab("OreTab", "矿石", 234);
     m_planet_tab->pressed.connect(life(), [this] { show_planets(); });
     m_ore_tab->pressed.connect(life(), [this] { show_ores(); });
 
-    m_found_label = m_main->add<engine::Label>("FoundLabel", "", 28);
+    m_found_label = main_section()->add<engine::Label>("FoundLabel", "", 28);
     m_found_label->set_rect({440, 22, 236, 68});
     m_found_label->style.align = engine::TextAlign::Right;
     m_found_label->style.color = palette::accent;
     m_found_label->style.bold = true;
 
     auto make_list = [this](const char* name) {
-        auto* list = m_main->add<engine::ScrollList>(name, list_size);
+        auto* list = main_section()->add<engine::ScrollList>(name, list_size);
         list->position = {(main_size.x - list_size.x) / 2, 108};
         auto grid = std::make_unique<engine::Grid>("Content", 3, BookEntry::card_size);
         grid->spacing = 18;
@@ -124,44 +95,12 @@ void Achieve::build_main() {
     m_ore_list = make_list("OreContainer");
 }
 
-void Achieve::on_enter_tree() {
-    m_press_connection = tree()->pointer_pressed.connect(life(), [this](engine::Vec2 p) {
-        if (m_open && tree() && tree()->node_at(p) == m_shadow) close();
-    });
-}
-
-void Achieve::open() {
-    if (m_open) return;
-    m_open = true;
-    m_hub.sound().play_sfx("EnterScene");
-    kill_tweens();
-    visible = true;
-    m_shadow->visible = true;
-    m_title->position.y = title_hidden_y;
-    m_main->position.y = main_hidden_y;
-    auto* t = create_tween();
-    t->property(m_title, engine::Tween::Property::Position, engine::Vec2{0, title_shown_y}, slide_seconds, engine::Ease::QuadOut);
-    t->parallel().property(m_main, engine::Tween::Property::Position, engine::Vec2{m_main->position.x, main_shown_y},
-                           slide_seconds, engine::Ease::QuadOut);
+void Achieve::on_opened() {
     select_tab(Tab::Planets);
     show_planets();
 }
 
-void Achieve::close() {
-    if (!m_open) return;
-    m_open = false;
-    m_hub.sound().play_sfx("EnterScene");
-    m_shadow->visible = false;
-    end_drag();
-    kill_tweens();
-    auto* t = create_tween();
-    t->property(m_title, engine::Tween::Property::Position, engine::Vec2{0, title_hidden_y}, slide_seconds, engine::Ease::QuadIn);
-    t->parallel().property(m_main, engine::Tween::Property::Position, engine::Vec2{m_main->position.x, main_hidden_y},
-                           slide_seconds, engine::Ease::QuadIn);
-    t->callback([this] {
-        if (!m_open) visible = false;
-    });
-}
+void Achieve::on_closing() { end_drag(); }
 
 void Achieve::select_tab(Tab tab) {
     m_tab = tab;
@@ -269,8 +208,7 @@ void Achieve::end_drag() {
 }
 
 void Achieve::describe(nlohmann::json& out) const {
-    engine::Control::describe(out);
-    out["open"] = m_open;
+    SlideInPanel::describe(out);
     out["tab"] = m_tab == Tab::Planets ? "planet" : "ore";
     out["dragging"] = m_dragging == Dragging::None ? "none" : m_dragging == Dragging::Planets ? "planet" : "ore";
     out["text"] = m_found_label->text;

@@ -1,9 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/scene/Signal.h"
+#include "core/SlideInPanel.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Control.h"
 
 namespace engine {
 class Label;
@@ -20,7 +19,7 @@ class TableCommit;
 // with picture and name, the rest as silhouettes, each found one paying 10 star dust once.
 // A fixed panel of the main screen, hidden until `open_achieve`; a press on the backdrop
 // slides it away again. Entries are rebuilt from the tables at every opening and tab press.
-class Achieve : public engine::Control {
+class Achieve : public SlideInPanel {
 public:
     enum class Tab { Planets, Ores };
     enum class Dragging { None, Planets, Ores };
@@ -28,20 +27,16 @@ public:
     explicit Achieve(Mining& hub);
     const char* type_name() const override { return "Achieve"; }
 
-    void open();
-    void close();
-    bool is_open() const { return m_open; }
     Tab tab() const { return m_tab; }
     Dragging dragging() const { return m_dragging; }
     engine::ScrollList* planet_list() const { return m_planet_list; }
     engine::ScrollList* ore_list() const { return m_ore_list; }
 
-    void on_enter_tree() override;
     void describe(nlohmann::json& out) const override;
 
 private:
-    void build();
-    void build_title();
+    void on_opened() override;
+    void on_closing() override;
     void build_main();
     engine::Button* add_tab(const char* name, const char* caption, double x);
     void show_planets();
@@ -54,24 +49,18 @@ private:
     void start_drag(Dragging which);
     void end_drag();
 
-    Mining& m_hub;
-    bool m_open = false;
     Tab m_tab = Tab::Planets;
     Dragging m_dragging = Dragging::None;
     // Cards under the finger: moving from one card to the next raises the next card's
     // drag before the last one's stop_drag when the next one comes first in the list.
     int m_drag_holders = 0;
 
-    engine::Control* m_shadow = nullptr;
-    engine::Control* m_title = nullptr;
-    engine::Panel* m_main = nullptr;
     engine::Button* m_planet_tab = nullptr;
     engine::Button* m_ore_tab = nullptr;
     std::shared_ptr<engine::ButtonGroup> m_tabs;
     engine::ScrollList* m_planet_list = nullptr;
     engine::ScrollList* m_ore_list = nullptr;
     engine::Label* m_found_label = nullptr;
-    engine::ScopedConnection m_press_connection;
 };
 
 }  // namespace game

@@ -7,14 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "art/ArtSet.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
-#include "core/SoundManager.h"
 #include "core/UiStyle.h"
 #include "core/records/Intensify.h"
 #include "engine/scene/SceneTree.h"
-#include "engine/scene/Tween.h"
 #include "engine/ui/BoxContainer.h"
 #include "engine/ui/TextureRect.h"
 #include "growth/BuffCard.h"
@@ -23,10 +20,6 @@
 namespace game {
 
 namespace {
-constexpr double buff_title_shown_y = 128;
-constexpr double buff_title_hidden_y = -240;
-constexpr double buff_main_shown_y = 246;
-constexpr double buff_main_hidden_y = 1400;
 constexpr engine::Vec2 buff_main_size{700, 1060};
 
 int type1_progress_max(const std::vector<Intensify>& table) {
@@ -37,9 +30,10 @@ int type1_progress_max(const std::vector<Intensify>& table) {
 }
 }  // namespace
 
-BuffScreen::BuffScreen(Mining& hub) : engine::Control("BuffScreen", {750, 1334}), m_hub(hub) {
-    canvas_layer = 10;
-    visible = false;
+BuffScreen::BuffScreen(Mining& hub)
+    : SlideInPanel(hub, {"BuffScreen", "BackShadow", "BuffTitle", "BuffMainSection"},
+                   {128, 104, {(750 - buff_main_size.x) / 2, 246, buff_main_size.x, buff_main_size.y}}) {
+    closes_on_shadow = true;
     build();
     hub.events.update_task_list.connect(life(), [this](int) { rebuild_list(); });
     hub.events.update_currency.connect(life(), [this](int type, double) {
@@ -57,18 +51,8 @@ BuffScreen::BuffScreen(Mining& hub) : engine::Control("BuffScreen", {750, 1334})
 }
 
 void BuffScreen::build() {
-    const ArtSet& art = m_hub.art();
-    m_shadow = add<engine::Panel>("BackShadow", size, palette::backdrop);
-    m_shadow->radius = 0;
-    m_shadow->edge = engine::Color(0, 0, 0, 0);
-    m_shadow->mouse_filter = MouseFilter::Stop;
-    m_shadow->visible = false;
-    m_shadow->on_back = [this] { close(); };
-
-    m_title = add<engine::Control>("BuffTitle", engine::Vec2{750, 104});
-    m_title->position = {0, buff_title_hidden_y};
     auto* ribbon = add_title_ribbon(
-        *m_title, {{140, 4, 470, 96}, engine::Color(26, 20, 70, 240), engine::Color(0xc9, 0xa8, 0xff, 200),
+        *title(), {{140, 4, 470, 96}, engine::Color(26, 20, 70, 240), engine::Color(0xc9, 0xa8, 0xff, 200),
                    engine::Color(20, 10, 60, 255), m_hub.photo_resource.frame("currency_icon", star_dust_id - 1),
                    {30, 18, 60, 60}, "星尘强化", {96, 0, 200, 96}});
     m_dust = ribbon->add<engine::Label>("StarDustHave", "", 28);
@@ -76,17 +60,9 @@ void BuffScreen::build() {
     m_dust->style.align = engine::TextAlign::Right;
     m_dust->style.color = engine::Color(0xc9, 0xa8, 0xff);
     m_dust->style.bold = true;
-    auto* close = m_title->add<engine::Button>("BuffCloseButton", "", engine::Vec2{72, 72});
-    close->position = {28, 16};  // top left: the shop button stands at the top right
-    close->skin.flat = true;
-    close->icon = art.ui.frame("close", 0);
-    close->pressed.connect(life(), [this] { this->close(); });
+    add_close_button("BuffCloseButton", {28, 16});  // top left: the shop button stands at the top right
 
-    m_main = add<engine::Panel>("BuffMainSection", buff_main_size);
-    style_panel(*m_main);
-    m_main->position = {(750 - buff_main_size.x) / 2, buff_main_hidden_y};
-    m_main->mouse_filter = MouseFilter::Stop;
-    m_list = m_main->add<engine::ScrollList>("BuffList", engine::Vec2{buff_main_size.x - 20, buff_main_size.y - 28});
+    m_list = main_section()->add<engine::ScrollList>("BuffList", engine::Vec2{buff_main_size.x - 20, buff_main_size.y - 28});
     m_list->position = {10, 14};
     if (auto* box = m_list->content_as<engine::BoxContainer>()) {
         box->size.x = m_list->size.x;
@@ -97,10 +73,8 @@ void BuffScreen::build() {
 }
 
 void BuffScreen::on_enter_tree() {
+    SlideInPanel::on_enter_tree();
     connect_menu();
-    m_press_connection = tree()->pointer_pressed.connect(life(), [this](engine::Vec2 p) {
-        if (m_open && tree() && tree()->node_at(p) == m_shadow) close();
-    });
 }
 
 engine::Node* BuffScreen::scene_root() {
@@ -126,39 +100,17 @@ void BuffScreen::set_menu_buttons_disabled(bool disabled) {
         if (engine::Button* b = menu_button(name)) b->set_disabled(disabled);
 }
 
-void BuffScreen::open() {
-    if (m_open || m_hub.is_handle_mouse_action) return;
-    m_open = true;
-    m_hub.sound().play_sfx("EnterScene");
-    kill_tweens();
-    visible = true;
-    m_shadow->visible = true;
+bool BuffScreen::may_slide() const { return !m_hub.is_handle_mouse_action; }
+
+void BuffScreen::on_opened() {
     set_menu_buttons_disabled(true);
-    m_title->position.y = buff_title_hidden_y;
-    m_main->position.y = buff_main_hidden_y;
-    auto* t = create_tween();
-    t->property(m_title, engine::Tween::Property::Position, engine::Vec2{0, buff_title_shown_y}, slide_seconds, engine::Ease::QuadOut);
-    t->parallel().property(m_main, engine::Tween::Property::Position, engine::Vec2{m_main->position.x, buff_main_shown_y},
-                           slide_seconds, engine::Ease::QuadOut);
     refresh_dust();
     rebuild_list();
 }
 
-void BuffScreen::close() {
-    if (!m_open || m_hub.is_handle_mouse_action) return;
-    m_open = false;
-    m_hub.sound().play_sfx("EnterScene");
-    m_shadow->visible = false;
+void BuffScreen::on_closing() {
     m_list->follow_pointer(false);
     set_menu_buttons_disabled(false);
-    kill_tweens();
-    auto* t = create_tween();
-    t->property(m_title, engine::Tween::Property::Position, engine::Vec2{0, buff_title_hidden_y}, slide_seconds, engine::Ease::QuadIn);
-    t->parallel().property(m_main, engine::Tween::Property::Position, engine::Vec2{m_main->position.x, buff_main_hidden_y},
-                           slide_seconds, engine::Ease::QuadIn);
-    t->callback([this] {
-        if (!m_open) visible = false;
-    });
 }
 
 void BuffScreen::rebuild_list() {
@@ -184,8 +136,7 @@ void BuffScreen::on_bought(int type, double animation_seconds) {
 void BuffScreen::refresh_dust() { m_dust->text = m_hub.number_text(m_hub.player().star_dust); }
 
 void BuffScreen::describe(nlohmann::json& out) const {
-    engine::Control::describe(out);
-    out["open"] = m_open;
+    SlideInPanel::describe(out);
     const engine::Control* content = m_list->content();
     int cards = 0;
     if (content)

@@ -27,10 +27,6 @@
 namespace game {
 
 namespace {
-constexpr double title_shown_y = 250;
-constexpr double title_hidden_y = -200;
-constexpr double main_shown_y = 380;
-constexpr double main_hidden_y = 1400;
 constexpr engine::Vec2 main_size{640, 700};
 
 engine::Label* add_label(engine::Node& parent, const char* name, const std::string& text, engine::Rect r,
@@ -44,16 +40,16 @@ engine::Label* add_label(engine::Node& parent, const char* name, const std::stri
 }
 }  // namespace
 
-OfflineIncomeDialog::OfflineIncomeDialog(Mining& hub) : engine::Control("OfflineIncomeDialog", {750, 1334}), m_hub(hub) {
+OfflineIncomeDialog::OfflineIncomeDialog(Mining& hub)
+    : SlideInPanel(hub, {"OfflineIncomeDialog", "OffBackShadow", "OffTitle", "OffMainSection"},
+                   {250, 110, {(750 - main_size.x) / 2, 380, main_size.x, main_size.y}}) {
+    closes_on_shadow = true;
     // Over the currency bar, whose presses would open panels under the dialog.
     canvas_layer = CurrencyBar::layer + 1;
-    visible = false;
     build();
     m_ad = std::make_unique<AdRequest>(hub, *this, AdRequest::Handlers{
         [this] { m_triple->set_disabled(false); },
-        [this] {
-            if (claim(ad_factor)) m_hub.sound().play_sfx("EnterScene");
-        },
+        [this] { claim(ad_factor); },
         nullptr,
     });
     hub.events.avg_time_output.connect(life(), [this](int planet_id, int order, double rate) { on_output(planet_id, order, rate); });
@@ -83,52 +79,38 @@ void OfflineIncomeDialog::schedule_alive_stamp() {
 
 void OfflineIncomeDialog::build() {
     const ArtSet& art = m_hub.art();
-    m_shadow = add<engine::Panel>("OffBackShadow", size, palette::backdrop);
-    m_shadow->radius = 0;
-    m_shadow->edge = engine::Color(0, 0, 0, 0);
-    m_shadow->mouse_filter = MouseFilter::Stop;
-    m_shadow->visible = false;
-    m_shadow->on_back = [this] { m_close->activate(); };
-
-    m_title = add<engine::Control>("OffTitle", engine::Vec2{750, 110});
-    m_title->position = {0, title_hidden_y};
-    auto* ribbon = m_title->add<engine::Panel>("Ribbon", engine::Vec2{440, 100}, engine::Color(60, 36, 8, 235));
+    auto* ribbon = title()->add<engine::Panel>("Ribbon", engine::Vec2{440, 100}, engine::Color(60, 36, 8, 235));
     ribbon->position = {155, 5};
     ribbon->radius = 50;
     ribbon->edge = palette::gold.with_alpha(220);
     ribbon->edge_width = 3;
-    auto* title = add_label(*ribbon, "TitleLabel", "离线收益", {0, 0, 440, 100}, 52, palette::gold, true);
-    title->style.outline = engine::Color(70, 30, 0, 255);
+    auto* heading = add_label(*ribbon, "TitleLabel", "离线收益", {0, 0, 440, 100}, 52, palette::gold, true);
+    heading->style.outline = engine::Color(70, 30, 0, 255);
 
-    m_main = add<engine::Panel>("OffMainSection", main_size);
-    style_panel(*m_main);
-    m_main->position = {(750 - main_size.x) / 2, main_hidden_y};
-    m_main->mouse_filter = MouseFilter::Stop;
+    engine::Panel* body = main_section();
 
-    m_glow = m_main->add<engine::TextureRect>("BgGuang", art.effects.frame("glow_rays", 0), engine::Vec2{420, 420});
+    m_glow = body->add<engine::TextureRect>("BgGuang", art.effects.frame("glow_rays", 0), engine::Vec2{420, 420});
     m_glow->position = {110, -20};
     m_glow->tint = engine::Color(255, 214, 110, 200);
-    m_coin = m_main->add<engine::AnimatedSprite>("CoinAnima", &art.effects);
+    m_coin = body->add<engine::AnimatedSprite>("CoinAnima", &art.effects);
     m_coin->position = {320, 190};
     m_coin->size = {150, 150};
     m_coin->configure("coin", 10, true);
     m_coin->frame_changed.connect(life(), [this](int f) { on_coin_frame(f); });
     m_coin->play("coin");
 
-    add_label(*m_main, "OffHint", "离线期间，虫群仍在辛勤采矿", {0, 330, main_size.x, 44}, 30, palette::text);
-    m_away = add_label(*m_main, "OffAway", "", {0, 374, main_size.x, 40}, 26, palette::muted);
+    add_label(*body, "OffHint", "离线期间，虫群仍在辛勤采矿", {0, 330, main_size.x, 44}, 30, palette::text);
+    m_away = add_label(*body, "OffAway", "", {0, 374, main_size.x, 40}, 26, palette::muted);
 
-    auto* plain = build_choice(*m_main, 28, "直接领取", false);
+    auto* plain = build_choice(*body, 28, "直接领取", false);
     m_income_plain = plain->find_as<engine::Label>("IncomeNum0");
     m_close = plain->add<engine::Button>("OffCloseButton", "领取", engine::Vec2{230, 84});
     m_close->position = {25, 148};
     style_plain_button(*m_close, art);
     m_close->text_style.size = 34;
-    m_close->pressed.connect(life(), [this] {
-        if (claim(1)) m_hub.sound().play_sfx("EnterScene");
-    });
+    m_close->pressed.connect(life(), [this] { claim(1); });
 
-    auto* ad = build_choice(*m_main, 332, "看视频 ×5", true);
+    auto* ad = build_choice(*body, 332, "看视频 ×5", true);
     m_income_ad = ad->find_as<engine::Label>("IncomeNum");
     m_triple = ad->add<engine::Button>("TripleIncome", "5倍领取", engine::Vec2{230, 84});
     m_triple->position = {25, 148};
@@ -182,8 +164,7 @@ void OfflineIncomeDialog::show_if_away() {
     m_income_ad->text = m_hub.number_text(m_pending * ad_factor);
     m_away->text = offline_away_text(offline_minutes_away(m_hub.now(), player.exit_time), m_cap_minutes);
     m_triple->set_disabled(m_ad->awaiting());
-    m_hub.sound().play_sfx("EnterScene");
-    slide_in();
+    open();
 }
 
 bool OfflineIncomeDialog::claim(double factor) {
@@ -193,7 +174,7 @@ bool OfflineIncomeDialog::claim(double factor) {
     m_triple->set_disabled(false);
     pay(m_pending * factor);
     m_hub.events.offline_paid.emit(m_minutes * 60);
-    slide_out();
+    close();
     return true;
 }
 
@@ -248,33 +229,6 @@ void OfflineIncomeDialog::on_triple_pressed() {
     m_ad->request(ad_tag);
 }
 
-void OfflineIncomeDialog::slide_in() {
-    kill_tweens();
-    stop_tasks();
-    visible = true;
-    m_shadow->visible = true;
-    m_title->position.y = title_hidden_y;
-    m_main->position.y = main_hidden_y;
-    auto* t = create_tween();
-    t->property(m_title, engine::Tween::Property::Position, engine::Vec2{0, title_shown_y}, slide_seconds,
-                engine::Ease::QuadOut);
-    t->parallel().property(m_main, engine::Tween::Property::Position, engine::Vec2{m_main->position.x, main_shown_y},
-                           slide_seconds, engine::Ease::QuadOut);
-}
-
-void OfflineIncomeDialog::slide_out() {
-    kill_tweens();
-    m_shadow->visible = false;
-    auto* t = create_tween();
-    t->property(m_title, engine::Tween::Property::Position, engine::Vec2{0, title_hidden_y}, slide_seconds,
-                engine::Ease::QuadIn);
-    t->parallel().property(m_main, engine::Tween::Property::Position, engine::Vec2{m_main->position.x, main_hidden_y},
-                           slide_seconds, engine::Ease::QuadIn);
-    t->callback([this] {
-        if (!m_claimable) visible = false;
-    });
-}
-
 void OfflineIncomeDialog::on_coin_frame(int frame) {
     if (frame == 3) {
         auto* t = create_tween();
@@ -291,12 +245,9 @@ void OfflineIncomeDialog::process(double dt) {
 }
 
 void OfflineIncomeDialog::on_enter_tree() {
+    SlideInPanel::on_enter_tree();
     // The output label belongs to a panel made after this one: show the figure once it exists.
     refresh_output_label();
-    // A press beside the dialog takes the plain income, as the close button does.
-    m_backdrop_press = tree()->pointer_pressed.connect(life(), [this](engine::Vec2 p) {
-        if (m_claimable && tree() && tree()->node_at(p) == m_shadow && claim(1)) m_hub.sound().play_sfx("EnterScene");
-    });
 }
 
 void OfflineIncomeDialog::set_output_display(std::function<void(const std::string&)> show) {
@@ -316,7 +267,7 @@ double OfflineIncomeDialog::explore_time_left(double stored) {
 }
 
 void OfflineIncomeDialog::describe(nlohmann::json& out) const {
-    engine::Control::describe(out);
+    SlideInPanel::describe(out);
     out["pending"] = json_number(m_pending);
     out["minutes"] = json_number(m_minutes);
     out["cap_minutes"] = json_number(m_cap_minutes);

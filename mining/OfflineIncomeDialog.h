@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/AdRequest.h"
+#include "core/SlideInPanel.h"
 #include "engine/gfx/AnimatedSprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
 #include "mining/OfflineOutputTable.h"
@@ -21,9 +21,8 @@ class Mining;
 // leaving, and on coming back offers the income for the time away: plain through
 // `OffCloseButton`, five-fold through a rewarded video on `TripleIncome`. Each showing pays
 // at most once, and the payment moves `exit_time` to the moment of paying in the same save.
-class OfflineIncomeDialog : public engine::Control {
+class OfflineIncomeDialog : public SlideInPanel {
 public:
-    static constexpr double slide_seconds = 0.2;
     static constexpr double glow_radians_per_second = 0.1;
     static constexpr int ad_factor = 5;
     static constexpr const char* ad_tag = "离线收益";
@@ -67,20 +66,19 @@ private:
     // Pays `factor` times the pending income once per showing and slides out.
     bool claim(double factor);
     void pay(double amount);
-    void slide_in();
-    void slide_out();
+    // A press beside the dialog and a back request take the plain income, as the close
+    // button does.
+    void dismiss() override { claim(1); }
     void on_coin_frame(int frame);
     void show_output_label(double rate);
     void refresh_output_label();
     double explore_time_left(double stored);
 
-    Mining& m_hub;
     OfflineOutputTable m_outputs;
     std::unique_ptr<AdRequest> m_ad;
     std::function<void()> m_explore_catch_up;
     std::function<void(const std::string&)> m_show_output;
     std::function<std::optional<double>()> m_explore_time_left;
-    engine::ScopedConnection m_backdrop_press;
     double m_cap_minutes = 60;
     double m_pending = 0;
     double m_minutes = 0;
@@ -89,9 +87,6 @@ private:
     bool m_claimable = false;
     bool m_left = false;  // a back, close or pause came since the last resume
 
-    engine::Panel* m_shadow = nullptr;
-    engine::Control* m_title = nullptr;
-    engine::Panel* m_main = nullptr;
     engine::TextureRect* m_glow = nullptr;
     engine::AnimatedSprite* m_coin = nullptr;
     engine::Label* m_away = nullptr;

@@ -42,14 +42,8 @@ MusicSettings::MusicSettings(Mining& hub)
 
 void MusicSettings::build() {
     const ArtSet& art = m_hub.art();
-    add_title_ribbon(*title(), {{155, 4, 440, 100}, engine::Color(16, 40, 80, 240), palette::accent.with_alpha(210),
-                                engine::Color(6, 20, 50, 255), art.ui.frame("speaker", 0), {34, 18, 64, 64}, "设置",
-                                {110, 0, 260, 100}});
-    auto* close = title()->add<engine::Button>("MusicCloseButton", "", engine::Vec2{72, 72});
-    close->position = {610, 18};
-    close->skin.flat = true;
-    close->icon = art.ui.frame("close", 0);
-    close->pressed.connect(life(), [this] { this->close(); });
+    add_ribbon(art.ui.frame("speaker", 0), "设置");
+    add_close_button("MusicCloseButton");
 
     m_rows = main_section()->add<engine::BoxContainer>("SettingsRows", engine::Vec2{row_w, 0});
     m_rows->position = {20, rows_top};

@@ -43,14 +43,8 @@ std::string SaveCarePanel::export_path() const { return m_hub.path_of(export_fil
 
 void SaveCarePanel::build() {
     const ArtSet& art = m_hub.art();
-    add_title_ribbon(*title(), {{155, 4, 440, 100}, engine::Color(16, 40, 80, 240), palette::accent.with_alpha(210),
-                                engine::Color(6, 20, 50, 255), art.ui.frame("speaker", 0), {34, 18, 64, 64}, "存档",
-                                {110, 0, 260, 100}});
-    auto* close = title()->add<engine::Button>("SaveCareCloseButton", "", engine::Vec2{72, 72});
-    close->position = {610, 18};
-    close->skin.flat = true;
-    close->icon = art.ui.frame("close", 0);
-    close->pressed.connect(life(), [this] { this->close(); });
+    add_ribbon(art.ui.frame("speaker", 0), "存档");
+    add_close_button("SaveCareCloseButton");
 
     auto* heading = main_section()->add<engine::Label>("BackupsHeading", "自动备份（点击恢复）", 30);
     heading->set_rect({36, 30, 560, 50});

@@ -45,14 +45,8 @@ engine::Label* StatsPage::add_line(int row, const char* name, const char* captio
 
 void StatsPage::build() {
     const ArtSet& art = m_hub.art();
-    add_title_ribbon(*title(), {{155, 4, 440, 100}, engine::Color(16, 40, 80, 240), palette::accent.with_alpha(210),
-                                engine::Color(6, 20, 50, 255), art.ui.frame("speaker", 0), {34, 18, 64, 64}, "统计",
-                                {110, 0, 260, 100}});
-    auto* close = title()->add<engine::Button>("StatsCloseButton", "", engine::Vec2{72, 72});
-    close->position = {610, 18};
-    close->skin.flat = true;
-    close->icon = art.ui.frame("close", 0);
-    close->pressed.connect(life(), [this] { this->close(); });
+    add_ribbon(art.ui.frame("speaker", 0), "统计");
+    add_close_button("StatsCloseButton");
 
     auto number = [this](double v) { return format_number(v, m_preferences.notation()); };
     const PlayStats& s = m_keeper.stats();

@@ -232,15 +232,17 @@ TEST_F(OfflineIncomeTest, ClosePaysOnceAndMovesExitTimeInTheSameSave) {
 
 TEST_F(OfflineIncomeTest, APressBesideTheDialogTakesThePlainIncomeAndReachesNothingBelow) {
     // The backdrop, and the currency bar and menu it covers: each press takes the plain
-    // income once, and opens nothing under the dialog.
-    for (const char* path : {"OfflineIncomeDialog/OffBackShadow", "EnterMusicSettings", "StarCoin", "EnterExplore"}) {
+    // income once, and opens nothing under the dialog. A back request (empty path) does
+    // the same.
+    for (const char* path : {"OfflineIncomeDialog/OffBackShadow", "EnterMusicSettings", "StarCoin", "EnterExplore", ""}) {
         SCOPED_TRACE(path);
         left(now() - 600, 3);
         install();
         advance(0.5);
         const double before = coins();
         clear_records();
-        ASSERT_TRUE(press(path));
+        if (*path) ASSERT_TRUE(press(path));
+        else game->notice(engine::AppNotice::Back);
         EXPECT_DOUBLE_EQ(coins(), before + 10 * 3 * 60);
         EXPECT_FALSE(dialog->is_claimable());
         EXPECT_EQ(played_effects(), std::vector<std::string>{"EnterScene"});
