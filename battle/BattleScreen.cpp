@@ -91,6 +91,13 @@ void BattleScreen::wire() {
         m_w.double_worm->set_disabled(true);
         m_worm_ad->request(double_worm_tag);
     });
+    // Escape does what the control in view would: the victory card's claim, the defeat card's
+    // continue, in preparation the way back to the star map. A fight has nothing to close.
+    on_back = [this] {
+        if (m_state == BattleState::Won) m_w.single_reward->activate();
+        else if (m_state == BattleState::Lost) m_w.next_battle->activate();
+        else if (m_state == BattleState::Preparing) m_w.return_sign->activate();
+    };
     for (std::size_t i = 0; i < m_w.slots.size(); ++i)
         m_w.slots[i]->timer().timeout.connect(life(), [this, i] { hatch(i); });
     for (std::size_t k = 0; k < m_w.enemy_timers.size(); ++k)

@@ -50,6 +50,7 @@ void BattleSettings::wire() {
     m_w.up_level->pressed.connect(life(), [this] { on_evolve(); });
     m_w.go->pressed.connect(life(), [this] { on_go(); });
     m_w.return_battle->pressed.connect(life(), [this] { close(); });
+    on_back = [this] { m_w.return_battle->activate(); };
     for (std::size_t i = 0; i < m_w.slots.size(); ++i)
         m_w.slots[i].button->pressed.connect(life(), [this, i] { on_slot(i); });
     for (std::size_t k = 0; k < 4; ++k)

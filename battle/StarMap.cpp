@@ -70,6 +70,11 @@ void StarMap::wire() {
     });
     m_w.invade->pressed.connect(life(), [this] { invade(); });
     m_w.return_mine->pressed.connect(life(), [this] { return_to_mines(); });
+    // Escape: an open reward card closes as a press beside it would, else back to the mines.
+    m_w.reward_card->on_back = [this] {
+        if (!m_hub.is_handle_mouse_action) m_w.reward_card->visible = false;
+    };
+    on_back = [this] { m_w.return_mine->activate(); };
 }
 
 void StarMap::on_enter_tree() {

@@ -22,6 +22,8 @@ VideoOverlay::VideoOverlay(Mining& hub) : engine::Control("VideoOverlay", {750, 
     canvas_layer = 60;
     visible = false;
     mouse_filter = MouseFilter::Stop;
+    // The showing takes a back request as it takes a press: nothing beneath closes meanwhile.
+    on_back = [] {};
     auto* caption = add<engine::Label>("VideoCaption", "奖励视频", 34);
     caption->set_rect({0, 330, 750, 60});
     caption->style.align = engine::TextAlign::Center;

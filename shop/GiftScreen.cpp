@@ -55,6 +55,14 @@ void GiftScreen::wire() {
     m_w.claim->pressed.connect(life(), [this] { claim_score_bonus(m_hub); });
     m_w.desc_button->pressed.connect(life(), [this] { m_w.desc->visible = true; });
     m_w.return_button->pressed.connect(life(), [this] { leave(); });
+    // Escape: the odds close as a press on their backdrop would, the prizes skip to the end
+    // or close as a press does, else the screen returns as its return button would.
+    m_w.desc->on_back = [this] { m_w.desc->visible = false; };
+    m_w.reward->on_back = [this] {
+        if (m_revealing) skip();
+        else close_reward();
+    };
+    on_back = [this] { m_w.return_button->activate(); };
 
     m_hub.events.update_currency.connect(life(), [this](int type, double) {
         if (type >= low_box_id && type <= box_score_id) refresh();

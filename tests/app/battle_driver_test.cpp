@@ -65,5 +65,77 @@ TEST(BattleDriver, AScriptFollowsAFightFromTheMenuToTheClaim) {
     EXPECT_EQ(d.answers[20]["node"]["battle_id"], 1);
 }
 
+// Escape through the battle area: each screen closes as its close control would, the fight
+// itself has nothing to close, and the end cards go on as their claim or continue.
+TEST(BattleDriver, BackRequestsCloseTheBattleScreensOneByOne) {
+    std::vector<json> script;
+    auto add = [&](json c) {
+        script.push_back(std::move(c));
+        return script.size() - 1;
+    };
+    auto back = [&] {
+        add({{"cmd", "notice"}, {"kind", "back"}});
+        add({{"cmd", "advance"}, {"seconds", 0.5}});
+    };
+    auto get = [&](const char* path) { return add({{"cmd", "get"}, {"path", path}}); };
+    add({{"cmd", "press"}, {"path", "LoginButton"}});
+    add({{"cmd", "advance"}, {"seconds", 2.5}});
+    add({{"cmd", "press"}, {"path", "NewGuide/CloseGuideButton"}});
+    add({{"cmd", "set_table"}, {"name", "role"}, {"data", deployed_roles()}});
+    add({{"cmd", "press"}, {"path", "ButtonUI/EnterBattle"}});
+    add({{"cmd", "advance"}, {"seconds", 0.5}});
+    add({{"cmd", "press"}, {"path", "StarMap/SignGroup/2"}});
+    const auto card_open = get("StarMap/RewardDialog");
+    back();
+    const auto card_closed = get("StarMap/RewardDialog");
+    back();
+    const auto map_left = get("StarMap");
+    add({{"cmd", "press"}, {"path", "ButtonUI/EnterBattle"}});
+    add({{"cmd", "advance"}, {"seconds", 0.5}});
+    add({{"cmd", "press"}, {"path", "InvadeButton"}});
+    add({{"cmd", "advance"}, {"seconds", 0.5}});
+    add({{"cmd", "press"}, {"path", "BattleSettingButton"}});
+    add({{"cmd", "advance"}, {"seconds", 0.5}});
+    const auto setup_open = get("BattleSettings");
+    back();
+    const auto setup_closed = get("BattleSettings");
+    add({{"cmd", "press"}, {"path", "StartBattleButton"}});
+    add({{"cmd", "advance"}, {"seconds", 1}});
+    back();
+    const auto fighting = get("BattleScreen");
+    add({{"cmd", "press"}, {"path", "RevokeButton"}});
+    add({{"cmd", "advance"}, {"seconds", 0.5}});
+    back();
+    const auto after_defeat = get("BattleScreen");
+    add({{"cmd", "press"}, {"path", "StartBattleButton"}});
+    add({{"cmd", "advance"}, {"seconds", 1}});
+    add({{"cmd", "emit"}, {"event", "hit"}, {"args", {"BattleScreen/Base", 1e9}}});
+    add({{"cmd", "advance"}, {"seconds", 0.5}});
+    const auto won = get("BattleScreen");
+    back();
+    const auto after_victory = get("BattleScreen");
+    back();
+    const auto star_map_again = get("StarMap");
+    const auto battle_left = get("BattleScreen");
+
+    DriverRun d;
+    d.run(script);
+    ASSERT_EQ(d.answers.size(), script.size());
+    auto node = [&](std::size_t i) { return d.answers[i]["node"]; };
+    EXPECT_TRUE(node(card_open)["visible"]);
+    EXPECT_FALSE(node(card_closed)["visible"]) << "the reward card closes, the star map stays";
+    EXPECT_FALSE(d.answers[map_left]["ok"]) << "then the star map returns to the mines";
+    EXPECT_TRUE(d.answers[setup_open]["ok"]);
+    EXPECT_FALSE(d.answers[setup_closed]["ok"]) << "the squad setup returns to the battle";
+    EXPECT_EQ(node(fighting)["state"], 1) << "a fight goes on";
+    EXPECT_EQ(node(after_defeat)["state"], 0) << "the defeat card continues";
+    EXPECT_EQ(node(after_defeat)["battle_id"], 0);
+    EXPECT_EQ(node(won)["state"], 2);
+    EXPECT_EQ(node(after_victory)["state"], 0) << "the victory card claims";
+    EXPECT_EQ(node(after_victory)["battle_id"], 1);
+    EXPECT_TRUE(d.answers[star_map_again]["ok"]) << "in preparation the battle screen returns to the star map";
+    EXPECT_FALSE(d.answers[battle_left]["ok"]);
+}
+
 }  // namespace
 }  // namespace game

@@ -338,5 +338,37 @@ TEST_F(GiftTest, ReturnLeavesTheScreenAndBringsTheMenuBack) {
     EXPECT_FALSE(game->hub().is_handle_mouse_action);
 }
 
+// Escape on the box screen: the odds close, a reveal skips to its end and the prizes close,
+// the return button is kept while boxes open, and then the screen returns.
+TEST_F(GiftTest, BackRequestsCloseWhatIsOnTopAsItsControlWould) {
+    set_player(10, 0, 0, 0, 1);
+    GiftScreen* s = open_screen();
+    auto back = [&] {
+        game->notice(engine::AppNotice::Back);
+        advance(0.1);
+    };
+    ASSERT_TRUE(press("EnterDescButton"));
+    ASSERT_TRUE(find("GiftDescDiag")->is_visible_in_tree());
+    back();
+    EXPECT_FALSE(find("GiftDescDiag")->is_visible_in_tree());
+
+    queue_draws({1, 31, 46, 76, 86, 1, 31, 46, 76, 86});
+    ASSERT_TRUE(press("OpenButton"));
+    back();
+    ASSERT_NE(find("GiftScreen"), nullptr) << "the return button is locked while the boxes open";
+    while (cards() == 0) advance(1.0 / 60);
+    back();
+    advance(0.2);
+    EXPECT_EQ(cards(), 10) << "the reveal skips as a tap does";
+    EXPECT_FALSE(s->is_revealing());
+    back();
+    EXPECT_FALSE(find("GiftRewardDiag")->is_visible_in_tree());
+    EXPECT_NE(find("GiftScreen"), nullptr);
+    clear_records();
+    back();
+    EXPECT_EQ(find("GiftScreen"), nullptr);
+    EXPECT_EQ(events_named("close_gift").size(), 1u);
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -9,7 +9,8 @@
 namespace game {
 namespace {
 
-// The desktop stand-in plays its own video: the overlay must cover it and take the presses.
+// The desktop stand-in plays its own video: the overlay must cover it and take the presses
+// and back requests.
 class VideoOverlayTest : public testing::GameFixture {
 protected:
     void SetUp() override {
@@ -49,6 +50,7 @@ TEST_F(VideoOverlayTest, CoversTheShowingAndBlocksPressesBeneath) {
     ASSERT_TRUE(find("VideoOverlay")->visible);
     EXPECT_EQ(find_as<engine::Label>("VideoOverlay/VideoCountdown")->text.rfind("广告播放中 ", 0), 0u);
     press("OfflineIncomeDialog/OffCloseButton");  // under the overlay
+    game->notice(engine::AppNotice::Back);           // nor does Escape close the dialog beneath
     EXPECT_DOUBLE_EQ(player().star_coin, before);
 
     advance(6);
