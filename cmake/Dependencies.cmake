@@ -5,6 +5,8 @@ find_package(SDL2_image CONFIG REQUIRED)
 find_package(box2d CONFIG REQUIRED)
 find_package(nlohmann_json CONFIG REQUIRED)
 find_package(Fontconfig REQUIRED)
+# Line breaking by Unicode's rules (the line-break iterator of ICU's common library).
+find_package(ICU REQUIRED COMPONENTS uc)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XDG_BASEDIR REQUIRED IMPORTED_TARGET libxdg-basedir)
 # The test and benchmark libraries are needed only by the test command; the play command

@@ -8,7 +8,7 @@ SANITIZE="${STARHIVE_SANITIZE:-OFF}"
 # What building and playing the game needs.
 PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsdl2-image-dev libbox2d-dev librecast-dev nlohmann-json3-dev zlib1g-dev libfontconfig-dev libxdg-basedir-dev
-  fonts-noto-cjk fonts-wqy-microhei)
+  libicu-dev fonts-noto-cjk fonts-wqy-microhei)
 # What the test command needs on top: the test and benchmark libraries, and the checkers of
 # the desktop entry, the AppStream file and the Debian package, Python for the content
 # generator, whose tables a test compares with file/, and Xvfb and xdotool for the window's

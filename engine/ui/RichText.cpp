@@ -57,6 +57,7 @@ RichText::RichText(std::string name, std::string bbcode, double font_size) : Con
 void RichText::set_bbcode(const std::string& bbcode) {
     m_bbcode = bbcode;
     m_runs = parse(bbcode, style.color);
+    m_laid_for.reset();
 }
 
 namespace {
@@ -136,57 +137,32 @@ double RichText::visible_ratio() const {
     return std::min(1.0, double(visible_characters) / total);
 }
 
-namespace {
-bool closes_phrase(char32_t ch) {
-    static const std::u32string marks = U"。，、．！？；：）」』】》〉”’…,.!?;:)]";
-    return marks.find(ch) != std::u32string::npos;
+const std::vector<TextLine>& RichText::lines(Renderer& r, double width, double size) const {
+    const LayoutInputs inputs{&r, width, size, style.bold};
+    if (m_laid_for == inputs) return m_lines;
+    m_lines = lay_out_text(m_runs, width, [&r, size, bold = style.bold](const std::u32string& t) {
+        return r.measure_text(u32_to_utf8(t), size, bold).x;
+    });
+    m_laid_for = inputs;
+    return m_lines;
 }
-}  // namespace
 
 void RichText::draw(Renderer& r) const {
-    Rect g = global_rect();
+    const Rect g = global_rect();
     const double size = style.size * global_scale().y;
     const double line_h = size * line_spacing;
-    int budget = visible_characters < 0 ? total_characters() : visible_characters;
-
-    // Lay out into lines of pieces; CJK text may break between any two characters.
-    struct Piece { std::string text; Color color; double width; };
-    struct Line { std::vector<Piece> pieces; double width = 0; bool center = false; };
-    std::vector<Line> lines(1);
-    auto add_char = [&](char32_t ch, const Run& run) {
-        if (ch == U'\n') { lines.push_back({}); lines.back().center = run.center; return; }
-        std::string s = u32_to_utf8(std::u32string(1, ch));
-        double w = r.measure_text(s, size, style.bold).x;
-        Line* line = &lines.back();
-        // Closing punctuation never starts a line: it may stand past the edge instead.
-        if (line->width + w > g.w && line->width > 0 && g.w > 0 && !closes_phrase(ch)) {
-            lines.push_back({});
-            line = &lines.back();
-        }
-        if (line->pieces.empty()) line->center = run.center;
-        if (!line->pieces.empty() && line->pieces.back().color == run.color) {
-            line->pieces.back().text += s;
-            line->pieces.back().width += w;
-        } else {
-            line->pieces.push_back({s, run.color, w});
-        }
-        line->width += w;
-    };
-    for (auto& run : m_runs)
-        for (char32_t ch : run.text) {
-            if (budget <= 0) break;
-            add_char(ch, run);
-            --budget;
-        }
+    const std::size_t budget = static_cast<std::size_t>(visible_characters < 0 ? total_characters() : visible_characters);
     double y = g.y;
-    for (auto& line : lines) {
+    for (const TextLine& line : lines(r, g.w, size)) {
         double x = line.center ? g.x + (g.w - line.width) / 2 : g.x;
-        for (auto& p : line.pieces) {
+        for (const TextPiece& p : line.pieces) {
+            if (p.first >= budget) return;
             TextStyle st = style;
             st.size = size;
             st.color = p.color;
             st.align = TextAlign::Left;
-            r.text(p.text, {x, y + (line_h - size) / 2}, st);
+            const bool whole = p.first + p.text.size() <= budget;
+            r.text(u32_to_utf8(whole ? p.text : p.text.substr(0, budget - p.first)), {x, y + (line_h - size) / 2}, st);
             x += p.width;
         }
         y += line_h;

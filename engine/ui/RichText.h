@@ -1,20 +1,20 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
 // Text with inline markup: [color=#rrggbb]...[/color] and [center]...[/center]. Shows the
 // first `visible_characters` characters of the plain text (negative: all), so a story can
-// be typed out. Wraps at the control's width; '\n' breaks lines.
+// be typed out. Wraps at the control's width where Unicode's line-breaking rules allow;
+// '\n' breaks lines. The lines are laid out again only when the text, the width or the font
+// changes, and a typed-out text stands where the whole of it will.
 class RichText : public Control {
 public:
-    struct Run {
-        std::u32string text;
-        Color color;
-        bool center = false;
-    };
+    using Run = TextRun;
 
     explicit RichText(std::string name = {}, std::string bbcode = {}, double font_size = 28);
     const char* type_name() const override { return "RichText"; }
@@ -38,8 +38,13 @@ public:
     static std::vector<Run> parse(const std::string& bbcode, Color base);
 
 private:
+    const std::vector<TextLine>& lines(Renderer& r, double width, double size) const;
+
     std::string m_bbcode;
     std::vector<Run> m_runs;
+    // The last layout and what it was made for (none after a new text).
+    mutable std::optional<LayoutInputs> m_laid_for;
+    mutable std::vector<TextLine> m_lines;
 };
 
 std::u32string utf8_to_u32(const std::string& s);
