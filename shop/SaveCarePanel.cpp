@@ -73,6 +73,7 @@ void SaveCarePanel::build() {
     importer->pressed.connect(life(), [this] { import_from_clipboard_or_file(); });
     m_status = main_section()->add<engine::Label>("SaveCareStatus", "", 26);
     m_status->set_rect({36, actions_y + 96, 588, 100});
+    m_status->wrap = true;  // a refusal names its reason, which can be long
     m_status->style.color = palette::text;
 
     m_confirm = add<engine::Panel>("ConfirmSave", engine::Vec2{620, 360}, palette::panel);
@@ -84,6 +85,7 @@ void SaveCarePanel::build() {
     m_confirm->visible = false;
     m_confirm_text = m_confirm->add<engine::Label>("ConfirmSaveText", "", 30);
     m_confirm_text->set_rect({30, 20, 560, 200});
+    m_confirm_text->wrap = true;  // the two save summaries are longer than the panel is wide
     m_confirm_text->style.color = palette::text;
     auto* yes = m_confirm->add<engine::Button>("ConfirmSaveButton", "确认替换", engine::Vec2{250, 84});
     yes->position = {30, 250};
