@@ -6,7 +6,9 @@
 
 #include "battle/BattleLayout.h"
 #include "core/AdRequest.h"
-#include "core/records/Tables.h"
+#include "core/records/Battle.h"
+#include "core/records/Enemy.h"
+#include "core/records/Role.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Control.h"

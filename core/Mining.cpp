@@ -4,7 +4,22 @@
 
 #include "art/ArtSet.h"
 #include "core/SaveStore.h"
-#include "core/records/Tables.h"
+#include "core/records/Adv.h"
+#include "core/records/Adventure.h"
+#include "core/records/Battle.h"
+#include "core/records/Enemy.h"
+#include "core/records/Gift.h"
+#include "core/records/Intensify.h"
+#include "core/records/LoadMine.h"
+#include "core/records/MineKind.h"
+#include "core/records/MinePos.h"
+#include "core/records/Ore.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
+#include "core/records/Role.h"
+#include "core/records/TableInfo.h"
+#include "core/records/TableRecords.h"
+#include "core/records/UnlockingMine.h"
 
 namespace game {
 
@@ -39,23 +54,10 @@ bool Mining::write(const std::string& path, const std::vector<R>& records) {
 }
 
 // The fourteen tables are the only records the hub reads and writes.
-#define STARHIVE_HUB_TABLE(R)                                             \
+#define STARHIVE_HUB_TABLE(R)                                    \
     template std::vector<R> Mining::read<R>(const std::string&); \
     template bool Mining::write<R>(const std::string&, const std::vector<R>&);
-STARHIVE_HUB_TABLE(Planet)
-STARHIVE_HUB_TABLE(MineKind)
-STARHIVE_HUB_TABLE(Ore)
-STARHIVE_HUB_TABLE(MinePos)
-STARHIVE_HUB_TABLE(LoadMine)
-STARHIVE_HUB_TABLE(PlayerRecord)
-STARHIVE_HUB_TABLE(Intensify)
-STARHIVE_HUB_TABLE(Adventure)
-STARHIVE_HUB_TABLE(UnlockingMine)
-STARHIVE_HUB_TABLE(Battle)
-STARHIVE_HUB_TABLE(Role)
-STARHIVE_HUB_TABLE(Enemy)
-STARHIVE_HUB_TABLE(Gift)
-STARHIVE_HUB_TABLE(Adv)
+STARHIVE_TABLE_RECORDS(STARHIVE_HUB_TABLE)
 #undef STARHIVE_HUB_TABLE
 
 }  // namespace game

@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Mining.h"
-#include "core/TableRepair.h"
 #include "core/SaveStore.h"
+#include "core/TableRepair.h"
 #include "core/records/TableInfo.h"
 #include "engine/platform/FileIO.h"
 

@@ -2,9 +2,20 @@
 
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/FileIO.h"
 
 namespace game {
+
+SaveStore::SaveStore(engine::Log& log) : m_log(log) { m_quiet.set_echo_to_stderr(false); }
+
+SaveStore::~SaveStore() = default;
+
+void SaveStore::forget(const std::string& path) {
+    drop_copy(path);
+    m_reported.erase(path);
+}
 
 std::optional<nlohmann::json> SaveStore::load_json_file(const std::string& path) {
     auto cached = m_cache.find(path);

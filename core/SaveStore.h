@@ -9,10 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/WriteFault.h"
-#include "core/records/Table.h"
 #include "engine/platform/Log.h"
 
 namespace game {
@@ -25,7 +24,10 @@ class SaveStore {
 public:
     using Tables = std::vector<std::pair<std::string, nlohmann::json>>;
 
-    explicit SaveStore(engine::Log& log) : m_log(log) { m_quiet.set_echo_to_stderr(false); }
+    explicit SaveStore(engine::Log& log);
+    ~SaveStore();
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
 
     // The parsed top-level object, or nothing with one of the two log lines.
     std::optional<nlohmann::json> load_json_file(const std::string& path);
@@ -44,24 +46,14 @@ public:
     // Returns whether a journal was applied.
     bool recover_journal(const std::set<std::string>& table_paths);
 
-    // Typed access: a missing or unreadable table gives no records.
-    // Records come from a decoded copy kept per table and record type, so a per-frame
-    // reader pays a copy, not a decode; any change to the table drops that copy.
+    // Typed access, for the fourteen table records (core/TypedTables.cpp): a missing or
+    // unreadable table gives no records. Records come from a decoded copy kept per table and
+    // record type, so a per-frame reader pays a copy, not a decode; any change to the table
+    // drops that copy.
     template <class R>
-    std::vector<R> read(const std::string& path) {
-        if (auto typed = typed_copy(path, typeid(R))) return *static_cast<const std::vector<R>*>(typed.get());
-        auto doc = load_json_file(path);
-        if (!doc) return {};
-        // A bad field is reported once per version of the file, not at every read of it.
-        const bool first = m_reported.insert(path).second;
-        auto records = read_table<R>(*doc, R::table_file, first ? m_log : m_quiet);
-        keep_typed_copy(path, typeid(R), std::make_shared<const std::vector<R>>(records));
-        return records;
-    }
+    std::vector<R> read(const std::string& path);
     template <class R>
-    bool write(const std::string& path, const std::vector<R>& records) {
-        return save_json_file(path, write_table(records));
-    }
+    bool write(const std::string& path, const std::vector<R>& records);
     // Read, change, write the whole table before returning. `change` returns false to
     // leave the table unwritten.
     template <class R>
@@ -73,10 +65,7 @@ public:
 
     bool exists(const std::string& path) const;
     // Drops the cached copy, so the next read goes to the file.
-    void forget(const std::string& path) {
-        drop_copy(path);
-        m_reported.erase(path);
-    }
+    void forget(const std::string& path);
 
     // Called when saving starts to fail (once until a save succeeds again), after the reason
     // is logged: the game tells the player.

@@ -1,6 +1,12 @@
 #include "core/TableCommit.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
+
+TableCommit::TableCommit(SaveStore& store) : m_store(store) { m_quiet.set_echo_to_stderr(false); }
+
+TableCommit::~TableCommit() = default;
 
 void TableCommit::stage(const std::string& path, nlohmann::json doc) {
     for (auto& [staged_path, staged_doc] : m_tables) {

@@ -4,10 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/SaveStore.h"
-#include "core/records/Table.h"
 
 namespace game {
 
@@ -16,19 +15,16 @@ namespace game {
 // written before commit(); a commit dropped without commit() writes nothing.
 class TableCommit {
 public:
-    explicit TableCommit(SaveStore& store) : m_store(store) { m_quiet.set_echo_to_stderr(false); }
+    explicit TableCommit(SaveStore& store);
+    ~TableCommit();
     TableCommit(const TableCommit&) = delete;
     TableCommit& operator=(const TableCommit&) = delete;
 
+    // For the fourteen table records (core/TypedTables.cpp).
     template <class R>
-    std::vector<R> read(const std::string& path) {
-        if (const nlohmann::json* doc = staged(path)) return read_table<R>(*doc, R::table_file, m_quiet);
-        return m_store.read<R>(path);
-    }
+    std::vector<R> read(const std::string& path);
     template <class R>
-    void write(const std::string& path, const std::vector<R>& records) {
-        stage(path, write_table(records));
-    }
+    void write(const std::string& path, const std::vector<R>& records);
     // Reads, lets `change` edit the records and stages them; `change` returns false to
     // leave the table as it was. Returns what `change` returned.
     template <class R, class F>

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Mining.h"
 #include "core/SaveStore.h"
 #include "core/records/TableInfo.h"

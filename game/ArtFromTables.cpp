@@ -4,7 +4,14 @@
 #include <set>
 
 #include "core/SaveStore.h"
-#include "core/records/Tables.h"
+#include "core/records/Adventure.h"
+#include "core/records/Enemy.h"
+#include "core/records/Intensify.h"
+#include "core/records/MineKind.h"
+#include "core/records/Ore.h"
+#include "core/records/Planet.h"
+#include "core/records/Role.h"
+#include "core/records/TableInfo.h"
 
 namespace game {
 

@@ -8,7 +8,6 @@
 #include "core/Currency.h"
 #include "core/SaveStore.h"
 #include "core/TableCommit.h"
-#include "core/records/Tables.h"
 #include "core/records/Adv.h"
 #include "core/records/PlayerRecord.h"
 #include "engine/platform/FileIO.h"

@@ -9,7 +9,9 @@
 #include "core/Currency.h"
 #include "core/DailyReset.h"
 #include "core/DataDirLock.h"
-#include "core/records/Tables.h"
+#include "core/records/Adv.h"
+#include "core/records/Battle.h"
+#include "core/records/Gift.h"
 #include "support/GameFixture.h"
 
 namespace game {

@@ -6,7 +6,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/records/Tables.h"
+#include "core/records/Battle.h"
+#include "core/records/Intensify.h"
+#include "core/records/Ore.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
+#include "core/records/RecordReader.h"
+#include "core/records/Table.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,23 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/records/Tables.h"
+#include "core/records/Adv.h"
+#include "core/records/Adventure.h"
+#include "core/records/Battle.h"
+#include "core/records/Enemy.h"
+#include "core/records/Gift.h"
+#include "core/records/Intensify.h"
+#include "core/records/JsonNumber.h"
+#include "core/records/LoadMine.h"
+#include "core/records/MineKind.h"
+#include "core/records/MinePos.h"
+#include "core/records/Ore.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
+#include "core/records/Role.h"
+#include "core/records/Table.h"
+#include "core/records/TableInfo.h"
+#include "core/records/UnlockingMine.h"
 
 namespace game {
 namespace {
