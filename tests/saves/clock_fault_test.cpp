@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DailyReset.h"
-#include "core/records/Tables.h"
+#include "core/records/PlayerRecord.h"
 #include "engine/platform/Clock.h"
 #include "support/GameFixture.h"
 

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "core/SaveSeeding.h"
-#include "core/records/Tables.h"
+#include "core/records/Ore.h"
 #include "engine/platform/FileIO.h"
 #include "mining/PlanetView.h"
 #include "support/GameFixture.h"
