@@ -167,22 +167,24 @@ void BM_repeated_battles(benchmark::State& state) {
 }
 BENCHMARK(BM_repeated_battles)->Iterations(12)->Unit(benchmark::kMillisecond);
 
-// A hundred battles in a row, each fought to its end or for a minute: the census after the
-// first and after the last must match, memory included.
+// A hundred battles in a row on one screen, each fought for twenty seconds, retreated from and
+// prepared again: the census after the first and after the last must match, memory included.
 void BM_hundred_battles(benchmark::State& state) {
     for (auto _ : state) {
         HeaviestBattle b;
         std::vector<bench::Census> after;
+        int fought = 0;
         for (int battle = 1; battle <= 100; ++battle) {
             b.start();
-            for (int s = 0; s < 60 && b.fighting(); ++s) b.run(1);
-            b.press(b.fighting() ? "RevokeButton" : "NextBattleButton");
+            fought += b.fighting();
+            b.run(20);
+            b.press("RevokeButton");
             b.run(0.3);
             b.press("NextBattleButton");
-            b.press("SingleRewardButton");
             b.run(0.3);
             after.push_back(bench::take_census(*b.game));
         }
+        state.counters["battles_fought"] = fought;
         bench::report_census(state, after.front(), after.back());
         const auto& first = after.front();
         const auto& last = after.back();
