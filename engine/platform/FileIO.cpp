@@ -73,7 +73,10 @@ bool write_file_atomic(const std::string& path, const std::string& data, std::st
 
 std::string move_aside(const std::string& path, const std::string& suffix) {
     std::string target = path + suffix;
-    for (int i = 1; file_exists(target); ++i) target = path + suffix + std::to_string(i);
+    // Any kind of entry takes the name: a rename onto a folder kept aside earlier would fail,
+    // or replace it if empty.
+    struct stat st {};
+    for (int i = 1; ::lstat(target.c_str(), &st) == 0; ++i) target = path + suffix + std::to_string(i);
     if (::rename(path.c_str(), target.c_str()) != 0) return {};
     return target;
 }

@@ -75,6 +75,11 @@ const std::vector<Damage>& damages() {
              fs::remove(s);
              fs::create_directory(s);
          }, true},
+        {"a folder in its place, with one kept aside before", [](const std::string& s, const json&) {
+             fs::remove(s);
+             fs::create_directories(s + "/inside");
+             fs::create_directories(s + ".corrupt/inside");
+         }, true},
     };
     return list;
 }
