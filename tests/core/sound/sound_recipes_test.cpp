@@ -94,9 +94,9 @@ TEST_F(SoundRecipesTest, DeclaredLengthsAreWhatTheRecipesMake) {
     }
 }
 
-// For listening: STARHIVE_SOUND_DUMP=/some/dir test_core_sound
-//   --gtest_also_run_disabled_tests --gtest_filter='*DumpAll*' writes every sound as a WAV.
-TEST_F(SoundRecipesTest, DISABLED_DumpAll) {
+// For listening: STARHIVE_SOUND_DUMP=/some/dir test_core_sound --gtest_filter='*DumpAll*'
+// writes every sound as a WAV (CI sets it, so the writing is tested there).
+TEST_F(SoundRecipesTest, DumpAll) {
     const char* dir = std::getenv("STARHIVE_SOUND_DUMP");
     if (!dir) GTEST_SKIP() << "set STARHIVE_SOUND_DUMP to a folder";
     for (const auto* group : {&sounds().effects, &sounds().music})

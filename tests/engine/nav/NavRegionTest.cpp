@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 #include "engine/nav/NavPathCache.h"
 #include "engine/nav/NavRegion.h"
@@ -126,17 +125,13 @@ TEST(NavPathCache, SharesOnePathPerStartAndGoal) {
     EXPECT_EQ(a->points.size(), b->points.size());  // a held path outlives its eviction
 }
 
-TEST(NavRegion, BuildsTheViewGroundQuickly) {
+TEST(NavRegion, BuildsTheViewGround) {
     NavLayout l;
     l.bounds = {0, 0, 750, 1334};
     for (double y : {870.0, 650.0, 430.0})
         for (double x : {130.0, 620.0}) l.blocked_circles.push_back({{x, y}, 60});
-    const auto t0 = std::chrono::steady_clock::now();
-    NavRegion region(l);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    ASSERT_TRUE(region.valid());
-    RecordProperty("build_ms", std::to_string(ms));
-    EXPECT_LT(ms, 200.0);
+    NavRegion region(l);  // its build time: BM_nav_region_of_the_view
+    EXPECT_TRUE(region.valid());
 }
 
 }  // namespace

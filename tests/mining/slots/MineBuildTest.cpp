@@ -6,7 +6,6 @@
 #include "core/records/UnlockingMine.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/ProgressBar.h"
-#include "mining/MineLabels.h"
 
 namespace game {
 namespace {
@@ -99,7 +98,7 @@ TEST_F(MineBuildTest, PausedBuildResumesWithItsTimeLeft) {
     const double left = time_left();
     EXPECT_LT(left, saved);
     EXPECT_GT(left, saved - 0.5);
-    EXPECT_EQ(label(slot_path(1, "LeftTime")), left_time_text(left));
+    EXPECT_EQ(label(slot_path(1, "LeftTime")), "02:04");
     advance(left - 0.2);
     EXPECT_TRUE(slot(1)->is_building());
     advance(0.4);
