@@ -15,5 +15,6 @@ function(starhive_module name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_PUBLIC} PRIVATE ${M_PRIVATE})
-  target_compile_options(${name} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  # In a unity batch GCC takes each file for a header and warns of its anonymous-namespace types.
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-subobject-linkage)
 endfunction()

@@ -5,8 +5,8 @@ BUILD_DIR="${STARHIVE_BUILD_DIR:-$ROOT/build/release}"
 BUILD_TYPE="${STARHIVE_BUILD_TYPE:-RelWithDebInfo}"
 SANITIZE="${STARHIVE_SANITIZE:-OFF}"
 
-# What building and playing the game needs.
-PLAY_PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+# What building and playing the game needs (lld: the faster linker, used where installed).
+PLAY_PACKAGES=(build-essential cmake ninja-build lld pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsdl2-image-dev libbox2d-dev librecast-dev nlohmann-json3-dev zlib1g-dev libfontconfig-dev libxdg-basedir-dev
   libicu-dev fonts-noto-cjk fonts-wqy-microhei)
 # What the test command needs on top: the test and benchmark libraries, and the checkers of

@@ -2,8 +2,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/SaveSeeding.h"
 #include "core/records/Intensify.h"
 #include "core/records/MineKind.h"
