@@ -47,11 +47,6 @@ bool is_table_name(const std::string& name) {
     return false;
 }
 
-engine::Vec2 centre_of(engine::Node& n) {
-    if (auto* c = dynamic_cast<engine::Control*>(&n)) return c->global_rect().center();
-    return n.global_position();
-}
-
 json subtree(engine::Node& n, int depth) {
     json j;
     j["name"] = n.name();
@@ -162,28 +157,25 @@ json Driver::advance(const json& c) {
 json Driver::press(const json& c) {
     std::string path;
     if (!text(c, "path", path)) return fail("press needs a path");
-    engine::Node* n = m_game.tree().root().find_path(path);
+    engine::Node* n = m_game.find(path);
     if (!n) return fail("no node at " + path);
     if (!n->is_visible_in_tree()) return fail(path + " is not visible");
-    const engine::Vec2 p = engine::press_point(m_game.tree(), *n);
-    return press_at(p.x, p.y);
+    m_game.press_at(engine::press_point(m_game.tree(), *n));
+    return ok();
 }
 
 json Driver::press_at(double x, double y) {
-    m_game.pointer({engine::PointerEvent::Kind::Move, x, y, true});
-    m_game.pointer({engine::PointerEvent::Kind::Down, x, y, true});
-    m_game.pointer({engine::PointerEvent::Kind::Up, x, y, true});
-    m_game.frame(1.0 / 60.0);
+    m_game.press_at({x, y});
     return ok();
 }
 
 json Driver::hover(const json& c, bool enter) {
     std::string path;
     if (!text(c, "path", path)) return fail("hover needs a path");
-    engine::Node* n = m_game.tree().root().find_path(path);
+    engine::Node* n = m_game.find(path);
     if (!n) return fail("no node at " + path);
     if (enter) {
-        engine::Vec2 p = centre_of(*n);
+        const engine::Vec2 p = engine::press_point(m_game.tree(), *n);
         m_game.pointer({engine::PointerEvent::Kind::Move, p.x, p.y, true});
     } else {
         m_game.pointer({engine::PointerEvent::Kind::Move, -10000, -10000, true});
@@ -196,10 +188,10 @@ json Driver::scroll(const json& c) {
     double amount;
     if (!text(c, "path", path) || !number(c, "amount", amount) || !std::isfinite(amount))
         return fail("scroll needs a path and an amount");
-    engine::Node* n = m_game.tree().root().find_path(path);
+    engine::Node* n = m_game.find(path);
     if (!n) return fail("no node at " + path);
     if (!n->is_visible_in_tree()) return fail(path + " is not visible");
-    const engine::Vec2 p = centre_of(*n);
+    const engine::Vec2 p = engine::press_point(m_game.tree(), *n);
     m_game.pointer({engine::PointerEvent::Kind::Move, p.x, p.y, true});
     engine::PointerEvent wheel{engine::PointerEvent::Kind::Scroll, p.x, p.y, true};
     wheel.scroll = amount;
@@ -211,7 +203,7 @@ json Driver::scroll(const json& c) {
 json Driver::get(const json& c) {
     std::string path;
     if (!text(c, "path", path)) return fail("get needs a path");
-    engine::Node* n = m_game.tree().root().find_path(path);
+    engine::Node* n = m_game.find(path);
     if (!n) return fail("no node at " + path);
     json node;
     n->describe(node);
@@ -221,7 +213,7 @@ json Driver::get(const json& c) {
 json Driver::tree(const json& c) {
     std::string path;
     engine::Node* n = &m_game.tree().root();
-    if (text(c, "path", path) && !path.empty()) n = m_game.tree().root().find_path(path);
+    if (text(c, "path", path) && !path.empty()) n = m_game.find(path);
     if (!n) return fail("no node at " + path);
     double depth = 1;
     number(c, "depth", depth);

@@ -88,12 +88,7 @@ struct HeaviestBattle {
         run(0.45);
     }
     void press(const std::string& path) {
-        auto* c = dynamic_cast<engine::Control*>(game->tree().root().find_path(path));
-        if (!c || !c->is_visible_in_tree()) return;
-        const engine::Vec2 p = c->global_rect().center();
-        for (auto kind : {engine::PointerEvent::Kind::Move, engine::PointerEvent::Kind::Down, engine::PointerEvent::Kind::Up})
-            game->pointer({kind, p.x, p.y, true});
-        game->frame(frame_dt);
+        game->press(path);
     }
     void run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) game->frame(frame_dt);

@@ -20,11 +20,7 @@ struct BootedGame {
         GameOptions o = testing::headless_options(dir.path() + "/save/d", 1);
         game = std::make_unique<Game>(o);
         game->boot();
-        engine::Node* button = game->tree().root().find_path("LoginButton");
-        auto* control = dynamic_cast<engine::Control*>(button);
-        engine::Vec2 c = control->global_rect().center();
-        game->pointer({engine::PointerEvent::Kind::Down, c.x, c.y, true});
-        game->pointer({engine::PointerEvent::Kind::Up, c.x, c.y, true});
+        game->press("LoginButton");
         for (int i = 0; i < 150; ++i) game->frame(1.0 / 60.0);
     }
 };

@@ -79,11 +79,7 @@ struct MaxLoad {
         game = std::make_unique<Game>(o);
         game::testing::write_max_load(game->hub());
         game->boot();
-        if (auto* login = dynamic_cast<engine::Control*>(game->tree().root().find_path("LoginButton"))) {
-            const engine::Vec2 p = login->global_rect().center();
-            for (auto kind : {engine::PointerEvent::Kind::Move, engine::PointerEvent::Kind::Down, engine::PointerEvent::Kind::Up})
-                game->pointer({kind, p.x, p.y, true});
-        }
+        game->press("LoginButton");
         run(3);
         collect_fields();
         if (fields.empty() || spawner_count() == 0) {

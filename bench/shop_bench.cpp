@@ -25,13 +25,7 @@ struct ShopGame {
         press("NewGuide/CloseGuideButton");
     }
     void press(const std::string& path) {
-        auto* c = dynamic_cast<engine::Control*>(game->tree().root().find_path(path));
-        if (!c) return;
-        const engine::Vec2 p = c->global_rect().center();
-        game->pointer({engine::PointerEvent::Kind::Move, p.x, p.y, true});
-        game->pointer({engine::PointerEvent::Kind::Down, p.x, p.y, true});
-        game->pointer({engine::PointerEvent::Kind::Up, p.x, p.y, true});
-        game->frame(1.0 / 60.0);
+        game->press(path);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) game->frame(1.0 / 60.0);

@@ -13,6 +13,7 @@
 #include "engine/platform/ResourceLookup.h"
 #include "engine/sdk/DesktopSdk.h"
 #include "engine/sdk/ScriptedSdk.h"
+#include "engine/ui/PressPoint.h"
 #include "game/ArtFromTables.h"
 #include "game/MainScene.h"
 #include "game/StartupCheck.h"
@@ -99,5 +100,20 @@ void Game::draw(engine::Renderer& r) {
 }
 
 engine::Node* Game::main_scene() { return m_tree->root().find_child("MainScene"); }
+
+engine::Node* Game::find(std::string_view path) { return m_tree->root().find_path(path); }
+
+void Game::press_at(engine::Vec2 at) {
+    for (auto kind : {engine::PointerEvent::Kind::Move, engine::PointerEvent::Kind::Down, engine::PointerEvent::Kind::Up})
+        pointer({kind, at.x, at.y, true});
+    frame(1.0 / 60.0);
+}
+
+bool Game::press(std::string_view path) {
+    engine::Node* n = find(path);
+    if (!n || !n->is_visible_in_tree() || n->is_queued_for_deletion()) return false;
+    press_at(engine::press_point(*m_tree, *n));
+    return true;
+}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "art/ArtSet.h"
 #include "core/Mining.h"
@@ -53,6 +54,15 @@ public:
     // One frame of `dt` seconds.
     void frame(double dt);
     void pointer(const engine::PointerEvent& e) { m_tree->push_pointer(e); }
+    // A primary press and release at `at` (design space) through the normal input routing,
+    // then one frame: how the driver, the tests and the tools press.
+    void press_at(engine::Vec2 at);
+    // Presses the node at `path` where a player would reach it (engine::press_point); false,
+    // pressing nothing, when it is missing, hidden or going away.
+    bool press(std::string_view path);
+    // The node at `path`: names joined by '/', the first matching anywhere (depth first),
+    // each further one the first descendant of that name. Null when there is none.
+    engine::Node* find(std::string_view path);
     void notice(engine::AppNotice n);
     // The player leaves by the window's close button: the notice and
     // `exit_game` let every component save what it keeps for leaving. The caller then ends.

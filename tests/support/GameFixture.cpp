@@ -90,22 +90,11 @@ void GameFixture::advance(double seconds) {
     for (long long i = 0; i < frames; ++i) game->frame(1.0 / 60.0);
 }
 
-engine::Node* GameFixture::find(const std::string& path) { return game->tree().root().find_path(path); }
+engine::Node* GameFixture::find(const std::string& path) { return game->find(path); }
 
-bool GameFixture::press(const std::string& path) {
-    engine::Node* n = find(path);
-    if (!n || !n->is_visible_in_tree()) return false;
-    const engine::Vec2 p = engine::press_point(game->tree(), *n);
-    press_at(p.x, p.y);
-    return true;
-}
+bool GameFixture::press(const std::string& path) { return game->press(path); }
 
-void GameFixture::press_at(double x, double y) {
-    game->pointer({engine::PointerEvent::Kind::Move, x, y, true});
-    game->pointer({engine::PointerEvent::Kind::Down, x, y, true});
-    game->pointer({engine::PointerEvent::Kind::Up, x, y, true});
-    game->frame(1.0 / 60.0);
-}
+void GameFixture::press_at(double x, double y) { game->press_at({x, y}); }
 
 std::vector<std::string> GameFixture::events_named(const std::string& name) const {
     std::vector<std::string> out;

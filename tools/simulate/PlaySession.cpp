@@ -92,7 +92,7 @@ void PlaySession::jump(double seconds) {
     advance(frame_seconds);
 }
 
-engine::Node* PlaySession::find(const std::string& path) { return m_game->tree().root().find_path(path); }
+engine::Node* PlaySession::find(const std::string& path) { return m_game->find(path); }
 
 bool PlaySession::shown(const std::string& path) {
     engine::Node* n = find(path);
@@ -118,21 +118,9 @@ std::string PlaySession::text_of(const std::string& path) {
     return text;
 }
 
-bool PlaySession::press(const std::string& path) {
-    engine::Node* n = find(path);
-    if (!n || !n->is_visible_in_tree() || n->is_queued_for_deletion()) return false;
-    engine::Vec2 p = n->global_position();
-    if (auto* c = dynamic_cast<engine::Control*>(n)) p = c->global_rect().center();
-    press_at(p);
-    return true;
-}
+bool PlaySession::press(const std::string& path) { return m_game->press(path); }
 
-void PlaySession::press_at(engine::Vec2 p) {
-    m_game->pointer({engine::PointerEvent::Kind::Move, p.x, p.y, true});
-    m_game->pointer({engine::PointerEvent::Kind::Down, p.x, p.y, true});
-    m_game->pointer({engine::PointerEvent::Kind::Up, p.x, p.y, true});
-    advance(frame_seconds);
-}
+void PlaySession::press_at(engine::Vec2 p) { m_game->press_at(p); }
 
 void PlaySession::drag(engine::Vec2 from, double dy) {
     constexpr int steps = 12;
