@@ -55,7 +55,7 @@ void ExploreTimer::catch_up() {
     m_period = period_from_buffs();
     PlayerRecord player = m_hub.player();
     // A clock set back, or an exit stamp from the future, counts as no time away at all.
-    double away = finite_or(m_hub.now() - player.exit_time, 0);
+    double away = finite_or(m_hub.now() - last_seen_time(player), 0);
     if (away < 0) away = 0;
     double left = finite_or(player.explore_left_time, 0);
     if (left < 0) left = 0;

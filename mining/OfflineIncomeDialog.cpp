@@ -72,7 +72,7 @@ void OfflineIncomeDialog::schedule_alive_stamp() {
     // time away: the moment of leaving is stamped while the game runs, too. Not while an
     // absence waits to be claimed, so that a stop then offers it again.
     schedule(alive_stamp_seconds, [this] {
-        if (!m_claimable) save_leave(true);
+        if (!m_claimable) save_state(true, false);
         schedule_alive_stamp();
     });
 }
@@ -193,10 +193,13 @@ void OfflineIncomeDialog::pay(double amount) {
     m_hub.events.update_currency.emit(star_coin_id, *coins);
 }
 
-void OfflineIncomeDialog::save_leave(bool explore) {
+void OfflineIncomeDialog::save_leave(bool explore) { save_state(explore, true); }
+
+void OfflineIncomeDialog::save_state(bool explore, bool leaving) {
     PlayerRecord player = m_hub.player();
     player.s_output_sum = m_outputs.sum();
-    player.exit_time = m_hub.now();
+    // A player who never left stays one until a real leave: the guide greets them again.
+    player.exit_time = leaving || has_left(player) ? m_hub.now() : -m_hub.now();
     if (explore) player.explore_left_time = explore_time_left(player.explore_left_time);
     m_hub.save_player(player);
 }

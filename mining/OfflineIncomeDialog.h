@@ -62,6 +62,8 @@ private:
     void on_notice(engine::AppNotice notice);
     void on_resume();
     void schedule_alive_stamp();
+    // `leaving` false: the stamp of a game still running.
+    void save_state(bool explore, bool leaving);
     void on_triple_pressed();
     // Pays `factor` times the pending income once per showing and slides out.
     bool claim(double factor);

@@ -30,7 +30,9 @@ struct PlayerRecord {
     int box_score_level = 1;  // 1..5
     int cur_extract_pool = 1;  // planet blocks open to discovery
     int dis_end_times = 0;
-    double exit_time = 0;  // Unix seconds; 0 or less: never left
+    // Unix seconds of the last leave. 0: never left. Below 0: never left either, and the
+    // game was last seen running at -exit_time (the stamp a killed run leaves behind).
+    double exit_time = 0;
     double explore_left_time = 0;
     int explore_point_limit = 10;
     std::optional<std::string> game_version;  // absent in records saved by earlier versions
@@ -48,6 +50,11 @@ struct PlayerRecord {
 
 // The fields of the record in table order, with the range of each number.
 void visit_fields(PlayerRecord& record, FieldVisitor& visit);
+// Whether the player has ever left the game by a pause, a back or a close request.
+inline bool has_left(const PlayerRecord& r) { return r.exit_time > 0; }
+// The last moment the game is known to have run: the last leave, or the last stamp of a
+// player who never left; 0 when nothing was stamped.
+inline double last_seen_time(const PlayerRecord& r) { return r.exit_time < 0 ? -r.exit_time : r.exit_time; }
 
 template <>
 PlayerRecord read_record<PlayerRecord>(const nlohmann::json& in, RecordReader& reader);

@@ -68,8 +68,8 @@ struct CatchUpCase {
     const char* what;
     double stock;
     int limit;
-    double away;  // now - exit_time; exit_time 0 when `never_left`
-    bool never_left;
+    double away;  // since the last leave, or since the last stamp of a run that never left
+    bool never_left;  // exit_time 0 with no time away, else minus the stamp
     double left;
     double want_stock;
     double want_time_left;
@@ -79,6 +79,7 @@ TEST_F(ExploreTimerTest, CatchUpCreditsTimeAwayAndStartsWithWhatIsLeftOfTheCycle
     const CatchUpCase cases[] = {
         {"remainder: 100 s left, 720 s away", 2, 10, 720, false, 100, 5, 280},
         {"new player starts full", 0, 10, 0, true, 0, 10, 300},
+        {"a killed run that never left counts from its last stamp", 2, 10, 720, true, 100, 5, 280},
         {"reaching the limit keeps no remainder", 8, 10, 1000, false, 50, 10, 300},
         {"a stock above the limit comes down to it", 12, 10, 5, false, 200, 10, 300},
         {"clock set back counts no time away", 3, 10, -5000, false, 100, 3, 100},
@@ -86,7 +87,8 @@ TEST_F(ExploreTimerTest, CatchUpCreditsTimeAwayAndStartsWithWhatIsLeftOfTheCycle
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        set_player(c.stock, c.limit, c.never_left ? 0 : now - c.away, c.left);
+        const double exit_time = !c.never_left ? now - c.away : c.away > 0 ? -(now - c.away) : 0;
+        set_player(c.stock, c.limit, exit_time, c.left);
         make_timer();
         EXPECT_DOUBLE_EQ(stock(), c.want_stock);
         EXPECT_NEAR(timer->time_left(), c.want_time_left, 1e-9);

@@ -361,8 +361,9 @@ TEST_F(OfflineIncomeTest, TimePlayedBeforeAStopWithoutANoticeIsNotPaidAsTimeAway
     install();
     report(100, 0, 2);
     advance(10 * 60);  // ten minutes of play, then the process is killed
-    const double stamped = player().exit_time;
+    const double stamped = last_seen_time(player());
     EXPECT_GE(stamped, now() - OfflineIncomeDialog::alive_stamp_seconds - 1);
+    EXPECT_FALSE(has_left(player())) << "a stamp is no leave: the guide greets a player who never left";
     EXPECT_DOUBLE_EQ(player().s_output_sum, 2);
 }
 
