@@ -42,8 +42,8 @@ constexpr double planet_desc_height = 130;
 std::string centred(const std::string& bbcode) { return "[center]" + bbcode + "[/center]"; }
 }  // namespace
 
-ExploreScreen::ExploreScreen(Mining& hub, PlanetViewFactory make_planet_view, PlanetOutput planet_output)
-    : engine::Control("ExploreScreen", {750, 1334}), m_hub(hub), m_make_planet_view(std::move(make_planet_view)),
+ExploreScreen::ExploreScreen(Mining& hub, AddPlanetView add_planet_view, PlanetOutput planet_output)
+    : engine::Control("ExploreScreen", {750, 1334}), m_hub(hub), m_add_planet_view(std::move(add_planet_view)),
       m_planet_output(std::move(planet_output)) {
     // Above the planet views and the menu, below the fixed panels that speak over everything.
     canvas_layer = 8;
@@ -447,23 +447,9 @@ void ExploreScreen::reveal_ores() {
     m_w.insight->focusable = false;
 }
 
-engine::Node* ExploreScreen::scene_root() {
-    engine::Node* n = this;
-    while (n->parent() && !(tree() && n->parent() == &tree()->root())) n = n->parent();
-    return n == this ? nullptr : n;
-}
-
 void ExploreScreen::add_planet_view(const Planet& planet) {
-    engine::Node* scene = scene_root();
-    if (!scene || !m_make_planet_view) {
+    if (!m_add_planet_view || !m_add_planet_view())
         m_hub.log().line("explore: no main scene to show planet " + std::to_string(planet.planet_id) + " in");
-        return;
-    }
-    std::unique_ptr<engine::Node> view = m_make_planet_view();
-    if (!view) return;
-    // After the views already there, so it is the one on show; the menu stays on top.
-    scene->add_child(std::move(view));
-    if (engine::Node* menu = scene->find_child("ButtonUI")) scene->move_child(menu, -1);
 }
 
 void ExploreScreen::close() {

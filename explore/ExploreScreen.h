@@ -24,7 +24,9 @@ class TableCommit;
 // `ReplaceSelect`, `EnsureReplace`); an event is answered by `Choice1`..`Choice3`.
 class ExploreScreen : public engine::Control {
 public:
-    using PlanetViewFactory = std::function<std::unique_ptr<engine::Node>()>;
+    // Adds the view of a planet just taken to the main scene, with the other views; false
+    // when it could not. Handed over by the assembly.
+    using AddPlanetView = std::function<bool()>;
     // Star coins per second the built mines of a held planet earn now, buffs included.
     using PlanetOutput = std::function<double(int planet_id)>;
 
@@ -36,7 +38,7 @@ public:
     static constexpr const char* insight_tag = "洞察矿物";
 
     // Without `planet_output` a warning counts the mines' output before buffs.
-    ExploreScreen(Mining& hub, PlanetViewFactory make_planet_view, PlanetOutput planet_output = {});
+    ExploreScreen(Mining& hub, AddPlanetView add_planet_view, PlanetOutput planet_output = {});
     const char* type_name() const override { return "ExploreScreen"; }
 
     // The explore and explore-again buttons' action.
@@ -86,10 +88,9 @@ private:
     void refresh_rate();
     void refresh_factor();
     void show_points(double time_left);
-    engine::Node* scene_root();
 
     Mining& m_hub;
-    PlanetViewFactory m_make_planet_view;
+    AddPlanetView m_add_planet_view;
     PlanetOutput m_planet_output;
     ExploreWidgets m_w;
     std::unique_ptr<AdRequest> m_ad;

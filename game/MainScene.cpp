@@ -31,22 +31,26 @@ namespace {
 struct FixedPanels {
     MusicSettings* settings = nullptr;
     OfflineIncomeDialog* offline = nullptr;
+    BuffScreen* buffs = nullptr;
+    NewGuide* guide = nullptr;
 };
 
 FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
     FixedPanels panels;
-    scene.add<BuffScreen>(hub);
+    panels.buffs = scene.add<BuffScreen>(hub);
     scene.add<Achieve>(hub);
-    scene.add<NewGuide>(hub);
+    panels.guide = scene.add<NewGuide>(hub);
     scene.add<Toast>(hub);
     scene.add<RewardBanner>(hub);
     // The timer catches up before the dialog pays, which moves exit_time.
     auto* timer = scene.add<ExploreTimer>(hub);
     // Before the planet views, so it hears their slots report their output.
     auto* dialog = scene.add<OfflineIncomeDialog>(hub);
-    dialog->set_explore_catch_up([timer] { timer->catch_up(); });
+    dialog->set_explore_catch_up([timer = engine::NodeRef(timer)] {
+        if (auto* t = timer.get_as<ExploreTimer>()) t->catch_up();
+    });
     dialog->set_explore_time_left([timer = engine::NodeRef(timer)]() -> std::optional<double> {
-        if (auto* t = dynamic_cast<engine::Timer*>(timer.get())) return t->time_left();
+        if (auto* t = timer.get_as<ExploreTimer>()) return t->time_left();
         return std::nullopt;
     });
     panels.offline = dialog;
@@ -79,15 +83,18 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
     add_planet_views(*scene, hub);
     ScreenFactories factories;
     factories.star_map = [campaign = make_battle_factories(hub)] { return campaign->star_map(); };
-    factories.explore = [&hub, offline = engine::NodeRef(panels.offline)] {
+    factories.explore = [&hub, offline = engine::NodeRef(panels.offline), add_view = planet_view_adder(*scene, hub)] {
         auto planet_output = [offline](int planet_id) {
-            auto* dialog = dynamic_cast<OfflineIncomeDialog*>(offline.get());
+            auto* dialog = offline.get_as<OfflineIncomeDialog>();
             return dialog ? dialog->live_planet_output(planet_id) : 0.0;
         };
-        return make_explore_screen(hub, [&hub] { return std::make_unique<PlanetView>(hub); }, planet_output);
+        return make_explore_screen(hub, add_view, planet_output);
     };
     factories.gift = [&hub] { return make_gift_screen(hub); };
     auto* menu = scene->add<MainMenu>(hub, factories);
+    const MenuButtons& buttons = menu->buttons();
+    panels.buffs->attach_menu(*buttons.buff, {buttons.explore});
+    panels.guide->set_target_locator(guide_targets(*menu));
     MusicSettings* settings = panels.settings;
     CurrencyBar* bar = menu->currency_bar();
     bar->settings_button()->pressed.connect(settings->life(), [settings] { settings->open(); });
@@ -100,6 +107,42 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
     hub.sound().stop_bgm("ExploreBgm");
     hub.sound().stop_bgm("BattleBgm");
     return scene;
+}
+
+std::function<bool()> planet_view_adder(engine::Node& main_scene, Mining& hub) {
+    return [&hub, scene = engine::NodeRef(&main_scene)] {
+        engine::Node* s = scene.get();
+        if (!s) return false;
+        // After the last view; with none yet, just under the menu.
+        int at = -1;
+        for (int i = 0; i < s->child_count(); ++i) {
+            if (dynamic_cast<PlanetView*>(s->child(i))) at = i + 1;
+            else if (at < 0 && dynamic_cast<MainMenu*>(s->child(i))) at = i;
+        }
+        engine::Node* view = s->add<PlanetView>(hub);
+        if (at >= 0) s->move_child(view, at);
+        return true;
+    };
+}
+
+NewGuide::TargetLocator guide_targets(MainMenu& menu) {
+    return [ref = engine::NodeRef(&menu)](GuideTarget target) -> std::optional<engine::Rect> {
+        auto* m = ref.get_as<MainMenu>();
+        if (!m) return std::nullopt;
+        const MenuButtons& b = m->buttons();
+        engine::Button* button = nullptr;
+        switch (target) {
+            case GuideTarget::Explore: button = b.explore; break;
+            case GuideTarget::Buff: button = b.buff; break;
+            case GuideTarget::Battle: button = b.battle; break;
+            case GuideTarget::Gift: button = b.gift; break;
+            case GuideTarget::None:
+            case GuideTarget::Mining: break;
+        }
+        if (!button) return std::nullopt;
+        // Where the button rests: a lesson shown while the menu slides in points at its place.
+        return m->resting_rect(*button);
+    };
 }
 
 std::vector<engine::Node*> planet_views(engine::Node& main_scene) {

@@ -46,8 +46,6 @@ BuffScreen::BuffScreen(Mining& hub)
     hub.events.stop_drag.connect(life(), [this](const std::string& list) {
         if (list == "buff") m_list->follow_pointer(false);
     });
-    // The menu is made after the fixed panels; it exists once the scene announces itself.
-    hub.events.close_explore.connect(life(), [this] { connect_menu(); });
 }
 
 void BuffScreen::build() {
@@ -72,32 +70,16 @@ void BuffScreen::build() {
     }
 }
 
-void BuffScreen::on_enter_tree() {
-    SlideInPanel::on_enter_tree();
-    connect_menu();
-}
-
-engine::Node* BuffScreen::scene_root() {
-    engine::Node* n = this;
-    while (n->parent() && !(tree() && n->parent() == &tree()->root())) n = n->parent();
-    return n;
-}
-
-engine::Button* BuffScreen::menu_button(const char* name) {
-    return dynamic_cast<engine::Button*>(scene_root()->find_path(std::string("ButtonUI/") + name));
-}
-
-void BuffScreen::connect_menu() {
-    if (!m_enter_buff.expired()) return;
-    engine::Button* enter = menu_button("EnterBuff");
-    if (!enter) return;
-    m_enter_buff = enter->life();
-    enter->pressed.connect(life(), [this] { open(); });
+void BuffScreen::attach_menu(engine::Button& enter, std::vector<engine::Button*> also_disabled) {
+    enter.pressed.connect(life(), [this] { open(); });
+    m_menu_buttons = {engine::NodeRef(&enter)};
+    for (engine::Button* b : also_disabled)
+        if (b) m_menu_buttons.emplace_back(b);
 }
 
 void BuffScreen::set_menu_buttons_disabled(bool disabled) {
-    for (const char* name : {"EnterExplore", "EnterBuff"})
-        if (engine::Button* b = menu_button(name)) b->set_disabled(disabled);
+    for (const engine::NodeRef& ref : m_menu_buttons)
+        if (auto* b = ref.get_as<engine::Button>()) b->set_disabled(disabled);
 }
 
 bool BuffScreen::may_slide() const { return !m_hub.is_handle_mouse_action; }

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "core/SlideInPanel.h"
+#include "engine/scene/NodeRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollList.h"
@@ -18,10 +21,12 @@ public:
     explicit BuffScreen(Mining& hub);
     const char* type_name() const override { return "BuffScreen"; }
 
+    // The menu's entry button opens the screen; it and `also_disabled` are disabled while
+    // the screen is open. Handed over by the assembly.
+    void attach_menu(engine::Button& enter, std::vector<engine::Button*> also_disabled);
     void rebuild_list();
     engine::ScrollList* list() const { return m_list; }
 
-    void on_enter_tree() override;
     void describe(nlohmann::json& out) const override;
 
 private:
@@ -31,16 +36,13 @@ private:
     void on_opened() override;
     void on_closing() override;
     void build();
-    void connect_menu();
     void set_menu_buttons_disabled(bool disabled);
     void on_bought(int type, double animation_seconds);
     void refresh_dust();
-    engine::Node* scene_root();
-    engine::Button* menu_button(const char* name);
 
     engine::ScrollList* m_list = nullptr;
     engine::Label* m_dust = nullptr;
-    engine::Life m_enter_buff;  // the entry button we listen to, while it lives
+    std::vector<engine::NodeRef> m_menu_buttons;  // disabled while open
 };
 
 }  // namespace game

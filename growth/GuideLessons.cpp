@@ -1,6 +1,4 @@
 #include "growth/GuideLessons.h"
-#include "core/records/Battle.h"
-#include "core/records/Gift.h"
 
 namespace game {
 

@@ -1,8 +1,6 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "core/records/Battle.h"
-#include "core/records/Gift.h"
 
 namespace game {
 

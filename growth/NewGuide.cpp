@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
-#include "core/records/Battle.h"
-#include "core/records/Gift.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Label.h"
@@ -36,15 +35,6 @@ constexpr double mining_box_y = 765 - box_size.y - 19;
 constexpr const char* next_text = "点击继续";
 constexpr const char* last_next_text = "点击空白位置关闭";
 
-const char* target_name(GuideTarget t) {
-    switch (t) {
-        case GuideTarget::Explore: return "EnterExplore";
-        case GuideTarget::Buff: return "EnterBuff";
-        case GuideTarget::Battle: return "EnterBattle";
-        case GuideTarget::Gift: return "EnterGift";
-        default: return "";
-    }
-}
 }  // namespace
 
 NewGuide::NewGuide(Mining& hub) : engine::Control("NewGuide", screen), m_hub(hub), m_art(paint_guide_art()) {
@@ -121,26 +111,13 @@ void NewGuide::build_box() {
     m_close->pressed.connect(life(), [this] { close(); });
 }
 
-engine::Node* NewGuide::scene_root() {
-    engine::Node* n = this;
-    while (n->parent() && !(tree() && n->parent() == &tree()->root())) n = n->parent();
-    return n;
-}
-
 engine::Vec2 NewGuide::target_point(GuideTarget target) {
     if (target == GuideTarget::Mining) return mining_spot;
-    const std::string name = target_name(target);
-    engine::Node* node = name.empty() ? nullptr : scene_root()->find_path(name);
-    if (!node) {
-        if (m_missing_logged.insert(name).second)
-            m_hub.log().line("new-player guide: no " + name + " on the main screen; pointing at the centre");
-        return {screen.x / 2, screen.y / 2};
-    }
-    if (auto* c = dynamic_cast<engine::Control*>(node)) {
-        const engine::Rect r = c->global_rect();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-    }
-    return node->global_position();
+    const std::optional<engine::Rect> place = m_locate ? m_locate(target) : std::nullopt;
+    if (place) return place->center();
+    if (!std::exchange(m_missing_logged, true))
+        m_hub.log().line("new-player guide: a lesson's target is not on the main screen; pointing at the centre");
+    return {screen.x / 2, screen.y / 2};
 }
 
 void NewGuide::move_box_to(double y) {

@@ -1,5 +1,6 @@
 #pragma once
-#include <set>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -26,6 +27,9 @@ class GuidePointer;
 class NewGuide : public engine::Control {
 public:
     static constexpr int lesson_count = 7;
+    // Where a lesson's pointer goes: the target's place in design space, or nothing when
+    // the main screen has no such place. The mining target is the guide's own.
+    using TargetLocator = std::function<std::optional<engine::Rect>(GuideTarget)>;
 
     explicit NewGuide(Mining& hub);
     const char* type_name() const override { return "NewGuide"; }
@@ -33,6 +37,8 @@ public:
     int step() const { return m_step; }
     bool is_typing() const { return m_typing; }
     bool is_closed() const { return m_closed; }
+    // Handed over by the assembly once the menu exists.
+    void set_target_locator(TargetLocator locate) { m_locate = std::move(locate); }
     // Adds one to the step and presents it; past the last lesson the guide closes.
     void next();
     void close();
@@ -48,7 +54,6 @@ private:
     void on_blank_press();
     // The point a lesson's pointer goes to, in design space.
     engine::Vec2 target_point(GuideTarget target);
-    engine::Node* scene_root();
     void move_box_to(double y);
 
     Mining& m_hub;
@@ -59,7 +64,8 @@ private:
     double m_typing_elapsed = 0;
     double m_typing_seconds = 0;
     double m_blink = 0;
-    std::set<std::string> m_missing_logged;
+    TargetLocator m_locate;
+    bool m_missing_logged = false;
 
     engine::Button* m_shadow = nullptr;
     engine::Panel* m_box = nullptr;

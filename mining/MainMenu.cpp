@@ -67,14 +67,15 @@ void MainMenu::add_dock() {
         return parent.add<MenuButton>(name, caption, std::move(icon), engine::Vec2{side, side}, engine::Color::hex(face));
     };
     // The collection book and the buff screen ride on the dock.
-    auto* achieve = tile_button(*dock, "EnterAchieve", "图鉴", m_icons.achieve, tile, 0x2b9fc4);
-    achieve->position = {column_x(0, tile), tile_y - dock_y};
-    auto* buff = tile_button(*dock, "EnterBuff", "强化", m_icons.buff, tile, 0x4aa84e);
-    buff->position = {column_x(4, tile), tile_y - dock_y};
+    m_buttons.achieve = tile_button(*dock, "EnterAchieve", "图鉴", m_icons.achieve, tile, 0x2b9fc4);
+    m_buttons.achieve->position = {column_x(0, tile), tile_y - dock_y};
+    m_buttons.buff = tile_button(*dock, "EnterBuff", "强化", m_icons.buff, tile, 0x4aa84e);
+    m_buttons.buff->position = {column_x(4, tile), tile_y - dock_y};
 
     struct Place {
         const char* place;
         const char* name;
+        engine::Button* MenuButtons::*button;
         const char* caption;
         engine::ImagePtr icon;
         int column;
@@ -83,9 +84,9 @@ void MainMenu::add_dock() {
         bool settles;
     };
     const Place places[] = {
-        {"Button1", "EnterExplore", "探索", m_icons.explore, 2, hero_tile, 0x6c5cf2, true},
-        {"Button2", "EnterBattle", "星图", m_icons.star_map, 1, tile, 0xe0584c, true},
-        {"Button3", "EnterGift", "宝箱", m_icons.gift, 3, tile, 0xe89a2c, false},
+        {"Button1", "EnterExplore", &MenuButtons::explore, "探索", m_icons.explore, 2, hero_tile, 0x6c5cf2, true},
+        {"Button2", "EnterBattle", &MenuButtons::battle, "星图", m_icons.star_map, 1, tile, 0xe0584c, true},
+        {"Button3", "EnterGift", &MenuButtons::gift, "宝箱", m_icons.gift, 3, tile, 0xe89a2c, false},
     };
     for (const Place& p : places) {
         auto* holder = add<engine::Control>(p.place, engine::Vec2{p.side, p.side});
@@ -93,6 +94,7 @@ void MainMenu::add_dock() {
         holder->position = {column_x(p.column, p.side), y};
         auto* b = tile_button(*holder, p.name, p.caption, p.icon, p.side, p.face);
         if (p.side > tile) b->caption_size = 30;
+        m_buttons.*p.button = b;
         add_slide(holder, {holder->position.x, screen_h + 20}, p.settles);
     }
 }
@@ -104,6 +106,7 @@ void MainMenu::add_side_buttons() {
     add_slide(m_collect, {-m_collect->size.x - 20, m_collect->position.y});
 
     auto* shop = add<MenuButton>("EnterShop", "商店", m_icons.shop, engine::Vec2{112, 112}, engine::Color::hex(0xd9467e));
+    m_buttons.shop = shop;
     shop->caption_size = 24;
     shop->position = {screen_w - 112 - 18, side_buttons_y};
     add_slide(shop, {screen_w + 20, shop->position.y});
@@ -114,10 +117,8 @@ void MainMenu::add_slide(engine::Node* node, engine::Vec2 hidden, bool settles) 
 }
 
 void MainMenu::wire_actions() {
-    auto on_press = [this](const char* name, std::function<void()> fn) {
-        if (auto* b = dynamic_cast<engine::Button*>(find_descendant(name))) b->pressed.connect(life(), std::move(fn));
-    };
-    on_press("EnterExplore", [this] {
+    auto on_press = [this](engine::Button* b, std::function<void()> fn) { b->pressed.connect(life(), std::move(fn)); };
+    on_press(m_buttons.explore, [this] {
         if (m_hub.is_handle_mouse_action) return;
         if (!open_screen(m_factories.explore, "exploration")) return;
         m_hub.events.open_explore.emit();
@@ -125,24 +126,24 @@ void MainMenu::wire_actions() {
         m_hub.sound().play_bgm("ExploreBgm");
         m_hub.sound().stop_bgm("MiningBgm");
     });
-    on_press("EnterBattle", [this] {
+    on_press(m_buttons.battle, [this] {
         if (m_hub.is_handle_mouse_action) return;
         if (!open_screen(m_factories.star_map, "star map")) return;
         m_hub.events.open_battle.emit();
         m_hub.sound().play_sfx("EnterScene");
     });
-    on_press("EnterGift", [this] {
+    on_press(m_buttons.gift, [this] {
         if (m_hub.is_handle_mouse_action) return;
         if (!open_screen(m_factories.gift, "box")) return;
         m_hub.events.open_gift.emit();
         m_hub.sound().play_sfx("EnterScene");
     });
-    on_press("EnterAchieve", [this] {
+    on_press(m_buttons.achieve, [this] {
         m_hub.events.open_achieve.emit();
         m_hub.sound().play_sfx("EnterScene");
     });
-    on_press("EnterShop", [this] { m_hub.events.enter_shop.emit(); });
-    // EnterBuff raises nothing: the buff screen listens to the button itself.
+    on_press(m_buttons.shop, [this] { m_hub.events.enter_shop.emit(); });
+    // EnterBuff raises nothing: the assembly hands the button to the buff screen.
 
     for (auto* open : {&m_hub.events.open_explore, &m_hub.events.open_battle, &m_hub.events.open_gift})
         open->connect(life(), [this] { step_aside(); });
@@ -166,16 +167,26 @@ bool MainMenu::open_screen(const Factory& factory, const char* what) {
     return true;
 }
 
+engine::Rect MainMenu::resting_rect(const engine::Control& control) const {
+    engine::Rect r = control.global_rect();
+    for (const Slide& s : m_slides) {
+        if (s.node != &control && !s.node->is_ancestor_of(&control)) continue;
+        const engine::Vec2 still_to_go = s.shown - s.node->position;
+        r.x += still_to_go.x;
+        r.y += still_to_go.y;
+        break;
+    }
+    return r;
+}
+
 void MainMenu::step_aside() {
-    if (m_slide_tween) m_slide_tween->kill();
-    m_slide_tween = nullptr;
+    kill_tweens();
     for (const Slide& s : m_slides) s.node->position = s.hidden;
 }
 
 void MainMenu::step_back() {
-    if (m_slide_tween) m_slide_tween->kill();
+    kill_tweens();
     engine::Tween* t = create_tween();
-    m_slide_tween = t;
     bool first = true;
     for (const Slide& s : m_slides) {
         if (!first) t->parallel();
@@ -190,9 +201,6 @@ void MainMenu::step_back() {
         first = false;
         t->property(s.node, engine::Tween::Property::Position, s.shown, settle_seconds, engine::Ease::QuadInOut);
     }
-    t->callback([this, t] {
-        if (m_slide_tween == t) m_slide_tween = nullptr;
-    });
 }
 
 engine::Task MainMenu::coin_drop(double amount) {

@@ -9,7 +9,7 @@
 #include "mining/MenuIcons.h"
 #include "mining/ScreenFactories.h"
 
-namespace engine { class Tween; }
+namespace engine { class Button; }
 
 namespace game {
 
@@ -17,6 +17,16 @@ class Mining;
 class CurrencyBar;
 class OneCollection;
 class PlanetBar;
+
+// The menu's action buttons, which the assembly hands to the screens that work with them.
+struct MenuButtons {
+    engine::Button* explore = nullptr;
+    engine::Button* battle = nullptr;
+    engine::Button* gift = nullptr;
+    engine::Button* achieve = nullptr;
+    engine::Button* buff = nullptr;
+    engine::Button* shop = nullptr;
+};
 
 // The main menu `ButtonUI`, always in front of the planet views: the dock with the menu
 // tiles (`Button1`..`Button3` hold exploration, star map and boxes), the collection book,
@@ -34,6 +44,10 @@ public:
     CurrencyBar* currency_bar() const { return m_currency; }
     PlanetBar* planet_bar() const { return m_planets; }
     OneCollection* one_collection() const { return m_collect; }
+    const MenuButtons& buttons() const { return m_buttons; }
+    // Where `control`, one of the menu's, stands once the menu has slid in, wherever the
+    // slide has it now.
+    engine::Rect resting_rect(const engine::Control& control) const;
 
     // The harvest coins: a count by the amount, 0.1 s apart, from `CoinBronPoint`.
     engine::Task coin_drop(double amount);
@@ -64,8 +78,8 @@ private:
     PlanetBar* m_planets = nullptr;
     OneCollection* m_collect = nullptr;
     engine::Node* m_coin_point = nullptr;
-    std::vector<Slide> m_slides;
-    engine::Tween* m_slide_tween = nullptr;
+    MenuButtons m_buttons;
+    std::vector<Slide> m_slides;  // the menu's only tween slides these
 };
 
 }  // namespace game

@@ -154,16 +154,11 @@ void PlanetView::harvest() {
 void PlanetView::bring_to_front() {
     engine::Node* scene = parent();
     if (!scene) return;
-    // Just under the main menu, wherever the fixed panels stand.
-    int menu = -1;
+    // Last of the views, which stand together under the menu and the panels after them.
+    int last_view = index_in_parent();
     for (int i = 0; i < scene->child_count(); ++i)
-        if (scene->child(i)->name() == "ButtonUI") menu = i;
-    if (menu < 0) {
-        scene->move_child(this, -1);
-    } else {
-        const int self = index_in_parent();
-        scene->move_child(this, self < menu ? menu - 1 : menu);
-    }
+        if (dynamic_cast<PlanetView*>(scene->child(i))) last_view = i;
+    scene->move_child(this, last_view);
     for (auto& c : scene->children())
         if (auto* view = dynamic_cast<PlanetView*>(c.get())) view->update_on_show();
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/RichText.h"
 #include "growth/BuffCard.h"
 #include "growth/BuffScreen.h"
+#include "mining/MainMenu.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -22,13 +23,10 @@ protected:
         GameFixture::SetUp();
         boot_to_main_scene();
         engine::Node* scene = game->main_scene();
-        // The menu's two buttons this screen works with, if the menu does not have them yet.
-        engine::Node* menu = scene->find_child("ButtonUI");
-        for (const char* name : {"EnterBuff", "EnterExplore"})
-            if (!menu->find_path(name)) menu->add<engine::Button>(name, name);
         if (engine::Node* old = scene->find_child("BuffScreen")) scene->remove_child(old);
         screen = scene->add<BuffScreen>(game->hub());
-        game->hub().events.close_explore.emit();  // as the scene announces itself
+        const MenuButtons& buttons = find_as<MainMenu>("ButtonUI")->buttons();
+        screen->attach_menu(*buttons.buff, {buttons.explore});  // as the assembly does
         set_dust(10000);
     }
     void set_dust(double dust) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 #include "core/Mining.h"
 #include "core/SoundManager.h"
@@ -11,7 +13,10 @@
 #include "engine/ui/RichText.h"
 #include "growth/GuideLessons.h"
 #include "growth/GuidePointer.h"
+#include "game/MainScene.h"
 #include "growth/NewGuide.h"
+#include "mining/MainMenu.h"
+#include "mining/OfflineIncomeDialog.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -33,7 +38,9 @@ protected:
         if (engine::Node* old = scene->find_child("NewGuide")) old->queue_free();
         advance(1.0 / 60);
         clear_records();
-        return scene->add<NewGuide>(game->hub());
+        auto* guide = scene->add<NewGuide>(game->hub());
+        guide->set_target_locator(guide_targets(*find_as<MainMenu>("ButtonUI")));
+        return guide;
     }
     engine::RichText* content() { return find_as<engine::RichText>("NewGuide/GuideContent"); }
     engine::Node* pointer() { return find("NewGuide/CurTip"); }
@@ -183,15 +190,66 @@ TEST_F(NewGuideTest, CloseButtonHidesAtOnceAndNothingIsStored) {
 }
 
 TEST_F(NewGuideTest, MissingTargetPointsAtTheCentreAndIsLogged) {
-    engine::Node* buff = find("ButtonUI/EnterBuff");
-    ASSERT_NE(buff, nullptr);
-    buff->set_name("GoneBuff");
     NewGuide* guide = make_guide();
+    guide->set_target_locator([](GuideTarget t) -> std::optional<engine::Rect> {
+        if (t == GuideTarget::Buff) return std::nullopt;
+        return engine::Rect{0, 0, 10, 10};
+    });
     for (int i = 0; i < 3; ++i) guide->next();
     EXPECT_EQ(guide->step(), 4);
     EXPECT_EQ(pointer()->position, (engine::Vec2{375, 667}));
+    guide->next();
+    EXPECT_EQ(pointer()->position, (engine::Vec2{5, 5}));
     const auto lines = log_lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("EnterBuff") != std::string::npos; }), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("new-player guide") != std::string::npos; }), 1);
+}
+
+TEST_F(NewGuideTest, ALessonShownWhileTheMenuSlidesInPointsWhereItsButtonComesToRest) {
+    NewGuide* guide = make_guide();
+    const engine::Vec2 rest = centre_of("ButtonUI/EnterExplore");
+    game->hub().events.open_explore.emit();  // the menu steps aside, as for an on-demand screen
+    game->hub().events.close_explore.emit();  // and starts sliding back
+    advance(0.05);
+    ASSERT_NE(centre_of("ButtonUI/EnterExplore"), rest);
+    guide->next();
+    guide->next();
+    EXPECT_EQ(guide->step(), 3);
+    EXPECT_EQ(pointer()->position, rest);
+}
+
+using GuideReturnTest = testing::GameFixture;
+
+// The game stamps the moment it was last seen running, so a killed run is not paid later as
+// time away; that stamp must not count as the player having left.
+TEST_F(GuideReturnTest, AFirstRunEndedWithoutALeaveGreetsThePlayerAgain) {
+    struct Case {
+        const char* what;
+        std::optional<engine::AppNotice> leave;
+        bool greeted_again;
+    };
+    const Case cases[] = {
+        {"killed mid-guide after the stamp", std::nullopt, true},
+        {"paused", engine::AppNotice::Pause, false},
+        {"closed", engine::AppNotice::Close, false},
+    };
+    keep_guide = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_dir = std::make_unique<testing::TempDir>();
+        std::filesystem::create_directories(m_dir->path() + "/save");
+        make_game();
+        boot_to_main_scene();
+        ASSERT_TRUE(find("MainScene/NewGuide")->is_visible_in_tree());
+        advance(OfflineIncomeDialog::alive_stamp_seconds * 2 + 1);
+        EXPECT_FALSE(has_left(player()));
+        if (c.leave) game->notice(*c.leave);
+        make_game();  // the next start, an hour later, on the same saves
+        game->fake_clock()->set(start_time + 3600);
+        boot_to_main_scene();
+        EXPECT_EQ(find("MainScene/NewGuide")->is_visible_in_tree(), c.greeted_again);
+        EXPECT_EQ(find("OfflineIncomeDialog")->is_visible_in_tree(), !c.greeted_again)
+            << "only a real leave is paid as time away";
+    }
 }
 
 }  // namespace
