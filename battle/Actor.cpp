@@ -102,9 +102,10 @@ void Actor::begin(Vec2 at) {
 
 void Actor::hear_battle() {
     auto& ev = m_hub.events;
-    m_hear_track = ev.track_body.connect(life(), [this](engine::Node* tracked, engine::Node* tracker) { on_track(tracked, tracker); });
-    m_hear_hit = ev.hit.connect(life(), [this](engine::Node* body, double power) { on_hit(body, power); });
-    m_hear_dead = ev.battle_dead.connect(life(), [this](engine::Node* dead) { on_dead(dead); });
+    m_hear_track = ev.track_body.connect(
+        life(), [this](const engine::NodeRef& tracked, const engine::NodeRef& tracker) { on_track(tracked, tracker); });
+    m_hear_hit = ev.hit.connect(life(), [this](const engine::NodeRef& body, double power) { on_hit(body, power); });
+    m_hear_dead = ev.battle_dead.connect(life(), [this](const engine::NodeRef& dead) { on_dead(dead); });
     m_hear_end = ev.end_battle.connect(life(), [this] { on_end(); });
 }
 
@@ -175,7 +176,7 @@ void Actor::enter_death() {
     m_world->on_sensor(m_hit_area, nullptr);
     m_world->set_enabled(m_body, false);
     keep_still();
-    m_hub.events.battle_dead.emit(this);
+    m_hub.events.battle_dead.emit(engine::NodeRef(this));
     m_figure->restart(m_look.death);
 }
 
@@ -228,7 +229,7 @@ void Actor::on_sensed(engine::Node* body) {
         set_target(body);
         request(ActorState::Moving);
     }
-    m_hub.events.track_body.emit(body, this);
+    m_hub.events.track_body.emit(engine::NodeRef(body), engine::NodeRef(this));
 }
 
 void Actor::on_reached(engine::Node* body) {
@@ -238,8 +239,9 @@ void Actor::on_reached(engine::Node* body) {
     request(ActorState::Attacking);
 }
 
-void Actor::on_track(engine::Node* tracked, engine::Node* tracker) {
-    if (tracked != this || !tracker) return;
+void Actor::on_track(const engine::NodeRef& tracked, const engine::NodeRef& tracker_ref) {
+    engine::Node* tracker = tracker_ref.get();
+    if (!tracked.is(this) || !tracker) return;
     // One tracker counts once, however often it senses this actor again.
     if (std::any_of(m_trackers.begin(), m_trackers.end(), [tracker](const engine::NodeRef& r) { return r.is(tracker); }))
         return;
@@ -247,8 +249,8 @@ void Actor::on_track(engine::Node* tracked, engine::Node* tracker) {
     ++m_tracked_count;
 }
 
-void Actor::on_hit(engine::Node* body, double power) {
-    if (body != this || !in_living_range(m_previous) || m_state == ActorState::Dead) return;
+void Actor::on_hit(const engine::NodeRef& body, double power) {
+    if (!body.is(this) || !in_living_range(m_previous) || m_state == ActorState::Dead) return;
     m_health_bar->visible = true;
     m_health -= power;
     if (!is_fighter()) m_health = std::trunc(m_health);
@@ -256,7 +258,8 @@ void Actor::on_hit(engine::Node* body, double power) {
     if (m_health <= 0) request(ActorState::Dead);
 }
 
-void Actor::on_dead(engine::Node* dead) {
+void Actor::on_dead(const engine::NodeRef& dead_ref) {
+    engine::Node* dead = dead_ref.get();
     if (!dead || dead == this) return;
     auto it = std::find_if(m_trackers.begin(), m_trackers.end(), [dead](const engine::NodeRef& r) { return r.is(dead); });
     if (it != m_trackers.end()) {
@@ -305,7 +308,7 @@ void Actor::fire() {
     auto& sound = m_hub.sound();
     if (m_values.type == 0) {
         sound.play_sfx("RoleShortAttack");
-        m_hub.events.hit.emit(m_attack_target.get(), m_values.power);
+        m_hub.events.hit.emit(m_attack_target, m_values.power);
         return;
     }
     const Vec2 ahead = is_fighter() ? Vec2{0, -1} : Vec2{0, 1};

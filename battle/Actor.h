@@ -113,9 +113,9 @@ private:
     void on_sensor(engine::ShapeId sensor, engine::BodyId other, bool entered);
     void on_sensed(engine::Node* body);
     void on_reached(engine::Node* body);
-    void on_hit(engine::Node* body, double power);
-    void on_track(engine::Node* tracked, engine::Node* tracker);
-    void on_dead(engine::Node* dead);
+    void on_hit(const engine::NodeRef& body, double power);
+    void on_track(const engine::NodeRef& tracked, const engine::NodeRef& tracker);
+    void on_dead(const engine::NodeRef& dead);
     void on_end();
     void face(engine::Vec2 dir);
     void enter_idle();

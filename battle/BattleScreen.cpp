@@ -106,8 +106,8 @@ void BattleScreen::wire() {
 
 void BattleScreen::hear_battle() {
     auto& ev = m_hub.events;
-    ev.battle_dead.connect(life(), [this](engine::Node* body) { on_dead(body); });
-    ev.hit.connect(life(), [this](engine::Node* body, double power) { on_hit(body, power); });
+    ev.battle_dead.connect(life(), [this](const engine::NodeRef& body) { on_dead(body); });
+    ev.hit.connect(life(), [this](const engine::NodeRef& body, double power) { on_hit(body, power); });
     ev.spawner_bullet.connect(life(), [this](int type, Vec2 dir, Vec2 at, double power) { on_bullet(type, dir, at, power); });
     ev.worm_born.connect(life(), [this](const std::string& name, Vec2 at) { on_worm_born(name, at); });
     ev.close_battle_settings.connect(life(), [this] {
@@ -325,15 +325,16 @@ void BattleScreen::send_enemy(std::size_t k) {
     enemy->begin(f.enemy_spawner_node().position + Vec2{dx, dy});
 }
 
-void BattleScreen::on_hit(engine::Node* body, double power) {
-    if (body != &m_w.field->base() || m_state != BattleState::Fighting) return;
+void BattleScreen::on_hit(const engine::NodeRef& body, double power) {
+    if (!body.is(&m_w.field->base()) || m_state != BattleState::Fighting) return;
     engine::ProgressBar& bar = *m_w.base_bar;
     if (bar.value <= 0) return;
     bar.value = std::max(0.0, bar.value - power);
     if (bar.value <= 0) enter_end(BattleState::Won);
 }
 
-void BattleScreen::on_dead(engine::Node* body) {
+void BattleScreen::on_dead(const engine::NodeRef& body_ref) {
+    engine::Node* body = body_ref.get();
     if (!body || body->parent() != &m_w.field->items()) return;
     // The fallen lie beneath the living.
     m_w.field->items().move_child(body, 0);

@@ -9,6 +9,7 @@
 #include "core/records/Battle.h"
 #include "core/records/Enemy.h"
 #include "core/records/Role.h"
+#include "engine/scene/NodeRef.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Control.h"
@@ -70,8 +71,8 @@ private:
     void start_battle();
     void hatch(std::size_t slot);
     void send_enemy(std::size_t group);
-    void on_hit(engine::Node* body, double power);
-    void on_dead(engine::Node* body);
+    void on_hit(const engine::NodeRef& body, double power);
+    void on_dead(const engine::NodeRef& body);
     void on_bullet(int type, engine::Vec2 direction, engine::Vec2 at, double power);
     void on_worm_born(const std::string& name, engine::Vec2 at);
     void claim(double factor);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Signal.h"
 
 namespace game {
 
@@ -21,7 +22,8 @@ public:
         std::function<void(int)> on_failed; // 500 or 204, after the toast
     };
 
-    // `owner`: the listener lives as long as this node.
+    // `owner`: the node the request belongs to; it hears results while both it and this
+    // request live.
     AdRequest(Mining& hub, engine::Node& owner, Handlers handlers);
 
     // `init` false: the shop initialises the service itself when it opens.
@@ -41,6 +43,7 @@ private:
     Handlers m_handlers;
     std::string m_tag;
     bool m_awaiting = false;
+    engine::ScopedConnection m_hearing;
 };
 
 }  // namespace game

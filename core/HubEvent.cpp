@@ -9,6 +9,7 @@
 #include "core/records/Planet.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeRef.h"
 
 namespace game {
 
@@ -85,6 +86,13 @@ bool ArgReader::get(std::size_t i, engine::Node*& out) const {
     if (path.rfind("root/", 0) == 0) path = path.substr(5);
     out = m_ctx.root->find_path(path);
     return out != nullptr;
+}
+
+bool ArgReader::get(std::size_t i, engine::NodeRef& out) const {
+    engine::Node* node = nullptr;
+    if (!get(i, node)) return false;
+    out = engine::NodeRef(node);
+    return true;
 }
 
 bool ArgReader::get(std::size_t i, Planet& out) const { return read_record_arg(m_args[i], out, m_ctx); }

@@ -17,6 +17,7 @@
 namespace engine {
 class Log;
 class Node;
+class NodeRef;
 }
 
 namespace game {
@@ -65,6 +66,7 @@ public:
     bool get(std::size_t i, std::string& out) const;
     bool get(std::size_t i, engine::Vec2& out) const;
     bool get(std::size_t i, engine::Node*& out) const;
+    bool get(std::size_t i, engine::NodeRef& out) const;
     bool get(std::size_t i, Planet& out) const;
     bool get(std::size_t i, MineKind& out) const;
 
@@ -77,10 +79,11 @@ template <class T>
 using ArgValue = std::remove_cvref_t<T>;
 
 // What a raise keeps of an argument until its arguments are encoded: a copy of the value,
-// a node as its path.
+// a node or a node handle as its path.
 template <class T>
 auto kept_arg(const T& v) {
     if constexpr (std::is_convertible_v<T, const engine::Node*>) return NodeAtRaise::of(v);
+    else if constexpr (std::is_same_v<ArgValue<T>, engine::NodeRef>) return NodeAtRaise::of(v.get());
     else return ArgValue<T>(v);
 }
 

@@ -2,13 +2,15 @@
 #include <string>
 
 #include "core/HubEvent.h"
+#include "engine/scene/NodeRef.h"
 #include "core/records/MineKind.h"
 #include "core/records/Planet.h"
 
 namespace game {
 
 // Every event of the hub, named as the game names it. A listener connects with its owner's
-// life token (node->life()), so its registration ends when the owner is freed.
+// life token (node->life()), so its registration ends when the owner is freed. Events about
+// actors carry handles, which a listener that keeps one finds empty once the actor is gone.
 struct HubEvents {
     explicit HubEvents(EventRegistry& r) : registry(r) {}
     EventRegistry& registry;
@@ -51,9 +53,9 @@ struct HubEvents {
     // 1 when the battle that has just ended was won, 0 when lost; raised before end_battle.
     HubEvent<int> battle_over{registry, "battle_over"};
     HubEvent<> after_end_battle{registry, "after_end_battle"};
-    HubEvent<engine::Node*, double> hit{registry, "hit"};
-    HubEvent<engine::Node*> battle_dead{registry, "battle_dead"};
-    HubEvent<engine::Node*, engine::Node*> track_body{registry, "track_body"};
+    HubEvent<const engine::NodeRef&, double> hit{registry, "hit"};
+    HubEvent<const engine::NodeRef&> battle_dead{registry, "battle_dead"};
+    HubEvent<const engine::NodeRef&, const engine::NodeRef&> track_body{registry, "track_body"};
     HubEvent<int, engine::Vec2, engine::Vec2, double> spawner_bullet{registry, "spawner_bullet"};
     HubEvent<const std::string&, engine::Vec2> worm_born{registry, "worm_born"};
     HubEvent<const std::string&> born_play_end{registry, "born_play_end"};

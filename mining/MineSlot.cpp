@@ -109,12 +109,12 @@ void MineSlot::build_parts() {
     m_level_up->position = photo_centre;
     m_level_up->size = {150, 150};
     m_level_up->visible = false;
-    m_level_up->finished.connect(m_level_up->life(), [this] { m_level_up->visible = false; });
+    m_level_up->finished.connect(life(), [this] { m_level_up->visible = false; });
 
     m_up_level = add<UpLevelEntry>(art, engine::Vec2{200, 190});
     m_up_level->position = {-100, -86};
     m_up_level->visible = false;
-    m_up_level->pressed.connect(m_up_level->life(), [this] { open_up_level(); });
+    m_up_level->pressed.connect(life(), [this] { open_up_level(); });
 
     m_unlock = add<engine::Button>("UnLockMine", "", engine::Vec2{164, 48});
     m_unlock->position = {-82, 58};
@@ -126,12 +126,12 @@ void MineSlot::build_parts() {
     m_unlock_num->set_rect({52, 0, 100, 48});
     m_unlock_num->style.bold = true;
     m_unlock_num->style.color = engine::Color(70, 36, 0);
-    m_unlock->pressed.connect(m_unlock->life(), [this] { on_unlock_pressed(); });
+    m_unlock->pressed.connect(life(), [this] { on_unlock_pressed(); });
     m_unlock->visible = false;
 
     // The timer first: the bar reads it after its step of each frame.
     m_build_timer = add<engine::Timer>("UnlockMineTimer", 1.0, true);
-    m_build_timer->timeout.connect(m_build_timer->life(), [this] { complete_build(); });
+    m_build_timer->timeout.connect(life(), [this] { complete_build(); });
     m_progress = add<MineBuildBar>(art, *m_build_timer, engine::Vec2{164, 26});
     m_progress->position = {-82, 48};
     m_progress->visible = false;
@@ -142,16 +142,16 @@ void MineSlot::build_parts() {
     m_finish_now->text_style.bold = true;
     style_accent_button(*m_finish_now, art);
     m_finish_now->visible = false;
-    m_finish_now->pressed.connect(m_finish_now->life(), [this] { on_finish_now(); });
+    m_finish_now->pressed.connect(life(), [this] { on_finish_now(); });
 
     m_output_timer = add<engine::Timer>("OreSpawnerTimer", 1.0, false);
     m_spawner = add<OreSpawner>(m_hub);
     m_spawner->set_name("OreSpawner");
     m_spawner->position = {0, 24};
-    m_output_timer->timeout.connect(m_output_timer->life(), [this] { m_spawner->produce(); });
+    m_output_timer->timeout.connect(life(), [this] { m_spawner->produce(); });
 
     m_dialog = add<UpLevelDialog>(m_hub);
-    m_dialog->ensure_button()->pressed.connect(m_dialog->life(), [this] { upgrade(); });
+    m_dialog->ensure_button()->pressed.connect(life(), [this] { upgrade(); });
 
     m_finish_request = std::make_unique<AdRequest>(
         m_hub, *this,

@@ -65,7 +65,7 @@ void PlanetBar::rebuild(std::optional<int> hint) {
                 const bool pressed = hint ? *hint == it->planet_id : i == 1;
                 if (pressed) slot->set_pressed(true);
                 const int planet_id = it->planet_id;
-                slot->pressed.connect(slot->life(), [this, planet_id] { m_hub.events.alter_mineral_order.emit(planet_id); });
+                slot->pressed.connect(life(), [this, planet_id] { m_hub.events.alter_mineral_order.emit(planet_id); });
             } else {
                 slot = add<PlanetSlot>(m_hub.art(), i, false, m_lock_picture);
             }

@@ -42,10 +42,10 @@ PlanetView::PlanetView(Mining& hub) : engine::Control("PlanetView", {750, 1334})
     m_harvest_animation->position = HarvestPanel::home + engine::Vec2{HarvestPanel::panel_size.x / 2, 30};
     m_harvest_animation->size = {190, 190};
     m_harvest_animation->visible = false;
-    m_harvest_animation->finished.connect(m_harvest_animation->life(), [this] { m_harvest_animation->visible = false; });
+    m_harvest_animation->finished.connect(life(), [this] { m_harvest_animation->visible = false; });
 
     m_save_timer = add<engine::Timer>("PoolSaveTimer", pool_save_period, false);
-    m_save_timer->timeout.connect(m_save_timer->life(), [this] {
+    m_save_timer->timeout.connect(life(), [this] {
         if (m_planet && m_pool != m_saved_pool) save_pool();
     });
 

@@ -64,7 +64,7 @@ protected:
         a->begin(at);
         return a;
     }
-    void hit(Actor* a, double power) { hub().events.hit.emit(a, power); }
+    void hit(Actor* a, double power) { hub().events.hit.emit(engine::NodeRef(a), power); }
 
     BattleField* field = nullptr;
 

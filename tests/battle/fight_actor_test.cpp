@@ -154,12 +154,13 @@ TEST_F(Actors, DeathComesOnceAndEndsTheAttackCycle) {
     Fighter* f = fighter({375, 650}, unit(0, 50, 0), false);
     for (int i = 0; i < 30 && e->state() != S::Attacking; ++i) advance(1.0 / 60);
     ASSERT_EQ(e->state(), S::Attacking);
-    std::vector<engine::Node*> dead;
-    engine::ScopedConnection conn = hub().events.battle_dead.connect([&](engine::Node* n) { dead.push_back(n); });
+    std::vector<engine::NodeRef> dead;
+    engine::ScopedConnection conn = hub().events.battle_dead.connect([&](const engine::NodeRef& n) { dead.push_back(n); });
     // Killed in the middle of its attack, then struck again before it falls.
     hit(e, 2000);
     hit(e, 2000);
-    EXPECT_EQ(dead, std::vector<engine::Node*>{e}) << "one death, one report";
+    ASSERT_EQ(dead.size(), 1u) << "one death, one report";
+    EXPECT_TRUE(dead[0].is(e));
     EXPECT_EQ(e->figure().animation(), "enemy1_death");
     const double f_health = f->health();
     advance(3);
@@ -167,6 +168,9 @@ TEST_F(Actors, DeathComesOnceAndEndsTheAttackCycle) {
     EXPECT_EQ(f->health(), f_health);
     EXPECT_DOUBLE_EQ(e->figure().opacity, 0.5);
     EXPECT_FALSE(field->world().is_enabled(e->body())) << "the fallen take part in nothing";
+    e->queue_free();
+    advance(1.0 / 60);
+    EXPECT_FALSE(dead[0]) << "a report kept past the actor knows it is gone";
 }
 
 TEST_F(Actors, AHatchingFighterCannotBeHurtAndShowsItselfWhenItsHatchingEnds) {

@@ -24,7 +24,7 @@ protected:
         auto* l = find_as<engine::Label>(path);
         return l ? l->text : "<none>";
     }
-    void strike_base(double power) { hub().events.hit.emit(&screen()->field().base(), power); }
+    void strike_base(double power) { hub().events.hit.emit(engine::NodeRef(&screen()->field().base()), power); }
     void win() {
         start_fight();
         strike_base(1e9);
@@ -319,7 +319,7 @@ TEST_F(BattleFlow, LossesEndTheFightOnlyWhenEveryEggHasHatchedAndDied) {
         advance(0.1);
         for (auto& c : s->field().items().children())
             if (auto* a = dynamic_cast<Actor*>(c.get()); a && a->is_fighter() && a->health() > 0)
-                hub().events.hit.emit(a, 1e6);
+                hub().events.hit.emit(engine::NodeRef(a), 1e6);
     }
     EXPECT_EQ(s->state(), State::Lost);
     EXPECT_EQ(s->fighters_left(), 0);

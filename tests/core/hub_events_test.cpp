@@ -58,8 +58,8 @@ TEST_F(HubEventsTest, ArgumentsEncodedLaterReadAsRaised) {
     game->hub().events.get_planet_index.emit(planet);
     planet.planet_name = "changed";
     auto* fighter = game->tree().root().add<engine::Node>("Fighter1");
-    game->hub().events.hit.emit(fighter, 2.5);
-    game->hub().events.battle_dead.emit(nullptr);
+    game->hub().events.hit.emit(engine::NodeRef(fighter), 2.5);
+    game->hub().events.battle_dead.emit(engine::NodeRef());
     game->tree().root().remove_child(fighter);
 
     ASSERT_EQ(raised.size(), 3u);

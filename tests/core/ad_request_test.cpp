@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "core/AdRequest.h"
+#include "core/Mining.h"
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+
+using AdRequestTest = testing::GameFixture;
+
+// A feature may drop its request and make a new one while its node lives on; the old one
+// must stop hearing results then, or a late result reaches freed memory.
+TEST_F(AdRequestTest, ARequestGoneBeforeItsOwnerHearsNoMoreResults) {
+    make_game();
+    engine::Node owner("Feature");
+    const std::size_t before = sdk().ad_result.listener_count();
+    int rewards = 0;
+    {
+        AdRequest dropped(game->hub(), owner, {nullptr, [&] { ++rewards; }, nullptr});
+        dropped.request("特性");
+        EXPECT_EQ(sdk().ad_result.listener_count(), before + 1);
+    }
+    EXPECT_EQ(sdk().ad_result.listener_count(), before);
+    AdRequest kept(game->hub(), owner, {nullptr, [&] { rewards += 10; }, nullptr});
+    kept.request("特性");
+    sdk().ad_result.emit(205);
+    EXPECT_EQ(rewards, 10) << "only the living request is rewarded";
+}
+
+}  // namespace
+}  // namespace game
