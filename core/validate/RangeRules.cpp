@@ -14,20 +14,7 @@ void report_out_of_range(const std::vector<R>& records, Findings& out) {
 }  // namespace
 
 void check_field_ranges(const TableSet& set, Findings& out) {
-    report_out_of_range(set.planets, out);
-    report_out_of_range(set.mines, out);
-    report_out_of_range(set.ores, out);
-    report_out_of_range(set.mine_positions, out);
-    report_out_of_range(set.built_mines, out);
-    report_out_of_range(set.players, out);
-    report_out_of_range(set.buffs, out);
-    report_out_of_range(set.events, out);
-    report_out_of_range(set.builds, out);
-    report_out_of_range(set.battles, out);
-    report_out_of_range(set.roles, out);
-    report_out_of_range(set.enemies, out);
-    report_out_of_range(set.prizes, out);
-    report_out_of_range(set.offers, out);
+    set.for_each_table([&](const auto& records) { report_out_of_range(records, out); });
 }
 
 }  // namespace game

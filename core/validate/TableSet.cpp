@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -46,20 +47,10 @@ void read_into(std::vector<R>& out, TableSet& set, const std::string& name, cons
 }
 
 void read_doc(TableSet& set, const std::string& name, const nlohmann::json& doc, engine::Log& log) {
-    if (name == Planet::table_file) read_into(set.planets, set, name, doc, log);
-    else if (name == MineKind::table_file) read_into(set.mines, set, name, doc, log);
-    else if (name == Ore::table_file) read_into(set.ores, set, name, doc, log);
-    else if (name == MinePos::table_file) read_into(set.mine_positions, set, name, doc, log);
-    else if (name == LoadMine::table_file) read_into(set.built_mines, set, name, doc, log);
-    else if (name == PlayerRecord::table_file) read_into(set.players, set, name, doc, log);
-    else if (name == Intensify::table_file) read_into(set.buffs, set, name, doc, log);
-    else if (name == Adventure::table_file) read_into(set.events, set, name, doc, log);
-    else if (name == UnlockingMine::table_file) read_into(set.builds, set, name, doc, log);
-    else if (name == Battle::table_file) read_into(set.battles, set, name, doc, log);
-    else if (name == Role::table_file) read_into(set.roles, set, name, doc, log);
-    else if (name == Enemy::table_file) read_into(set.enemies, set, name, doc, log);
-    else if (name == Gift::table_file) read_into(set.prizes, set, name, doc, log);
-    else if (name == Adv::table_file) read_into(set.offers, set, name, doc, log);
+    set.for_each_table([&](auto& records) {
+        using Record = typename std::decay_t<decltype(records)>::value_type;
+        if (name == Record::table_file) read_into(records, set, name, doc, log);
+    });
 }
 
 bool read_file(const std::string& path, std::string& text) {

@@ -40,6 +40,17 @@ struct TableSet {
     // Missing files, text that is not a table, fields missing or of the wrong kind, and
     // keys the game does not know.
     std::vector<Finding> read_findings;
+
+    // Calls f with each table's records, so that what is done to every table is written once.
+    template <class F>
+    void for_each_table(F&& f) {
+        f(planets), f(mines), f(ores), f(mine_positions), f(built_mines), f(players), f(buffs);
+        f(events), f(builds), f(battles), f(roles), f(enemies), f(prizes), f(offers);
+    }
+    template <class F>
+    void for_each_table(F&& f) const {
+        const_cast<TableSet*>(this)->for_each_table([&](const auto& records) { f(records); });
+    }
 };
 
 // Reads FOLDER/<file> for every table, such as the shipped file/ folder.
