@@ -6,7 +6,8 @@ namespace game {
 
 void visit_fields(Intensify& r, FieldVisitor& v) {
     v.number("intensify_type", r.intensify_type, between(1, 16));
-    v.number("intensify_unlock_level", r.intensify_unlock_level, between(0, 6));
+    // Above the top level 6 is refused by the buff rules only: the max-load save buys beyond it.
+    v.number("intensify_unlock_level", r.intensify_unlock_level, at_least(0));
     v.number("unlock_factor", r.unlock_factor, at_least(-1));
     v.number("intensify_initial_val", r.intensify_initial_val, any_number());
     v.number("intensify_lv_val", r.intensify_lv_val, any_number());

@@ -228,6 +228,10 @@ void check_buffs(const TableSet& set, Findings& out) {
         const int r = static_cast<int>(i);
         if (b.intensify_type < 1 || b.intensify_type > 16) continue;  // the range check names it
         types.insert(b.intensify_type);
+        if (b.intensify_unlock_level > 6) {
+            out.add(buff_table, r, "intensify_unlock_level",
+                    "level " + std::to_string(b.intensify_unlock_level) + " is above the top level 6");
+        }
         if (b.consume_type != 3) {
             out.add(buff_table, r, "consume_type", "only star dust (currency 3) can buy a buff; this one could never be bought");
         }

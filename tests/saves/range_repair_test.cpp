@@ -47,7 +47,7 @@ TEST_F(RangeRepairTest, ANumberOutsideItsMeaningIsReplacedByTheDefaultsValueAtSt
         {"mine.json", 0, "level3_condition", -5},
         {"mine.json", 1, "level1_time", 0},
         {"load_mine.json", 0, "level", 25},
-        {"intensify.json", 2, "intensify_unlock_level", 7},
+        {"intensify.json", 2, "intensify_unlock_level", -1},
         {"gift.json", 1, "rate_num", 500},
         {"adv.json", 0, "use_counts", -2},
         {"role.json", 0, "role_quality", 0},
