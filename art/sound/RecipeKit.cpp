@@ -87,15 +87,25 @@ Tone tone(Waveform wave, double freq, double gate, Adsr env, double gain) {
 
 Adsr strike(double decay) { return Adsr{0.002, decay, 0.0, 0.01}; }
 
-void add_bell(Sound& into, double freq, double at, double decay, double gain) {
-    struct Partial {
-        double ratio, level, decay;
-    };
-    static constexpr Partial kPartials[] = {{1.0, 1.0, 1.0}, {2.0, 0.45, 0.6}, {3.01, 0.2, 0.35}, {4.17, 0.1, 0.2}};
-    for (const Partial& p : kPartials) {
-        if (freq * p.ratio > into.sample_rate() * 0.45) continue;
+namespace {
+// A struck sine partial: `ratio` times the pitch, at `level` of the gain, dying in `decay`
+// of the strike's decay.
+struct Partial {
+    double ratio, level, decay;
+};
+
+template <std::size_t N>
+void add_partials(Sound& into, double freq, double at, double decay, double gain, const Partial (&partials)[N]) {
+    for (const Partial& p : partials) {
+        if (freq * p.ratio > into.sample_rate() * 0.45) continue;  // above what the rate can carry
         add_tone(into, tone(Waveform::sine, freq * p.ratio, decay * p.decay, strike(decay * p.decay), gain * p.level), at);
     }
+}
+}  // namespace
+
+void add_bell(Sound& into, double freq, double at, double decay, double gain) {
+    static constexpr Partial partials[] = {{1.0, 1.0, 1.0}, {2.0, 0.45, 0.6}, {3.01, 0.2, 0.35}, {4.17, 0.1, 0.2}};
+    add_partials(into, freq, at, decay, gain, partials);
 }
 
 void add_tick(Sound& into, double freq, double at, double gain) {
@@ -108,14 +118,8 @@ void add_tick(Sound& into, double freq, double at, double gain) {
 }
 
 void add_clink(Sound& into, double freq, double at, double decay, double gain) {
-    struct Partial {
-        double ratio, level, decay;
-    };
-    static constexpr Partial kPartials[] = {{1.0, 1.0, 1.0}, {1.59, 0.6, 0.7}, {2.41, 0.4, 0.45}, {3.27, 0.22, 0.3}};
-    for (const Partial& p : kPartials) {
-        if (freq * p.ratio > into.sample_rate() * 0.45) continue;
-        add_tone(into, tone(Waveform::sine, freq * p.ratio, decay * p.decay, strike(decay * p.decay), gain * p.level), at);
-    }
+    static constexpr Partial partials[] = {{1.0, 1.0, 1.0}, {1.59, 0.6, 0.7}, {2.41, 0.4, 0.45}, {3.27, 0.22, 0.3}};
+    add_partials(into, freq, at, decay, gain, partials);
 }
 
 Sound music_loop(double bpm, double beats, std::vector<engine::Track> tracks) {
