@@ -102,7 +102,8 @@ void BuffCard::build(int progress_max) {
     m_done->visible = false;
 
     m_afford = add<AffordHint>(m_hub, "AffordTime", 20);
-    m_afford->set_rect({420, 170, 236, 26});
+    m_afford->set_rect({160, 176, 486, 28});
+    m_afford->style.align = engine::TextAlign::Left;
     m_afford->set_price(m_record.consume_type, top ? 0 : m_record.consume_val);
 
     m_over->visible = top;

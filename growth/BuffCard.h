@@ -21,7 +21,7 @@ class Mining;
 // whether or not this card still exists then.
 class BuffCard : public engine::Control {
 public:
-    static constexpr engine::Vec2 card_size{660, 196};
+    static constexpr engine::Vec2 card_size{660, 214};
     // (record type, seconds until the completion animation ends)
     using Bought = std::function<void(int, double)>;
 
