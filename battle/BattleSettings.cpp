@@ -12,7 +12,6 @@
 #include "core/ClickSound.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
-#include "core/QualityMark.h"
 #include "core/NumberFormat.h"
 #include "core/SoundManager.h"
 #include "engine/scene/Tween.h"
@@ -125,8 +124,7 @@ void BattleSettings::show_details(int role_id) {
     m_w.role_name->text = role.role_name;
     m_w.role_type_name->text = Mining::_role_type(role.role_type);
     m_w.distance->text = two_decimal(role.attack_distance);
-    const std::string mark = quality_mark_text(m_hub, role.role_quality);
-    m_w.quality_name->text = quality_name(role.role_quality) + (mark.empty() ? "" : " " + mark);
+    m_w.quality_name->text = quality_name(role.role_quality);
     m_w.quality_name->style.color = quality_colour(role.role_quality);
     m_currency = fragment_currency(role);
     m_w.frag_icon->texture = m_hub.photo_resource.frame("currency_icon", m_currency - 1);

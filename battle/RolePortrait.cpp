@@ -3,7 +3,6 @@
 #include "art/ArtSet.h"
 #include "battle/Roster.h"
 #include "core/Mining.h"
-#include "core/QualityMark.h"
 
 namespace game {
 
@@ -43,8 +42,8 @@ RolePortrait build_role_portrait(engine::Node& parent, Mining& hub, const std::s
     const double icon = g.picture.w * 0.24;
     p.type = picture(parent, "RoleType" + suffix, {g.picture.x + 4, g.picture.y + 4, icon, icon});
     const double mark = g.picture.w * 0.2;
-    p.grade_mark = add_quality_mark(parent, "RoleGrade" + suffix,
-                                    {g.picture.x + g.picture.w - mark - 6, g.picture.y + 4, mark, mark}, mark * 0.8);
+    p.grade_mark = parent.add<QualityMark>(hub, "RoleGrade" + suffix,
+                                           Rect{g.picture.x + g.picture.w - mark - 6, g.picture.y + 4, mark, mark}, mark * 0.8);
     p.door = animation(parent, art, "DoorAnima" + suffix, g.picture, "door", 12);
     p.unlock = animation(parent, art, "UnLockRoleAnima" + suffix, g.picture, "unlock", 12);
     p.level_up = animation(parent, art, "UpLevelAnima" + suffix, g.picture, "level_up", 12);
@@ -79,7 +78,7 @@ int fill_role_portrait(RolePortrait& p, Mining& hub, const Role& role, const std
     p.type->texture = frames.frame("role_type", role.role_type == 1 ? 1 : 0);
     p.photo->texture = frames.frame(role.walk_anima, 0);
     p.mask->texture = frames.frame("role_mask", q);
-    show_quality_mark(*p.grade_mark, hub, role.role_quality);
+    p.grade_mark->set_quality(role.role_quality);
     const auto ids = unlock_ores(role);
     for (std::size_t k = 0; k < 4; ++k) {
         p.ore_ids[k] = ids[k].value_or(0);

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/QualityMark.h"
 #include "core/records/Ore.h"
 #include "core/records/Role.h"
 #include "engine/gfx/AnimatedSprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/TextureRect.h"
 
@@ -24,7 +24,7 @@ struct RolePortrait {
     engine::TextureRect* type = nullptr;
     engine::TextureRect* photo = nullptr;
     engine::TextureRect* mask = nullptr;
-    engine::Label* grade_mark = nullptr;  // the grade's mark, shown with high contrast
+    QualityMark* grade_mark = nullptr;  // the grade's mark, shown with high contrast
     std::array<engine::Control*, 4> ore_slots{};
     std::array<engine::Button*, 4> ore_icons{};
     engine::ProgressBar* progress = nullptr;

@@ -9,19 +9,25 @@ std::string quality_mark_text(const Mining& hub, int quality) {
     return Ledger::quality_mark(quality);
 }
 
-engine::Label* add_quality_mark(engine::Node& parent, const std::string& name, engine::Rect r, double font_size) {
-    auto* mark = parent.add<engine::Label>(name, "", font_size);
-    mark->set_rect(r);
-    mark->style.align = engine::TextAlign::Right;
-    mark->style.bold = true;
-    mark->style.color = engine::Color(255, 255, 255);
-    mark->style.outline = engine::Color(0, 0, 0, 230);
-    return mark;
+QualityMark::QualityMark(Mining& hub, std::string name, engine::Rect r, double font_size)
+    : engine::Label(std::move(name), "", font_size), m_hub(hub) {
+    set_rect(r);
+    style.align = engine::TextAlign::Right;
+    style.bold = true;
+    style.color = engine::Color(255, 255, 255);
+    style.outline = engine::Color(0, 0, 0, 230);
+    hub.preferences.changed.connect(life(), [this] { refresh(); });
+    refresh();
 }
 
-void show_quality_mark(engine::Label& mark, const Mining& hub, int quality) {
-    mark.text = quality_mark_text(hub, quality);
-    mark.visible = !mark.text.empty();
+void QualityMark::set_quality(int quality) {
+    m_quality = quality;
+    refresh();
+}
+
+void QualityMark::refresh() {
+    text = quality_mark_text(m_hub, m_quality);
+    visible = !text.empty();
 }
 
 }  // namespace game

@@ -11,8 +11,19 @@ class Mining;
 // colour alone; empty with it off or for a grade outside 1..5.
 std::string quality_mark_text(const Mining& hub, int quality);
 
-// A small outlined label in the corner `r` of a graded picture, showing the mark above.
-engine::Label* add_quality_mark(engine::Node& parent, const std::string& name, engine::Rect r, double font_size);
-void show_quality_mark(engine::Label& mark, const Mining& hub, int quality);
+// The mark above as a small outlined label in the corner of a graded picture; it follows the
+// contrast setting as soon as the player changes it.
+class QualityMark : public engine::Label {
+public:
+    QualityMark(Mining& hub, std::string name, engine::Rect r, double font_size);
+    const char* type_name() const override { return "QualityMark"; }
+    void set_quality(int quality);
+
+private:
+    void refresh();
+
+    Mining& m_hub;
+    int m_quality = 0;
+};
 
 }  // namespace game

@@ -156,9 +156,14 @@ TEST_F(ComfortsTest, HighContrastGivesEachGradeAMarkBesidesItsColour) {
     EXPECT_NE(marked.find("矿 " + Ledger::quality_mark(hub.ledger.ore_quality(1))), std::string::npos);
     EXPECT_EQ(Ledger::quality_mark(5), "Ⅴ");
     EXPECT_EQ(Ledger::quality_mark(0), "");
-    EXPECT_EQ(quality_mark_text(hub, 3), "Ⅲ");
+    engine::Node holder("Holder");
+    auto* mark = holder.add<QualityMark>(hub, "Mark", engine::Rect{0, 0, 40, 40}, 28);
+    mark->set_quality(3);
+    EXPECT_EQ(mark->text, "Ⅲ");
+    // A mark on show follows the switch at once.
     hub.preferences.set_high_contrast(false);
-    EXPECT_EQ(quality_mark_text(hub, 3), "");
+    EXPECT_EQ(mark->text, "");
+    EXPECT_FALSE(mark->visible);
 }
 
 // A price out of reach says how long the income needs, or where its currency comes from.
