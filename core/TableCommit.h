@@ -43,7 +43,8 @@ public:
     // The commit is spent either way; staging again starts a new one.
     bool commit();
 
-    bool empty() const { return m_tables.empty(); }
+    // Out of line: the vector's element type is complete only where the JSON header is.
+    bool empty() const;
 
 private:
     const nlohmann::json* staged(const std::string& path) const;

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FuzzFolder.h"
 #include "app/Driver.h"
 #include "game/Game.h"
 
@@ -32,15 +33,8 @@ bool affordable(const std::string& line) {
     return true;
 }
 
-// One folder for the fuzzer's saves, emptied before every input.
-const std::filesystem::path& save_dir() {
-    static const std::filesystem::path dir = [] {
-        char d[] = "/tmp/starhive-fuzz-XXXXXX";
-        if (!mkdtemp(d)) std::abort();
-        return std::filesystem::path(d);
-    }();
-    return dir;
-}
+// The fuzzer's saves, emptied before every input.
+const std::filesystem::path& save_dir() { return fuzz_folder(); }
 
 }  // namespace
 

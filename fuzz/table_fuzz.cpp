@@ -5,21 +5,33 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <tuple>
 
 #include <nlohmann/json.hpp>
 
+#include "FuzzFolder.h"
 #include "core/SaveStore.h"
 #include "core/TableRepair.h"
-#include "core/records/Tables.h"
+#include "core/records/Adv.h"
+#include "core/records/Adventure.h"
+#include "core/records/Battle.h"
+#include "core/records/Enemy.h"
+#include "core/records/Gift.h"
+#include "core/records/Intensify.h"
+#include "core/records/LoadMine.h"
+#include "core/records/MineKind.h"
+#include "core/records/MinePos.h"
+#include "core/records/Ore.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
+#include "core/records/Role.h"
+#include "core/records/Table.h"
+#include "core/records/TableRecords.h"
+#include "core/records/UnlockingMine.h"
 #include "engine/platform/FileIO.h"
 
 namespace {
 
 using nlohmann::json;
-using AllRecords = std::tuple<game::Planet, game::MineKind, game::Ore, game::MinePos, game::LoadMine,
-                              game::PlayerRecord, game::Intensify, game::Adventure, game::UnlockingMine,
-                              game::Battle, game::Role, game::Enemy, game::Gift, game::Adv>;
 
 // The readers log every bad field; here that would only slow the run.
 engine::Log& quiet_log() {
@@ -39,13 +51,9 @@ const json& default_table() {
     return doc;
 }
 
-// A file in a folder of the fuzzer's own, rewritten for every input.
+// Rewritten for every input.
 const std::string& table_path() {
-    static const std::string path = [] {
-        char dir[] = "/tmp/starhive-fuzz-XXXXXX";
-        if (!mkdtemp(dir)) std::abort();
-        return std::string(dir) + "/table.json";
-    }();
+    static const std::string path = (fuzz_folder() / "table.json").string();
     return path;
 }
 
@@ -70,12 +78,6 @@ void load_write_load(const std::string& text) {
     game::read_table<R>(parsed, R::table_file, quiet_log());
 }
 
-template <std::size_t... I>
-void load_as(const std::string& name, const std::string& text, std::index_sequence<I...>) {
-    ((name == std::tuple_element_t<I, AllRecords>::table_file ? load_write_load<std::tuple_element_t<I, AllRecords>>(text)
-                                                               : void()),
-     ...);
-}
 
 }  // namespace
 
@@ -84,6 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
     const auto newline = input.find('\n');
     if (newline == std::string::npos) return 0;
-    load_as(input.substr(0, newline), input.substr(newline + 1), std::make_index_sequence<std::tuple_size_v<AllRecords>>{});
+    const std::string name = input.substr(0, newline), text = input.substr(newline + 1);
+#define STARHIVE_LOAD_IF_NAMED(R) \
+    if (name == game::R::table_file) load_write_load<game::R>(text);
+    STARHIVE_TABLE_RECORDS(STARHIVE_LOAD_IF_NAMED)
+#undef STARHIVE_LOAD_IF_NAMED
     return 0;
 }

@@ -13,6 +13,9 @@ if [ "$SANITIZE" = "ON" ]; then
   # SDL's software renderer, without a GL-backed window surface: Mesa's drivers, which SDL
   # loads and unloads, leak where LeakSanitizer can no longer name them.
   export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+  # The crash test restarts the game at each fault point; under the sanitizers every fourth
+  # of the release run's points (every twelfth) keeps this run to minutes.
+  export STARHIVE_CRASH_STRIDE="${STARHIVE_CRASH_STRIDE:-12}"
 fi
 PACKAGES=("${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
 install_missing
