@@ -47,6 +47,15 @@ protected:
         for (int i = 0; i < 60 * 30 && screen()->is_revealing(); ++i) advance(1.0 / 60);
     }
     GiftScreen* screen() { return find_as<GiftScreen>("GiftScreen"); }
+    // Advances until `n` cards show; false after ten seconds of frames, so a box that never
+    // opens (a save that failed) fails the test instead of hanging it.
+    bool wait_for_cards(int n) {
+        for (int frame = 0; frame < 600; ++frame) {
+            if (cards() >= n) return true;
+            advance(1.0 / 60);
+        }
+        return cards() >= n;
+    }
     int cards() {
         engine::Node* grid = find("GridContain/CardGrid");
         int n = 0;
@@ -114,7 +123,7 @@ TEST_F(GiftTest, DrawsFollowThePrizeLinesAndArePaidBeforeAnyCardShows) {
     ASSERT_TRUE(press("BoxButton1"));
     queue_draws({31});
     ASSERT_TRUE(press("OpenButton"));
-    while (cards() == 0) advance(1.0 / 60);
+    ASSERT_TRUE(wait_for_cards(1));
     // The first card is on show: the prize and the score are on disk already.
     EXPECT_DOUBLE_EQ(player().gas, before.gas + 2);
     EXPECT_DOUBLE_EQ(player().box_score, 1);
@@ -209,13 +218,13 @@ TEST_F(GiftTest, CardsAreRevealedFromTheLastDrawBackAndASkipAddsTheRestAtOnce) {
     GiftScreen* s = open_screen();
     queue_draws({1, 31, 46, 76, 86, 1, 31, 46, 76, 86});
     ASSERT_TRUE(press("OpenButton"));
-    while (cards() == 0) advance(1.0 / 60);
+    ASSERT_TRUE(wait_for_cards(1));
     EXPECT_NE(find("Prize10"), nullptr);
     EXPECT_EQ(find("Prize9"), nullptr);
     // The controls stay locked while the cards come.
     EXPECT_TRUE(button("GiftReturn")->is_disabled());
     EXPECT_TRUE(button("BoxButton2")->is_disabled());
-    while (cards() < 2) advance(1.0 / 60);
+    ASSERT_TRUE(wait_for_cards(2));
     EXPECT_NE(find("Prize9"), nullptr);
     // A stray end raised while the card on show still plays moves nothing on.
     game->hub().events.single_reward_play_end.emit();
@@ -356,7 +365,7 @@ TEST_F(GiftTest, BackRequestsCloseWhatIsOnTopAsItsControlWould) {
     ASSERT_TRUE(press("OpenButton"));
     back();
     ASSERT_NE(find("GiftScreen"), nullptr) << "the return button is locked while the boxes open";
-    while (cards() == 0) advance(1.0 / 60);
+    ASSERT_TRUE(wait_for_cards(1));
     back();
     advance(0.2);
     EXPECT_EQ(cards(), 10) << "the reveal skips as a tap does";
