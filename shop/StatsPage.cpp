@@ -44,8 +44,8 @@ engine::Label* StatsPage::add_line(int row, const char* name, const char* captio
 }
 
 void StatsPage::build() {
-    const ArtSet& art = m_hub.art();
-    add_ribbon(art.ui.frame("speaker", 0), "统计");
+    // The star coin stands for what the page counts most: coins earned and their rate.
+    add_ribbon(m_hub.photo_resource.frame("currency_icon", 0), "统计");
     add_close_button("StatsCloseButton");
 
     auto number = [this](double v) { return format_number(v, m_preferences.notation()); };
@@ -74,10 +74,10 @@ void StatsPage::build() {
     for (int i = 0; i < line_count; ++i) m_values.emplace_back(add_line(i, lines[i].name, lines[i].caption), lines[i].value);
 
     auto* heading = main_section()->add<engine::Label>("StatChartTitle", "最近一天的星币速率", 28);
-    heading->set_rect({36, chart_top - 52, 400, 44});
+    heading->set_rect({36, chart_top - 70, 400, 44});
     heading->style.color = palette::muted;
     m_chart_peak = main_section()->add<engine::Label>("StatChartPeak", "", 24);
-    m_chart_peak->set_rect({330, chart_top - 52, 300, 44});
+    m_chart_peak->set_rect({330, chart_top - 70, 300, 44});
     m_chart_peak->style.color = palette::muted;
     m_chart_peak->style.align = engine::TextAlign::Right;
     auto* frame = main_section()->add<engine::Panel>("StatChartFrame", engine::Vec2{chart_w + 20, chart_h + 20},
