@@ -17,6 +17,8 @@ double finite_or(double v, double fallback) { return std::isfinite(v) ? v : fall
 
 ExploreTimer::ExploreTimer(Mining& hub) : engine::Timer("ExploreTimer", base_period, false), m_hub(hub) {
     visible = false;
+    // It watches the point stock every frame, held or not.
+    stay_awake();
     timeout.connect(life(), [this] { on_cycle_end(); });
     hub.events.update_task_list.connect(life(), [this](int type) {
         if (buff_type(type) == BuffType::explore_point_limit) apply_limit_buff();

@@ -38,11 +38,16 @@ void AnimatedSprite::restart(const std::string& strip) {
     m_fps = fps_of(strip);
     m_loop = loops(strip);
     m_elapsed = 0;
-    m_playing = true;
+    set_playing(true);
     show_index(0);
 }
 
-void AnimatedSprite::stop() { m_playing = false; }
+void AnimatedSprite::stop() { set_playing(false); }
+
+void AnimatedSprite::set_playing(bool playing) {
+    m_playing = playing;
+    rest(!playing);
+}
 
 void AnimatedSprite::set_frame_index(int index) {
     m_elapsed = 0;
@@ -61,7 +66,7 @@ void AnimatedSprite::process(double dt) {
     if (!m_playing) return;
     if (m_frames.empty()) {
         if (!m_loop) {
-            m_playing = false;
+            set_playing(false);
             finished.emit();
         }
         return;
@@ -81,7 +86,7 @@ void AnimatedSprite::process(double dt) {
             index = 0;
         } else {
             m_elapsed = 0;
-            m_playing = false;
+            set_playing(false);
             ended = true;
             break;
         }

@@ -18,7 +18,9 @@ namespace engine {
 class AnimatedSprite : public Sprite {
 public:
     explicit AnimatedSprite(std::string name = {}, const Atlas* atlas = nullptr)
-        : Sprite(std::move(name)), m_atlas(atlas) {}
+        : Sprite(std::move(name)), m_atlas(atlas) {
+        rest(true);
+    }
     const char* type_name() const override { return "AnimatedSprite"; }
 
     // The atlas must outlive the sprite (the game's atlases live for the whole run).
@@ -55,6 +57,8 @@ public:
 
 private:
     void show_index(int index);
+    // A halted sprite rests: the tree walk passes it by until it plays again.
+    void set_playing(bool playing);
 
     const Atlas* m_atlas = nullptr;
     struct Setting {

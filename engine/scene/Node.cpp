@@ -31,7 +31,9 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
         child = std::move(owned);
     }
     raw->m_parent = this;
+    raw->m_index = m_children.size();
     m_children.push_back(std::move(child));
+    m_child_busy.push_back({raw->m_busy_below[process_walk], raw->m_busy_below[physics_walk]});
     for (int w : {process_walk, physics_walk}) add_busy_below(w, raw->m_busy_below[w]);
     if (m_tree) raw->set_tree(m_tree);
     on_children_changed();
@@ -42,8 +44,11 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     auto it = std::find_if(m_children.begin(), m_children.end(),
                            [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
     if (it == m_children.end()) return nullptr;
+    const auto at = static_cast<std::size_t>(it - m_children.begin());
     std::unique_ptr<Node> owned = std::move(*it);
     m_children.erase(it);
+    m_child_busy.erase(m_child_busy.begin() + static_cast<std::ptrdiff_t>(at));
+    renumber_children(at);
     for (int w : {process_walk, physics_walk}) add_busy_below(w, -owned->m_busy_below[w]);
     owned->m_parent = nullptr;
     if (m_tree) owned->set_tree(nullptr);
@@ -55,21 +60,24 @@ void Node::move_child(Node* child, int index) {
     auto it = std::find_if(m_children.begin(), m_children.end(),
                            [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
     if (it == m_children.end()) return;
+    const auto from = static_cast<std::size_t>(it - m_children.begin());
     std::unique_ptr<Node> owned = std::move(*it);
+    const auto busy = m_child_busy[from];
     m_children.erase(it);
+    m_child_busy.erase(m_child_busy.begin() + static_cast<std::ptrdiff_t>(from));
     int n = static_cast<int>(m_children.size());
     if (index < 0) index = n + 1 + index;
     index = std::clamp(index, 0, n);
     m_children.insert(m_children.begin() + index, std::move(owned));
+    m_child_busy.insert(m_child_busy.begin() + index, busy);
+    renumber_children(std::min(from, static_cast<std::size_t>(index)));
     on_children_changed();
 }
 
-int Node::index_in_parent() const {
-    if (!m_parent) return -1;
-    auto& sib = m_parent->m_children;
-    for (std::size_t i = 0; i < sib.size(); ++i)
-        if (sib[i].get() == this) return static_cast<int>(i);
-    return -1;
+int Node::index_in_parent() const { return m_parent ? static_cast<int>(m_index) : -1; }
+
+void Node::renumber_children(std::size_t first) {
+    for (std::size_t i = first; i < m_children.size(); ++i) m_children[i]->m_index = i;
 }
 
 Node* Node::child(int i) const {
@@ -216,8 +224,15 @@ Tween* Node::create_tween() {
 }
 
 bool Node::busy_self(int walk) const {
-    if (!m_plain[walk]) return true;
-    return walk == process_walk && (!m_scheduled.empty() || !m_tweens.empty() || !m_tasks.empty());
+    const bool timed = walk == process_walk && (!m_scheduled.empty() || !m_tweens.empty() || !m_tasks.empty());
+    if (walk == process_walk && m_resting) return timed;
+    return !m_plain[walk] || timed;
+}
+
+void Node::rest(bool resting) {
+    if (m_resting == resting) return;
+    m_resting = resting;
+    refresh_busy();
 }
 
 void Node::refresh_busy() {
@@ -231,7 +246,10 @@ void Node::refresh_busy() {
 
 void Node::add_busy_below(int walk, int delta) {
     if (delta == 0) return;
-    for (Node* n = this; n; n = n->m_parent) n->m_busy_below[walk] += delta;
+    for (Node* n = this; n; n = n->m_parent) {
+        n->m_busy_below[walk] += delta;
+        if (n->m_parent) n->m_parent->m_child_busy[n->m_index][static_cast<std::size_t>(walk)] += delta;
+    }
 }
 
 void Node::kill_tweens() {

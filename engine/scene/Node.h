@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -154,6 +156,11 @@ public:
     // Called by the tree each frame before process().
     void internal_process(double dt);
 
+protected:
+    // A node whose process() has nothing to do until something changes says so: the walk
+    // passes it by (its tweens, tasks and scheduled calls still run) until it wakes.
+    void rest(bool resting);
+
 private:
     friend class SceneTree;
     void set_tree(SceneTree* tree);
@@ -162,14 +169,22 @@ private:
     // Re-counts this node's own per-frame work after it may have changed.
     void refresh_busy();
     void add_busy_below(int walk, int delta);
+    // Numbers the children from `first` on after the list changed there.
+    void renumber_children(std::size_t first);
 
     std::string m_name;
     Node* m_parent = nullptr;
     SceneTree* m_tree = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
+    // Each child's busy counts, in child order: the walks read these side by side instead of
+    // touching every quiet child.
+    std::vector<std::array<int, 2>> m_child_busy;
+    std::size_t m_index = 0;  // place among the parent's children
+    std::uint64_t m_last_pass = 0;  // the tree walk that last visited it
     std::vector<std::string> m_groups;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
     bool m_queued_free = false;
+    bool m_resting = false;
     // Per walk: its own frame hook is the base one (learnt at its first call), whether it
     // counts itself as busy, and how many busy nodes its subtree holds, itself included.
     bool m_plain[2] = {false, false};

@@ -21,37 +21,46 @@ void SceneTree::frame(double dt) {
     ++m_frames;
     m_time += dt;
     if (m_clock) m_clock->advance(dt);
+    m_walking = true;
+    ++m_pass;
     process_node(m_root.get(), dt);
     m_physics_accumulator += dt;
     // Tolerance so that 60 frames of 1/60 s make exactly 60 steps.
     while (m_physics_accumulator + 1e-9 >= physics_step) {
         m_physics_accumulator -= physics_step;
+        ++m_pass;
         physics_node(m_root.get(), physics_step);
     }
+    m_walking = false;
+    m_left.clear();
     flush_frees();
 }
 
 void SceneTree::process_node(Node* node, double dt) {
+    node->m_last_pass = m_pass;
     if (node->is_queued_for_deletion()) return;
     if (node->m_counted_busy[Node::process_walk]) {
         // Only timed work ending, or a first call of the base process(), can make it quiet.
-        const bool may_quiet = !node->m_scheduled.empty() || !node->m_tweens.empty() || !node->m_tasks.empty();
-        Life alive = node->life();
-        node->internal_process(dt);
-        if (alive.expired() || node->is_queued_for_deletion()) return;
+        const bool timed = !node->m_scheduled.empty() || !node->m_tweens.empty() || !node->m_tasks.empty();
+        const std::size_t mark = m_left.size();
+        if (timed) {
+            node->internal_process(dt);
+            if (left_since(node, mark) || node->is_queued_for_deletion()) return;
+        }
         node->process(dt);
-        if (alive.expired()) return;
-        if (may_quiet || node->m_plain[Node::process_walk]) node->refresh_busy();
+        if (left_since(node, mark)) return;
+        if (timed || node->m_plain[Node::process_walk]) node->refresh_busy();
     }
     walk_children(node, Node::process_walk, [this, dt](Node* c) { process_node(c, dt); });
 }
 
 void SceneTree::physics_node(Node* node, double dt) {
+    node->m_last_pass = m_pass;
     if (node->is_queued_for_deletion()) return;
     if (node->m_counted_busy[Node::physics_walk]) {
-        Life alive = node->life();
+        const std::size_t mark = m_left.size();
         node->physics_process(dt);
-        if (alive.expired()) return;
+        if (left_since(node, mark)) return;
         node->refresh_busy();
     }
     walk_children(node, Node::physics_walk, [this, dt](Node* c) { physics_node(c, dt); });
@@ -59,26 +68,38 @@ void SceneTree::physics_node(Node* node, double dt) {
 
 template <class Visit>
 void SceneTree::walk_children(Node* node, int walk, Visit visit) {
-    // Children may be added, removed or reordered while we walk: walk by index, and go on
-    // after wherever the child just visited now stands, so a removal skips no sibling.
+    // Children may be added, removed or reordered while we walk: walk by index, and when the
+    // list changed under the child just visited, look again from the start, passing by those
+    // this walk already visited, so nothing is skipped and nothing runs twice.
     // Subtrees with nothing to do this walk are passed by.
     auto& kids = node->m_children;
+    auto& busy = node->m_child_busy;
+    const auto w = static_cast<std::size_t>(walk);
     std::size_t i = 0;
-    while (i < kids.size() && kids[i]->m_busy_below[walk] == 0) ++i;
-    if (i == kids.size()) return;
-    Life alive = node->life();
+    while (i < busy.size() && busy[i][w] == 0) ++i;
+    if (i == busy.size()) return;
+    std::size_t checked = m_left.size();
     for (; i < kids.size();) {
+        if (busy[i][w] == 0) {
+            ++i;
+            continue;
+        }
         Node* c = kids[i].get();
-        if (c->m_busy_below[walk] == 0) {
+        if (c->m_last_pass == m_pass) {
             ++i;
             continue;
         }
         visit(c);
-        if (alive.expired()) return;
-        if (i < kids.size() && kids[i].get() == c) { ++i; continue; }
-        auto it = std::find_if(kids.begin(), kids.end(), [c](const std::unique_ptr<Node>& k) { return k.get() == c; });
-        if (it != kids.end()) i = static_cast<std::size_t>(it - kids.begin()) + 1;
+        if (left_since(node, checked)) return;
+        checked = m_left.size();
+        // c may be freed: compare, never touch.
+        if (i < kids.size() && kids[i].get() == c) ++i;
+        else i = 0;
     }
+}
+
+bool SceneTree::left_since(const Node* node, std::size_t mark) const {
+    return mark < m_left.size() && std::find(m_left.begin() + static_cast<std::ptrdiff_t>(mark), m_left.end(), node) != m_left.end();
 }
 
 void SceneTree::queue_free(Node* node) {
@@ -99,6 +120,7 @@ void SceneTree::flush_frees() {
 }
 
 void SceneTree::node_exiting(Node* node) {
+    if (m_walking) m_left.push_back(node);
     std::erase(m_free_queue, node);
     if (m_captured == node) m_captured = nullptr;
     if (m_hovered == node) m_hovered = nullptr;

@@ -67,6 +67,8 @@ private:
     void physics_node(Node* node, double dt);
     template <class Visit>
     void walk_children(Node* node, int walk, Visit visit);
+    // Whether `node` left the tree (or was freed) since m_left held `mark` entries.
+    bool left_since(const Node* node, std::size_t mark) const;
     void draw_node(Node* node, Renderer& r, bool skip_layers);
     Node* hit_node(Node* node, Vec2 global, bool skip_layers);
     // Layered subtrees, lowest layer first, in tree order within a layer.
@@ -81,6 +83,13 @@ private:
     double m_physics_accumulator = 0;
     long long m_frames = 0;
     std::vector<Node*> m_free_queue;
+    // Nodes that left during this frame's walks, so a walk learns that a call freed what it
+    // holds without keeping a lifetime token per node.
+    std::vector<const Node*> m_left;
+    bool m_walking = false;
+    // Numbers each walk of the tree (the process walk, each physics step): a node notes the
+    // walk that visited it, so one rearranging its siblings never makes another run twice.
+    std::uint64_t m_pass = 0;
     Node* m_captured = nullptr;
     Node* m_hovered = nullptr;
     Vec2 m_pointer{};

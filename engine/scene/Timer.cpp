@@ -13,6 +13,7 @@ void Timer::start(double wait_time) {
     if (wait_time > 0) m_wait_time = wait_time;
     m_left = std::max(m_wait_time, min_wait);
     m_running = true;
+    sync_rest();
 }
 
 void Timer::process(double dt) {
@@ -22,6 +23,7 @@ void Timer::process(double dt) {
     if (m_one_shot) {
         m_running = false;
         m_left = 0;
+        sync_rest();
     } else {
         m_left += std::max(m_wait_time, min_wait);
         if (m_left <= 0) m_left = std::max(m_wait_time, min_wait);

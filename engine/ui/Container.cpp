@@ -2,12 +2,16 @@
 
 namespace engine {
 
+void Container::note_controls() {
+    m_controls.clear();
+    for (auto& c : children())
+        if (auto* ctl = dynamic_cast<Control*>(c.get())) m_controls.push_back(ctl);
+}
+
 std::vector<Control*> Container::laid_out_children() const {
     std::vector<Control*> out;
-    for (auto& c : children()) {
-        if (!c->visible || c->is_queued_for_deletion()) continue;
-        if (auto* ctl = dynamic_cast<Control*>(c.get())) out.push_back(ctl);
-    }
+    for (Control* c : m_controls)
+        if (c->visible && !c->is_queued_for_deletion()) out.push_back(c);
     return out;
 }
 
@@ -38,11 +42,9 @@ void Container::process(double dt) {
     // The same test as same(snapshot()), without building the lists every frame.
     bool unchanged = m_seen_size == size;
     std::size_t i = 0;
-    for (auto& c : children()) {
+    for (Control* ctl : m_controls) {
         if (!unchanged) break;
-        if (!c->visible || c->is_queued_for_deletion()) continue;
-        auto* ctl = dynamic_cast<Control*>(c.get());
-        if (!ctl) continue;
+        if (!ctl->visible || ctl->is_queued_for_deletion()) continue;
         unchanged = i < m_seen.size() && m_seen[i].node == ctl && m_seen[i].size == ctl->size;
         ++i;
     }

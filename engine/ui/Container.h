@@ -25,7 +25,10 @@ public:
     std::vector<Control*> laid_out_children() const;
 
     void process(double dt) override;
-    void on_children_changed() override { layout(); }
+    void on_children_changed() override {
+        note_controls();
+        layout();
+    }
     void on_enter_tree() override { layout(); }
 
 protected:
@@ -36,9 +39,12 @@ private:
         const Node* node;
         Vec2 size;
     };
+    // Keeps m_controls in step with the children, so the frame check casts nothing.
+    void note_controls();
     std::vector<Seen> snapshot() const;
     bool same(const std::vector<Seen>& now) const;
 
+    std::vector<Control*> m_controls;  // every Control child, in child order
     std::vector<Seen> m_seen;
     Vec2 m_seen_size{};
     bool m_in_layout = false;

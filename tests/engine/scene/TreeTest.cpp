@@ -156,6 +156,12 @@ TEST_F(TreeTest, ACallbackThatDestroysItsNodeEndsThatNodesFrame) {
         {"tween finished", [](Node* n, std::function<void()> kill) {
              n->create_tween()->interval(0.01).finished.connect(kill);
          }},
+        {"its own frame, from a child", [](Node* n, std::function<void()> kill) {
+             n->add<Scripted>("Child", [kill, done = false]() mutable {
+                 if (!done) { done = true; kill(); }
+             });
+             n->add<Scripted>("Younger", nullptr);
+         }},
     };
     for (const Case& c : cases) {
         bool gone = false;
@@ -211,4 +217,73 @@ TEST_F(TreeTest, QuietSubtreesArePassedByYetWorkAddedAnywhereRuns) {
     run_frames(6);
     EXPECT_EQ(stepper->steps, 12);  // out of the tree: not stepped
     EXPECT_EQ(fired, 2 + 60 + 10 + 6 + 6 + 6);
+}
+
+// Siblings rearranged or freed by one of them in mid-walk: each that stays runs once.
+TEST_F(TreeTest, SiblingsMovedOrFreedMidWalkEachRunOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(Node& parent, Node* self)> act;
+        std::vector<std::string> want;  // who ran, in order, on the frame of the act
+    };
+    const Case cases[] = {
+        {"moves itself first", [](Node& p, Node* self) { p.move_child(self, 0); }, {"A", "B", "C", "D"}},
+        {"moves itself last", [](Node& p, Node* self) { p.move_child(self, -1); }, {"A", "B", "C", "D"}},
+        {"moves the next to the front", [](Node& p, Node*) { p.move_child(p.find_child("C"), 0); }, {"A", "B", "C", "D"}},
+        {"adds one at the front", [](Node& p, Node*) {
+             p.add<Scripted>("E", nullptr);
+             p.move_child(p.find_child("E"), 0);
+         }, {"A", "B", "C", "D"}},
+        {"frees itself", [](Node& p, Node* self) { p.remove_child(self); }, {"A", "B", "C", "D"}},
+        {"frees the next", [](Node& p, Node*) { p.remove_child(p.find_child("C")); }, {"A", "B", "D"}},
+    };
+    for (const Case& c : cases) {
+        Node* parent = add<Node>("Parent");
+        std::vector<std::string> ran;
+        bool acted = false;
+        for (const char* name : {"A", "B", "C", "D"}) {
+            parent->add<Scripted>(name, [&, name, parent] {
+                ran.push_back(name);
+                if (std::string(name) == "B" && !acted) {
+                    acted = true;
+                    c.act(*parent, parent->find_child("B"));
+                }
+            });
+        }
+        run_frames(1);
+        EXPECT_EQ(ran, c.want) << c.what;
+        for (int i = 0; i < parent->child_count(); ++i)
+            EXPECT_EQ(parent->child(i)->index_in_parent(), i) << c.what;
+        tree.root().remove_child(parent);
+    }
+}
+
+// A node with nothing to do rests: the walk passes it by, its timed work still runs, and it
+// is back in the same frame order once woken.
+TEST_F(TreeTest, ARestingNodeIsPassedByUntilWoken) {
+    struct Sleeper : Node {
+        int runs = 0;
+        void process(double) override { ++runs; }
+        void sleep(bool on) { rest(on); }
+    };
+    std::vector<std::string> order;
+    auto* sleeper = add<Sleeper>();
+    sleeper->add<Scripted>("Below", [&] { order.push_back("Below"); });
+    run_frames(2);
+    EXPECT_EQ(sleeper->runs, 2);
+
+    sleeper->sleep(true);
+    double value = 0;
+    sleeper->create_tween()->value(0.0, 1.0, 0.1, [&](double v) { value = v; });
+    run_frames(12);
+    EXPECT_EQ(sleeper->runs, 2 + 6) << "called while its tween runs, not after";
+    EXPECT_DOUBLE_EQ(value, 1.0);
+    EXPECT_EQ(order.size(), 14u) << "its children run on";
+
+    sleeper->remove_child(sleeper->find_child("Below"));
+    run_frames(3);
+    EXPECT_EQ(sleeper->runs, 8);
+    add<Scripted>("Waker", [&] { sleeper->sleep(false); });
+    run_frames(2);
+    EXPECT_EQ(sleeper->runs, 9) << "woken by a later node: runs from the next frame";
 }
