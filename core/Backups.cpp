@@ -80,7 +80,7 @@ void Backups::tick(double now) {
     const std::string path = path_for(now);
     // Written through the store's atomic replace, then dropped from its cache: snapshots are
     // never read on a frame path.
-    if (!m_store.save_json_file(path, nlohmann::json{{"save", encode_save_text(current())}})) return;
+    if (!m_store.save_json_file(path, nlohmann::json{{"save", encode_save_text(current(), Packing::quick)}})) return;
     m_store.forget(path);
     times.push_back(std::floor(now));
     const auto keep = m_plan.keep(times, now);

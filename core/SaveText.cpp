@@ -68,14 +68,14 @@ SaveTextResult refused(const std::string& why) { return {std::nullopt, why}; }
 
 }  // namespace
 
-std::string encode_save_text(const SaveBundle& bundle) {
+std::string encode_save_text(const SaveBundle& bundle, Packing packing) {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [name, text] : bundle.tables) doc[name] = text;
     const std::string plain = doc.dump();
     uLongf size = compressBound(static_cast<uLong>(plain.size()));
     std::vector<unsigned char> packed(size);
     compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(plain.data()),
-              static_cast<uLong>(plain.size()), Z_BEST_COMPRESSION);
+              static_cast<uLong>(plain.size()), packing == Packing::quick ? Z_DEFAULT_COMPRESSION : Z_BEST_COMPRESSION);
     packed.resize(size);
     return std::string(tag) + ":" + std::to_string(plain.size()) + ":" + base64(packed) + ":" +
            hex32(checksum(packed));

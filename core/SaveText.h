@@ -13,7 +13,10 @@ struct SaveBundle {
     std::map<std::string, std::string> tables;  // file name -> the table's JSON text
 };
 
-std::string encode_save_text(const SaveBundle& bundle);
+// How hard to pack: the smallest text for a player to carry, or a quick pack for the
+// snapshots written during play (a few percent longer at a quarter of the work).
+enum class Packing { smallest, quick };
+std::string encode_save_text(const SaveBundle& bundle, Packing packing = Packing::smallest);
 
 struct SaveTextResult {
     std::optional<SaveBundle> bundle;

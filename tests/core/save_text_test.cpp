@@ -13,12 +13,14 @@ SaveBundle sample() {
 }
 
 TEST(SaveTextTest, RoundTripsEveryTableExactly) {
-    const std::string text = encode_save_text(sample());
-    EXPECT_EQ(text.rfind("STARHIVE1:", 0), 0u);
-    EXPECT_EQ(text.find('\n'), std::string::npos);
-    auto back = decode_save_text(text + "\n");
-    ASSERT_TRUE(back.bundle) << back.error;
-    EXPECT_EQ(back.bundle->tables, sample().tables);
+    for (Packing packing : {Packing::smallest, Packing::quick}) {
+        const std::string text = encode_save_text(sample(), packing);
+        EXPECT_EQ(text.rfind("STARHIVE1:", 0), 0u);
+        EXPECT_EQ(text.find('\n'), std::string::npos);
+        auto back = decode_save_text(text + "\n");
+        ASSERT_TRUE(back.bundle) << back.error;
+        EXPECT_EQ(back.bundle->tables, sample().tables);
+    }
 }
 
 TEST(SaveTextTest, DamagedOrForeignTextIsRefusedWithAReason) {
