@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/audio/Decibel.h"
+#include "engine/audio/Pcm16.h"
 #include "engine/audio/WavFile.h"
 
 namespace engine {
@@ -54,6 +55,8 @@ SdlMixerAudio::SdlMixerAudio(Log& log, bool dummy) : m_log(log), m_dummy(dummy) 
     int channels = 2;
     if (Mix_QuerySpec(&m_frequency, &format, &channels) != 0) {
         m_frame_bytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+        m_channels = channels;
+        m_s16 = format == AUDIO_S16SYS;
     }
     const int count = channel_count();
     Mix_AllocateChannels(count);
@@ -80,20 +83,32 @@ bool SdlMixerAudio::register_sound(const std::string& id, const Sound& sound) {
         m_log.line("audio: refused to register empty sound '" + id + "'");
         return false;
     }
-    const std::vector<std::uint8_t> wav = encode_wav(sound);
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk) {
-        m_log.line("audio: cannot load sound '" + id + "': " + Mix_GetError());
-        return false;
-    }
+    Clip clip = load(id, sound);
+    if (!clip.chunk) return false;
     auto it = m_clips.find(id);
     if (it != m_clips.end()) {
         halt_clip(it->second);
         free_clip(it->second);
     }
-    m_clips[id] = Clip{chunk, {}};
+    m_clips[id] = std::move(clip);
     return true;
+}
+
+SdlMixerAudio::Clip SdlMixerAudio::load(const std::string& id, const Sound& sound) const {
+    Clip clip;
+    // Samples already in the device's format play in place: the mixer's own loading
+    // would keep a buffer sized for its conversion steps, twice what the sound needs.
+    if (m_s16 && sound.sample_rate() == m_frequency) clip.pcm = pcm16_samples(sound, m_channels);
+    if (!clip.pcm.empty()) {
+        clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
+                                       static_cast<Uint32>(clip.pcm.size() * sizeof(std::int16_t)));
+    } else {
+        const std::vector<std::uint8_t> wav = encode_wav(sound);
+        SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+        clip.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    }
+    if (!clip.chunk) m_log.line("audio: cannot load sound '" + id + "': " + Mix_GetError());
+    return clip;
 }
 
 bool SdlMixerAudio::has_sound(const std::string& id) const { return m_clips.count(id) > 0; }
@@ -200,6 +215,7 @@ void SdlMixerAudio::free_clip(Clip& clip) {
     clip.from_offset.clear();
     if (clip.chunk) Mix_FreeChunk(clip.chunk);
     clip.chunk = nullptr;
+    clip.pcm.clear();
 }
 
 }  // namespace engine

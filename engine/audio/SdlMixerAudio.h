@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,10 +41,15 @@ private:
     // A registered sound and the start-offset views into it made so far.
     struct Clip {
         Mix_Chunk* chunk = nullptr;
+        // The samples in the device's format when the chunk plays them in place; empty
+        // when the mixer converted (and owns) them.
+        std::vector<std::int16_t> pcm;
         std::map<long long, std::unique_ptr<Mix_Chunk>> from_offset;  // keyed by frames skipped
     };
 
     SdlMixerAudio(Log& log, bool dummy);
+    // The sound as the mixer plays it, null (logged) when it cannot be loaded.
+    Clip load(const std::string& id, const Sound& sound) const;
     Mix_Chunk* chunk_from(Clip& clip, double offset_seconds);
     void halt_clip(const Clip& clip);
     void free_clip(Clip& clip);
@@ -56,6 +62,8 @@ private:
     bool m_dummy;
     int m_frequency = 44100;
     int m_frame_bytes = 4;
+    int m_channels = 2;
+    bool m_s16 = true;  // the device takes 16-bit samples in the machine's byte order
     std::unordered_map<std::string, Clip> m_clips;
     std::array<double, kBusCount> m_bus_db{};
     // The voice last started on each channel; a voice is live while its channel still

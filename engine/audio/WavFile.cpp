@@ -1,7 +1,6 @@
 #include "engine/audio/WavFile.h"
 
-#include <algorithm>
-#include <cmath>
+#include "engine/audio/Pcm16.h"
 
 namespace engine {
 namespace {
@@ -40,10 +39,7 @@ std::vector<std::uint8_t> encode_wav(const Sound& sound) {
     put_u16(out, 16);
     put_tag(out, "data");
     put_u32(out, data_bytes);
-    for (float v : sound.samples()) {
-        const float c = std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, 1.0f);
-        put_u16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32767.0f))));
-    }
+    for (float v : sound.samples()) put_u16(out, static_cast<std::uint16_t>(pcm16(v)));
     return out;
 }
 
