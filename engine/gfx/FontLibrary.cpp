@@ -65,7 +65,7 @@ TTF_Font* FontLibrary::open(int pixel_size, bool bold, int outline_px) {
     if (bold && !own_bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     if (outline_px > 0) TTF_SetFontOutline(font, outline_px);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    m_fonts.push_front(OpenFont{pixel_size, bold, outline_px, font});
+    m_fonts.push_front(OpenFont{pixel_size, bold, outline_px, font, m_frame});
     while (m_fonts.size() > max_open_fonts) {
         TTF_CloseFont(m_fonts.back().font);
         m_fonts.pop_back();
@@ -80,10 +80,19 @@ TTF_Font* FontLibrary::font(int pixel_size, bool bold, int outline_px) {
     for (auto it = m_fonts.begin(); it != m_fonts.end(); ++it) {
         if (it->pixel_size == pixel_size && it->bold == bold && it->outline_px == outline_px) {
             m_fonts.splice(m_fonts.begin(), m_fonts, it);
+            m_fonts.front().last_frame = m_frame;
             return m_fonts.front().font;
         }
     }
     return open(pixel_size, bold, outline_px);
+}
+
+void FontLibrary::begin_frame() {
+    ++m_frame;
+    while (!m_fonts.empty() && m_fonts.back().last_frame + unused_frames_kept < m_frame) {
+        TTF_CloseFont(m_fonts.back().font);
+        m_fonts.pop_back();
+    }
 }
 
 Vec2 FontLibrary::estimate(const std::string& utf8, int pixel_size) const {

@@ -13,7 +13,8 @@ namespace engine {
 
 class Log;
 
-// The game's text faces, opened per pixel size on demand and kept in a small LRU.
+// The game's text faces, opened per pixel size on demand and kept in a small LRU; a face
+// not used for a while closes (each holds a few MB of the font's tables).
 // Owned by the running game and shared by every renderer. Without a usable font it still
 // measures (by an estimate) so layout works, draws nothing and says why once in the log.
 class FontLibrary {
@@ -38,6 +39,12 @@ public:
     Vec2 measure(const std::string& utf8, int pixel_size, bool bold = false);
     int line_height(int pixel_size, bool bold = false);
 
+    // Call once a frame: closes the faces no text asked for in the last
+    // `unused_frames_kept` frames. Text already drawn stays in its renderer's textures.
+    void begin_frame();
+    std::size_t open_count() const { return m_fonts.size(); }
+    static constexpr std::uint64_t unused_frames_kept = 600;
+
     static constexpr int min_pixel_size = 2;
     static constexpr int max_pixel_size = 400;
     // Sizes in use at once stay open; more than this and the least recent closes.
@@ -49,6 +56,7 @@ private:
         bool bold;
         int outline_px;
         TTF_Font* font;
+        std::uint64_t last_frame;
     };
 
     void init(std::optional<FontChoice> choice);
@@ -62,6 +70,7 @@ private:
     std::string m_error;
     std::optional<FontChoice> m_choice;
     std::list<OpenFont> m_fonts;  // most recently used first
+    std::uint64_t m_frame = 0;
 };
 
 // Number of code points in UTF-8 text; malformed bytes count as one each.

@@ -54,6 +54,7 @@ void SdlRenderer::begin_frame() {
     refresh_viewport();
     m_opacity = 1;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_fonts.begin_frame();
     if (m_frame > unused_frames_kept) {
         m_images.evict_unused_since(m_frame - unused_frames_kept);
         m_text.evict_unused_since(m_frame - unused_frames_kept);

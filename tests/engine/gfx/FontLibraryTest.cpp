@@ -78,3 +78,21 @@ TEST_F(GfxTest, AFontFileThatWillNotOpenIsReported) {
     EXPECT_NE(lib.error().find("/nonexistent/font.ttc"), std::string::npos) << lib.error();
     EXPECT_GT(lib.measure("星巢", 20).x, 0);
 }
+
+// A face no text asked for in a while closes, the ones in use stay open, and asking for a
+// closed size again opens it again.
+TEST_F(GfxTest, FacesUnusedForAWhileClose) {
+    ASSERT_TRUE(fonts->ready()) << fonts->error();
+    const Vec2 before = fonts->measure("星巢", 40);
+    fonts->measure("星巢", 20);
+    const std::size_t open = fonts->open_count();
+    for (std::uint64_t f = 0; f < FontLibrary::unused_frames_kept; ++f) {
+        fonts->begin_frame();
+        fonts->measure("星巢", 20);  // in use every frame
+    }
+    EXPECT_EQ(fonts->open_count(), open);  // the age counts from the last use
+    fonts->begin_frame();
+    EXPECT_EQ(fonts->open_count(), 1u);  // only the size in use is left
+    EXPECT_EQ(fonts->measure("星巢", 40).x, before.x);
+    EXPECT_EQ(fonts->open_count(), 2u);
+}
