@@ -1,5 +1,7 @@
 #include "art/ArtSet.h"
 
+#include <array>
+
 #include "art/BackgroundArt.h"
 #include "art/BattleArt.h"
 #include "art/BuffIconArt.h"
@@ -35,14 +37,34 @@ ArtSet build_art(const ArtCounts& counts, std::uint64_t seed) {
     return art;
 }
 
+namespace {
+
+std::array<const engine::Atlas*, 6> atlases(const ArtSet& art) {
+    return {&art.backgrounds, &art.ui, &art.photo_frames, &art.effects, &art.gift_resource, &art.battle_frames};
+}
+
+// Backgrounds of the screens that open from the main menu, not of the first screens.
+bool first_screens_background(const std::string& strip) {
+    for (const char* other : {"galaxy", "battle", "star_map_bg", "star_guide"})
+        if (strip == other) return false;
+    return strip.rfind("sign_page", 0) != 0;
+}
+
+}  // namespace
+
 std::vector<std::function<void()>> paint_jobs(const ArtSet& art) {
-    std::vector<std::function<void()>> jobs;
-    for (const engine::Atlas* atlas : {&art.backgrounds, &art.ui, &art.photo_frames, &art.effects, &art.gift_resource,
-                                       &art.battle_frames}) {
+    std::vector<std::function<void()>> jobs = art.backgrounds.paint_jobs(first_screens_background);
+    for (const engine::Atlas* atlas : {&art.ui, &art.photo_frames, &art.effects}) {
         auto more = atlas->paint_jobs();
         jobs.insert(jobs.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }
     return jobs;
+}
+
+std::size_t release_idle(const ArtSet& art) {
+    std::size_t bytes = 0;
+    for (const engine::Atlas* atlas : atlases(art)) bytes += atlas->release_idle();
+    return bytes;
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/platform/FileIO.h"
+#include "engine/platform/FreeMemory.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ResourceLookup.h"
 #include "engine/sdk/DesktopSdk.h"
@@ -80,6 +81,14 @@ void Game::frame(double dt) {
     m_tree->frame(dt);
     m_audio->update(dt);
     m_sound->update(dt);
+    release_idle_art(dt);
+}
+
+void Game::release_idle_art(double dt) {
+    m_since_art_release += dt;
+    if (m_since_art_release < kArtReleasePeriod || !main_scene()) return;
+    m_since_art_release = 0;
+    if (release_idle(*m_art_in_use) > 0) engine::return_free_memory();
 }
 
 void Game::notice(engine::AppNotice n) {

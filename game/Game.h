@@ -84,6 +84,11 @@ public:
     engine::Node* main_scene();
 
 private:
+    // Pictures nobody shows are let go this often (after two checks unused), once past the
+    // login screen, whose next screen was painted ahead for it.
+    static constexpr double kArtReleasePeriod = 10;
+    void release_idle_art(double dt);
+
     GameOptions m_options;
     engine::Log m_own_log;
     engine::Log& m_log;
@@ -95,6 +100,7 @@ private:
     ArtSet m_art;
     const ArtSet* m_art_in_use = &m_art;
     std::unique_ptr<engine::BackgroundJobs> m_painting;  // after the art: stops before it goes
+    double m_since_art_release = 0;
     std::unique_ptr<Mining> m_hub;
     std::unique_ptr<engine::SceneTree> m_tree;
 };

@@ -6,8 +6,9 @@ namespace engine {
 
 struct Atlas::Strip {
     struct Slot {
-        std::once_flag once;
+        std::mutex mutex;  // held while painting, so a frame is painted once at a time
         std::atomic<bool> painted{false};
+        bool idle = false;  // nobody held or asked for it since the last release pass
         ImagePtr image;
     };
 
@@ -18,18 +19,42 @@ struct Atlas::Strip {
 
     void push(ImagePtr image) {
         auto slot = std::make_unique<Slot>();
-        std::call_once(slot->once, [&] { slot->image = std::move(image); });
+        slot->image = std::move(image);
         slot->painted = true;
         slots.push_back(std::move(slot));
     }
 
     ImagePtr get(int index) {
         Slot& s = *slots[static_cast<std::size_t>(index)];
-        std::call_once(s.once, [&] {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (!s.painted) {
             if (paint) s.image = paint(index);
             s.painted = true;
-        });
+        }
+        s.idle = false;
         return s.image;
+    }
+
+    // Second chance: a frame only this strip holds is marked on one pass and let go on the
+    // next unless someone asked for it in between. Only painted frames can be let go.
+    std::size_t release_idle() {
+        if (!paint) return 0;
+        std::size_t bytes = 0;
+        for (auto& slot : slots) {
+            std::unique_lock<std::mutex> lock(slot->mutex, std::try_to_lock);
+            if (!lock.owns_lock() || !slot->image) continue;  // a worker is painting it
+            if (slot->image.use_count() > 1) {
+                slot->idle = false;
+            } else if (!slot->idle) {
+                slot->idle = true;
+            } else {
+                bytes += slot->image->pixels().size() * sizeof(Color);
+                slot->image.reset();
+                slot->painted = false;
+                slot->idle = false;
+            }
+        }
+        return bytes;
     }
 };
 
@@ -81,12 +106,19 @@ std::vector<std::string> Atlas::strip_names() const {
     return names;
 }
 
-std::vector<std::function<void()>> Atlas::paint_jobs() const {
+std::vector<std::function<void()>> Atlas::paint_jobs(const StripFilter& wanted) const {
     std::vector<std::function<void()>> jobs;
     for (auto& [name, strip] : m_strips)
-        for (std::size_t i = 0; i < strip->slots.size(); ++i)
+        if (!wanted || wanted(name))
+            for (std::size_t i = 0; i < strip->slots.size(); ++i)
             if (!strip->slots[i]->painted) jobs.push_back([s = strip, i] { s->get(static_cast<int>(i)); });
     return jobs;
+}
+
+std::size_t Atlas::release_idle() const {
+    std::size_t bytes = 0;
+    for (auto& [name, strip] : m_strips) bytes += strip->release_idle();
+    return bytes;
 }
 
 int Atlas::painted_count() const {

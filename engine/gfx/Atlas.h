@@ -14,7 +14,8 @@ namespace engine {
 // A strip may be declared with a painter instead of pictures: each frame is painted the
 // first time someone asks for it, or earlier by a worker (paint_ahead). Painting is safe
 // from several threads at once; a frame asked for while a worker paints it waits for
-// that painting, so a frame is never seen missing.
+// that painting, so a frame is never seen missing. A painted frame nobody uses any more
+// can be let go (release_idle) and is painted again, the same, when next asked for.
 class Atlas {
 public:
     using FramePainter = std::function<ImagePtr(int index)>;
@@ -36,10 +37,16 @@ public:
     ImagePtr frame(const std::string& strip, int index) const;
     std::vector<std::string> strip_names() const;
 
-    // Every frame not painted yet, as jobs a worker may run in any order or in parallel.
-    std::vector<std::function<void()>> paint_jobs() const;
-    // How many frames have been painted so far (declared pictures included).
+    using StripFilter = std::function<bool(const std::string& strip)>;
+    // Every frame not painted yet (of the strips `wanted` accepts, all when it is empty), as
+    // jobs a worker may run in any order or in parallel.
+    std::vector<std::function<void()>> paint_jobs(const StripFilter& wanted = {}) const;
+    // How many frames are painted now (declared pictures included).
     int painted_count() const;
+    // Lets go of painted frames that nobody but the atlas held or asked for since the
+    // previous call; returns the bytes of pixels let go. Call it now and then (seconds
+    // apart) from the thread that draws.
+    std::size_t release_idle() const;
 
 private:
     struct Strip;

@@ -58,6 +58,40 @@ TEST(AtlasPaintedStrip, WorkersAndReadersShareEachFrameOnce) {
     EXPECT_TRUE(atlas.paint_jobs().empty());
 }
 
+// A painted frame that nobody holds or asks for goes on the second release pass and comes
+// back, the same picture, when asked for; a frame in use, or asked for between the passes,
+// stays; declared pictures cannot be painted again and always stay.
+TEST(AtlasRelease, LetsGoOfIdlePaintedFramesAndPaintsThemAgainOnDemand) {
+    Atlas atlas("t");
+    std::vector<int> paints(3, 0);
+    atlas.add_painted_strip("s", 3, [&](int i) {
+        ++paints[static_cast<std::size_t>(i)];
+        return picture(10 + i);
+    });
+    atlas.add_strip("declared", {picture(7)});
+    ImagePtr held = atlas.frame("s", 0);
+    const Color first_pixel = atlas.frame("s", 1)->get(0, 0);
+    atlas.frame("s", 2);
+
+    EXPECT_EQ(atlas.release_idle(), 0u);  // the first pass only marks
+    atlas.frame("s", 2);                  // asked for again: a fresh chance
+    EXPECT_EQ(atlas.release_idle(), 11u * 4);  // frame 1 (11 x 1 pixels) goes
+    EXPECT_EQ(atlas.painted_count(), 3);       // frames 0 and 2, and the declared one
+    EXPECT_EQ(atlas.release_idle(), 12u * 4);  // frame 2 was not asked for this time
+    EXPECT_EQ(atlas.frame("s", 0), held);
+    EXPECT_EQ(atlas.frame("declared", 0)->width(), 7);
+
+    ImagePtr again = atlas.frame("s", 1);
+    EXPECT_EQ(again->get(0, 0), first_pixel);
+    EXPECT_EQ(again->width(), 11);
+    EXPECT_EQ(paints, (std::vector<int>{1, 2, 1}));
+    held.reset();
+    again.reset();
+    atlas.release_idle();
+    atlas.release_idle();
+    EXPECT_EQ(atlas.painted_count(), 1);  // the declared picture is all that is left
+}
+
 TEST(BackgroundJobsStop, GoingAwayStopsBeforeTheRemainingJobs) {
     std::atomic<int> ran{0};
     std::vector<std::function<void()>> jobs(1000, [&] {
