@@ -254,7 +254,9 @@ json Driver::notice(const json& c) {
     else if (kind == "pause") n = engine::AppNotice::Pause;
     else if (kind == "resume") n = engine::AppNotice::Resume;
     else return fail("unknown notice " + kind);
-    m_game.notice(n);
+    // A close leaves as the window's close button does: through the path that saves it all.
+    if (n == engine::AppNotice::Close) m_game.leave(n);
+    else m_game.notice(n);
     return ok();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -46,6 +47,27 @@ json player_with_a_box() {
     json table = json::parse(in);
     table["data"][0]["low_box"] = 1;
     return table["data"];
+}
+
+// A script's close leaves as the window's close button does: the leave is announced to
+// everything that saves only then (the statistics), not just noticed.
+TEST(DriverShop, ACloseNoticeLeavesLikeTheWindowsCloseButton) {
+    const auto a = run_script({
+        press("LoginButton"), advance(2.5), press("NewGuide/CloseGuideButton"), advance(40),
+        {{"cmd", "log"}},
+        {{"cmd", "notice"}, {"kind", "close"}},
+        {{"cmd", "log"}},                                        // 6
+        {{"cmd", "table"}, {"name", "player_data"}},             // 7
+    });
+    ASSERT_EQ(a.size(), 8u);
+    for (const auto& r : a) ASSERT_TRUE(r.value("ok", false)) << r.dump();
+    const auto& entries = a[6]["entries"];
+    const bool left = std::any_of(entries.begin(), entries.end(), [](const json& e) {
+        return e.value("kind", "") == "event" && e.value("name", "") == "exit_game";
+    });
+    EXPECT_TRUE(left) << entries.dump();
+    // Left at the clock of the close: 42.5 s of advances and a frame for each press.
+    EXPECT_NEAR(a[7]["data"][0]["exit_time"].get<double>(), 1798675200 + 42.5 + 2.0 / 60, 1e-3);
 }
 
 // The shop, the box screen and the settings by their driver names, as a script plays them.
