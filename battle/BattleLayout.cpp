@@ -76,7 +76,7 @@ void build_squad(engine::Control& root, Mining& hub, BattleWidgets& w) {
     w.select_tip = root.add<engine::Control>("SelectTip", Vec2{750, 60});
     // The hint fills the empty squad bar; its arrow points at the setup button.
     w.select_tip->position = {0, 1200};
-    K::label(*w.select_tip, "SelectTipText", "尚未上阵虫族单位，请先编队", {0, 0, 750, 60}, 30, palette::gold, true);
+    K::label(*w.select_tip, "SelectTipText", "尚未上阵虫族单位，请先编队", {0, 0, 750, 60}, 30, palette::gold_light, true);
     auto* arrow = w.select_tip->add<engine::AnimatedSprite>("SelectTipAnima", &hub.battle_resource);
     arrow->position = {140, -176};
     arrow->size = {64, 64};
@@ -109,7 +109,7 @@ void build_desc(engine::Control& root, Mining& hub, BattleWidgets& w) {
     for (std::size_t k = 0; k < w.gift_types.size(); ++k) {
         const double x = 30 + 200.0 * static_cast<double>(k);
         w.gift_types[k] = K::picture(*w.desc, indexed("GiftType", k).c_str(), nullptr, {x + 62, 552, 66, 66});
-        w.gift_descs[k] = K::label(*w.desc, indexed("GiftDesc", k).c_str(), "", {x, 622, 190, 36}, 26, palette::gold, true);
+        w.gift_descs[k] = K::label(*w.desc, indexed("GiftDesc", k).c_str(), "", {x, 622, 190, 36}, 26, palette::gold_light, true);
     }
     w.start = w.desc->add<engine::Button>("StartBattleButton", "开始进攻", Vec2{300, 90});
     style_gold_button(*w.start, hub.art());
@@ -160,7 +160,7 @@ void build_reward_card(engine::Control& root, Mining& hub, BattleWidgets& w) {
         well->position = {x, 130};
         well->radius = 20;
         w.reward_icons[k] = K::picture(*well, indexed("RwardIcon", k).c_str(), nullptr, {25, 20, 120, 120});
-        w.reward_nums[k] = K::label(*well, indexed("RewardNum", k).c_str(), "", {0, 146, 170, 44}, 34, palette::gold, true);
+        w.reward_nums[k] = K::label(*well, indexed("RewardNum", k).c_str(), "", {0, 146, 170, 44}, 34, palette::gold_light, true);
     }
     std::tie(w.single_reward, w.double_reward) =
         card_buttons(*w.reward_dialog, hub, {"SingleRewardButton", "领取"}, {"DoubleRewardButton", "双倍领取"});

@@ -142,7 +142,7 @@ void build_actions(engine::Control& root, Mining& hub, BattleSettingsWidgets& w)
     w.unlock_afford->set_rect({225, actions_y + 124, 300, 28});
 
     w.not_unlock = panel(root, "NotUnLockCondition", {20, actions_y + 30, 710, 100});
-    add_label(*w.not_unlock, "NotUnLockText", "集齐上方四种矿物后即可解锁", {0, 10, 710, 44}, 30, palette::gold, true,
+    add_label(*w.not_unlock, "NotUnLockText", "集齐上方四种矿物后即可解锁", {0, 10, 710, 44}, 30, palette::gold_light, true,
           engine::TextAlign::Center);
     add_label(*w.not_unlock, "NotUnLockHint", "建造新的矿场来发现矿物", {0, 54, 710, 36}, 22, palette::muted, false,
           engine::TextAlign::Center);

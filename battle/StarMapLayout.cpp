@@ -70,7 +70,7 @@ void build_title(engine::Control& root, const ArtSet& art, StarMapWidgets& w) {
     style_panel(*plate);
     plate->radius = 42;
     plate->position = {115, 108};
-    w.sign_name = K::label(*plate, "SignName", "", {0, 0, 520, 84}, 40, palette::gold, true);
+    w.sign_name = K::label(*plate, "SignName", "", {0, 0, 520, 84}, 40, palette::gold_light, true);
 
     auto arrow = [&](const char* name, int frame, double x) {
         auto* b = root.add<engine::Button>(name, "", Vec2{84, 140});
@@ -93,7 +93,7 @@ void build_controls(engine::Control& root, const ArtSet& art, StarMapWidgets& w)
     w.over_tip = root.add<engine::Panel>("OverTip", Vec2{560, 72});
     style_panel(*static_cast<engine::Panel*>(w.over_tip));
     w.over_tip->position = {95, ML::page_top + sign_page_height + 16};
-    K::label(*w.over_tip, "OverTipText", "所有星域已被虫巢征服", {0, 0, 560, 72}, 30, palette::gold, true);
+    K::label(*w.over_tip, "OverTipText", "所有星域已被虫巢征服", {0, 0, 560, 72}, 30, palette::gold_light, true);
     w.over_tip->visible = false;
 
     w.invade_panel = root.add<engine::Control>("Invade", Vec2{440, 170});
@@ -124,7 +124,7 @@ void build_overlays(engine::Control& root, Mining& hub, StarMapWidgets& w) {
     style_panel(*w.reward_card);
     w.reward_card->fill = Color(14, 26, 58, 245);
     w.reward_card->visible = false;
-    w.card_name = K::label(*w.reward_card, "CardName", "", {0, 10, ML::card_size.x, 44}, 28, palette::gold, true);
+    w.card_name = K::label(*w.reward_card, "CardName", "", {0, 10, ML::card_size.x, 44}, 28, palette::gold_light, true);
     K::label(*w.reward_card, "RewardTitle", "胜利奖励", {0, 54, ML::card_size.x, 28}, 20, palette::muted);
     for (int s = 0; s < 3; ++s) {
         const double x = 20 + s * 100;

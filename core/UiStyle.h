@@ -1,4 +1,5 @@
 #pragma once
+#include "art/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
@@ -32,9 +33,10 @@ struct TitleRibbon {
 };
 engine::Panel* add_title_ribbon(engine::Node& parent, const TitleRibbon& ribbon);
 
+// The house colours (art/Palette.h) and those of the interface.
 namespace palette {
-constexpr engine::Color accent = engine::Color::hex(0x5fcde4);
-constexpr engine::Color gold = engine::Color::hex(0xffd166);
+// Coin amounts and captions on dark panels: a shade lighter than the painted coins.
+constexpr engine::Color gold_light = engine::Color::hex(0xffd166);
 constexpr engine::Color text = engine::Color::hex(0xeaf4ff);
 constexpr engine::Color muted = engine::Color::hex(0x9fb3d1);
 // Opaque: whatever a panel covers, labels and captions most of all, must not read through it.

@@ -32,7 +32,7 @@ VideoOverlay::VideoOverlay(Mining& hub) : engine::Control("VideoOverlay", {750, 
     m_countdown->set_rect({0, 850, 750, 70});
     m_countdown->style.align = engine::TextAlign::Center;
     m_countdown->style.bold = true;
-    m_countdown->style.color = palette::gold;
+    m_countdown->style.color = palette::gold_light;
     m_countdown->style.outline = engine::Color(60, 30, 0, 220);
     m_bar = add<engine::ProgressBar>("VideoProgress", engine::Vec2{480, 22});
     m_bar->position = {135, 940};
@@ -85,9 +85,9 @@ void VideoOverlay::draw(engine::Renderer& r) const {
     const engine::Vec2 a{c.x - 26 * pulse, c.y - 36 * pulse}, b{c.x - 26 * pulse, c.y + 36 * pulse},
         d{c.x + 40 * pulse, c.y};
     r.fill_circle(c, 62 * pulse, Color(255, 255, 255, 30));
-    r.line(a, b, palette::gold, 8);
-    r.line(b, d, palette::gold, 8);
-    r.line(d, a, palette::gold, 8);
+    r.line(a, b, palette::gold_light, 8);
+    r.line(b, d, palette::gold_light, 8);
+    r.line(d, a, palette::gold_light, 8);
 }
 
 void VideoOverlay::describe(nlohmann::json& out) const {

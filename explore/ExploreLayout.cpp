@@ -116,7 +116,7 @@ void build_planet_section(engine::Panel& content, Mining& hub, ExploreWidgets& w
     auto* cost = s.add<engine::Control>("TakeCost", Vec2{200, 36});
     cost->position = {245, 848};
     K::picture(*cost, "GasIcon", hub.photo_resource.frame("currency_icon", gas_id - 1), {48, 2, 32, 32});
-    K::label(*cost, "GasCost", "10 瓦斯", {84, 0, 100, 36}, 22, palette::gold, false, engine::TextAlign::Left);
+    K::label(*cost, "GasCost", "10 瓦斯", {84, 0, 100, 36}, 22, palette::gold_light, false, engine::TextAlign::Left);
     w.gas_hint = K::label(s, "GasHint", "矿场升至满级可得瓦斯", {452, 848, 230, 36}, 22, palette::muted, false,
                        engine::TextAlign::Left);
     w.gas_hint->visible = false;
@@ -167,7 +167,7 @@ void build_result(engine::Control& root, Mining& hub, ExploreWidgets& w) {
     ribbon->radius = 38;
     ribbon->edge = Color(0xc9, 0xa8, 0xff, 200);
     ribbon->edge_width = 3;
-    w.title = K::label(*ribbon, "Title", "", {0, 0, 460, 76}, 40, palette::gold, true);
+    w.title = K::label(*ribbon, "Title", "", {0, 0, 460, 76}, 40, palette::gold_light, true);
 
     build_planet_section(*w.content, hub, w);
     build_event_section(*w.content, hub, w);

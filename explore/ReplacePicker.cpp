@@ -39,7 +39,7 @@ ReplaceOption::ReplaceOption(Mining& hub, int index_id, const Planet& planet)
                                            engine::Vec2{38, 38});
     level->position = {side - 40, side - 40};
     auto* mark = add<engine::Panel>("ChosenMark", engine::Vec2{side, side}, engine::Color(0, 0, 0, 0));
-    mark->edge = palette::gold;
+    mark->edge = palette::gold_light;
     mark->edge_width = 4;
     mark->radius = 16;
     mark->visible = false;

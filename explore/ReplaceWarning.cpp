@@ -67,7 +67,7 @@ ReplaceWarning::ReplaceWarning(Mining& hub) : engine::Panel("ReplaceWarning", pa
     radius = 24;
     mouse_filter = MouseFilter::Stop;
     visible = false;
-    add_label(*this, "WarningTitle", "替换将失去这些矿场", {0, 16, panel_size.x, 48}, 32, palette::gold, true,
+    add_label(*this, "WarningTitle", "替换将失去这些矿场", {0, 16, panel_size.x, 48}, 32, palette::gold_light, true,
               engine::TextAlign::Center);
     m_planet = add_label(*this, "WarningPlanet", "", {0, 68, panel_size.x, 36}, 24, palette::muted, false,
                          engine::TextAlign::Center);

@@ -43,7 +43,7 @@ void BuffCard::build(int progress_max) {
     const bool top = m_record.intensify_unlock_level >= buff_top_level;
     auto* back = add<engine::Panel>("CardBack", size, engine::Color(20, 34, 74, 225));
     back->radius = 20;
-    back->edge = top ? palette::gold.with_alpha(150) : palette::edge;
+    back->edge = top ? palette::gold_light.with_alpha(150) : palette::edge;
 
     auto* frame = add<engine::TextureRect>("IconFrame", art.ui.frame("slot_frame", 0), engine::Vec2{124, 124});
     frame->position = {18, 36};
@@ -55,7 +55,7 @@ void BuffCard::build(int progress_max) {
     auto* title = add<engine::Label>("TaskTitle", m_record.intensify_name, 32);
     title->set_rect({160, 14, 310, 44});
     title->style.bold = true;
-    title->style.color = top ? palette::gold : palette::text;
+    title->style.color = top ? palette::gold_light : palette::text;
 
     m_content = add<engine::RichText>("TaskContent", buff_description(m_record.intensify_desc, m_shown), 24);
     m_content->set_rect({160, 60, 300, 76});
@@ -87,7 +87,7 @@ void BuffCard::build(int progress_max) {
     m_over->set_rect({482, 70, 164, 80});
     m_over->style.align = engine::TextAlign::Center;
     m_over->style.bold = true;
-    m_over->style.color = palette::gold;
+    m_over->style.color = palette::gold_light;
     m_over->style.outline = engine::Color(70, 36, 0, 220);
 
     m_mask = add<engine::Control>("ButtonMask", engine::Vec2{164, 80});

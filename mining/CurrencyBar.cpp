@@ -56,7 +56,7 @@ CurrencyBar::CurrencyBar(Mining& hub, const MenuIcons& icons)
     m_output = add<engine::Label>("SOutputLabel", output_rate_text(hub.number_text(hub.player().s_output_sum)), 24);
     m_output->position = {22, items_y + CurrencyItem::item_size.y + 4};
     m_output->size = {420, 30};
-    m_output->style.color = palette::gold;
+    m_output->style.color = palette::gold_light;
     m_output->style.outline = engine::Color(0, 0, 0, 170);
 
     m_catcher = add<engine::Button>("VisibleButton", "", engine::Vec2{750, 1334});

@@ -46,7 +46,7 @@ void CurrencyTooltip::draw(engine::Renderer& r) const {
     const engine::Rect g = global_rect();
     r.fill_rect({g.x, g.y + 4, g.w, g.h}, engine::Color(0, 0, 0, 100), 14);
     r.fill_rect(g, engine::Color(10, 16, 40), 14);
-    r.stroke_rect(g, palette::gold.with_alpha(170), 2, 14);
+    r.stroke_rect(g, palette::gold_light.with_alpha(170), 2, 14);
     engine::Label::draw(r);
 }
 

@@ -23,7 +23,7 @@ HarvestPanel::HarvestPanel(Mining& hub) : engine::Panel("HarvestCoin", panel_siz
     m_num = add<engine::Label>("NumLabel", "0", 36);
     m_num->set_rect({70, 6, 166, 52});
     m_num->style.bold = true;
-    m_num->style.color = palette::gold;
+    m_num->style.color = palette::gold_light;
     m_num->style.outline = engine::Color(60, 30, 0, 200);
 
     m_button = add<engine::Button>("HarvestButton", "收获", engine::Vec2{214, 46});
@@ -56,7 +56,7 @@ void HarvestPanel::draw(engine::Renderer& r) const {
     r.fill_rect({g.x + 4, g.y + 8, g.w, g.h}, engine::Color(0, 0, 0, 100), radius);
     engine::Panel::draw(r);
     // A warm rim: this is where the star coins come out.
-    r.stroke_rect({g.x + 5, g.y + 5, g.w - 10, g.h - 10}, palette::gold.with_alpha(70), 2, radius - 5);
+    r.stroke_rect({g.x + 5, g.y + 5, g.w - 10, g.h - 10}, palette::gold_light.with_alpha(70), 2, radius - 5);
 }
 
 }  // namespace game

@@ -82,9 +82,9 @@ void OfflineIncomeDialog::build() {
     auto* ribbon = title()->add<engine::Panel>("Ribbon", engine::Vec2{440, 100}, engine::Color(60, 36, 8, 235));
     ribbon->position = {155, 5};
     ribbon->radius = 50;
-    ribbon->edge = palette::gold.with_alpha(220);
+    ribbon->edge = palette::gold_light.with_alpha(220);
     ribbon->edge_width = 3;
-    auto* heading = add_label(*ribbon, "TitleLabel", "离线收益", {0, 0, 440, 100}, 52, palette::gold, true);
+    auto* heading = add_label(*ribbon, "TitleLabel", "离线收益", {0, 0, 440, 100}, 52, palette::gold_light, true);
     heading->style.outline = engine::Color(70, 30, 0, 255);
 
     engine::Panel* body = main_section();
@@ -125,13 +125,13 @@ engine::Control* OfflineIncomeDialog::build_choice(engine::Control& parent, doub
                                           gold ? engine::Color(64, 42, 10, 200) : engine::Color(8, 16, 40, 200));
     box->position = {x, 424};
     box->radius = 20;
-    box->edge = gold ? palette::gold.with_alpha(200) : palette::edge;
-    add_label(*box, "Caption", caption, {0, 10, 280, 40}, 28, gold ? palette::gold : palette::muted, gold);
+    box->edge = gold ? palette::gold_light.with_alpha(200) : palette::edge;
+    add_label(*box, "Caption", caption, {0, 10, 280, 40}, 28, gold ? palette::gold_light : palette::muted, gold);
     auto* icon = box->add<engine::TextureRect>("CoinIcon", m_hub.photo_resource.frame("currency_icon", star_coin_id - 1),
                                                engine::Vec2{48, 48});
     icon->position = {24, 72};
     auto* num = add_label(*box, gold ? "IncomeNum" : "IncomeNum0", "0", {76, 62, 190, 68}, gold ? 46 : 40,
-                          palette::gold, true);
+                          palette::gold_light, true);
     num->style.align = engine::TextAlign::Left;
     num->style.outline = engine::Color(60, 30, 0, 200);
     return box;

@@ -11,7 +11,7 @@ OutputTip::OutputTip(const std::string& value, engine::Vec2 at) : engine::Label(
     size = {120, 30};
     vcenter = false;
     style.bold = true;
-    style.color = palette::gold;
+    style.color = palette::gold_light;
     style.outline = engine::Color(40, 20, 0, 220);
     auto* t = create_tween();
     t->property(this, engine::Tween::Property::Position, position + engine::Vec2{0, -rise}, duration, engine::Ease::QuadOut);

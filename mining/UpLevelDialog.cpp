@@ -63,7 +63,7 @@ void UpLevelDialog::build_parts() {
     add_icon(*this, "", art.photo_frames.frame("currency_icon", 0), {160, 92}, 30);
     m_output_value = add<engine::RichText>("OutPutValue", "", 28);
     m_output_value->set_rect({182, 74, 240, 40});
-    m_output_value->style.color = palette::gold;
+    m_output_value->style.color = palette::gold_light;
 
     add_caption(*this, "产出间隔", {26, 118, 110, 40});
     m_output_time = add<engine::RichText>("OutPutTime", "", 28);

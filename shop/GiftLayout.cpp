@@ -29,7 +29,7 @@ void build_frame(engine::Control& root, Mining& hub, GiftWidgets& w) {
 
     w.title = root.add<engine::Control>("GiftTitle", Vec2{750, 104});
     w.title->position = {0, title_hidden_y};
-    add_title_ribbon(*w.title, {{175, 2, 400, 96}, engine::Color(70, 44, 10, 240), palette::gold.with_alpha(220),
+    add_title_ribbon(*w.title, {{175, 2, 400, 96}, engine::Color(70, 44, 10, 240), palette::gold_light.with_alpha(220),
                                 engine::Color(60, 30, 0, 255), hub.photo_resource.frame("currency_icon", high_box_id - 1),
                                 {30, 14, 68, 68}, "资源箱", {104, 0, 220, 96}});
 
@@ -53,12 +53,12 @@ void build_score(engine::Control& root, Mining& hub, GiftWidgets& w) {
     panel->position = {28, 240};
     w.light = panel->add<engine::TextureRect>("Light", art.effects.frame("score_light", 0), Vec2{220, 220});
     w.light->position = {0, -12};
-    w.light->tint = palette::gold;
+    w.light->tint = palette::gold_light;
     w.bonus_icon = panel->add<engine::TextureRect>("BonusIcon", nullptr, Vec2{104, 104});
     w.bonus_icon->position = {58, 46};
     w.score_bar = panel->add<engine::ProgressBar>("ScoreBar", Vec2{300, 34});
     w.score_bar->position = {214, 36};
-    w.score_bar->fill = palette::gold;
+    w.score_bar->fill = palette::gold_light;
     w.score_text = K::label(*w.score_bar, "ScoreText", "", {0, 0, 300, 34}, 24, palette::text, true);
     w.score_tip = panel->add<engine::RichText>("ScoreTip", "", 25);
     w.score_tip->set_rect({214, 98, 460, 84});
@@ -83,7 +83,7 @@ void build_main_view(engine::Control& root, Mining& hub, GiftWidgets& w) {
     w.box_anima->position = {375, 712};
     w.box_anima->size = {380, 380};
     for (int k = 1; k <= box_kind_count; ++k) w.box_anima->configure(box_kind(k).animation, 12, false);
-    w.box_count = K::label(root, "BoxCount", "", {275, 892, 200, 50}, 40, palette::gold, true);
+    w.box_count = K::label(root, "BoxCount", "", {275, 892, 200, 50}, 40, palette::gold_light, true);
     auto* hint_back = root.add<engine::Panel>("RateHintBack", Vec2{360, 52}, engine::Color(20, 30, 70, 210));
     hint_back->position = {195, 948};
     hint_back->radius = 26;
@@ -134,7 +134,7 @@ void build_reward(engine::Control& root, Mining& hub, GiftWidgets& w) {
     // The title sits over the score bar and the panel over the bright box name: both need a
     // darker ground than the other dialogs' to stay readable.
     w.reward_shadow->fill = palette::backdrop.with_alpha(210);
-    K::label(*w.reward, "RewardTitle", "获得奖励", {0, 250, 750, 70}, 48, palette::gold, true);
+    K::label(*w.reward, "RewardTitle", "获得奖励", {0, 250, 750, 70}, 48, palette::gold_light, true);
     auto* panel = w.reward->add<engine::Panel>("RewardPanel", Vec2{680, 690});
     style_panel(*panel);
     panel->fill = palette::panel.with_alpha(255);
@@ -175,7 +175,7 @@ void build_desc(engine::Control& root, Mining& hub, GiftWidgets& w) {
     panel->fill = palette::panel.with_alpha(248);  // the lines stay readable over the box
     panel->position = {35, 190};
     panel->mouse_filter = engine::Control::MouseFilter::Stop;
-    K::label(*panel, "DescTitle", "资源箱说明 · 奖励概率", {0, 16, 680, 64}, 38, palette::gold, true);
+    K::label(*panel, "DescTitle", "资源箱说明 · 奖励概率", {0, 16, 680, 64}, 38, palette::gold_light, true);
     w.odds = panel->add<engine::ScrollList>("OddsList", Vec2{640, 900});
     w.odds->position = {20, 96};
 }

@@ -59,7 +59,7 @@ void OfferTile::build(const Adv& offer) {
     const double w = tile_size.x;
     const bool output = is_output_offer(m_k);
     const std::string caption = output ? m_hub.number_text(m_amount) + "星币" : offer.title;
-    auto* title = add_text(*this, "OfferTitle", caption, {8, 10, w - 16, 40}, 28, palette::gold);
+    auto* title = add_text(*this, "OfferTitle", caption, {8, 10, w - 16, 40}, 28, palette::gold_light);
     title->style.bold = true;
 
     auto* glow = add<engine::Panel>("IconBack", engine::Vec2{136, 136}, engine::Color(80, 120, 200, 70));

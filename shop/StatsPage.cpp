@@ -87,7 +87,7 @@ void StatsPage::build() {
     m_chart = main_section()->add<engine::Control>("StatChart", engine::Vec2{chart_w, chart_h});
     m_chart->position = {30, chart_top};
     for (std::size_t i = 0; i < PlayStats::bucket_count; ++i) {
-        auto* bar = m_chart->add<engine::Panel>("Bar" + std::to_string(i), engine::Vec2{1, 2}, palette::gold.with_alpha(220));
+        auto* bar = m_chart->add<engine::Panel>("Bar" + std::to_string(i), engine::Vec2{1, 2}, palette::gold_light.with_alpha(220));
         bar->radius = 0;
         bar->edge_width = 0;
         bar->visible = false;
