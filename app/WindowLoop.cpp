@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <vector>
 
 #include "engine/gfx/FrameDigest.h"
@@ -36,7 +35,9 @@ void advance(Game& game, double seconds) {
 void run_window_loop(Game& game, engine::Window& window, const WindowLoopOptions& options) {
     const double period = 1.0 / std::clamp(options.frames_per_second, 1.0, 240.0);
     engine::FrameDigest digest(window.renderer());
-    std::optional<std::uint64_t> on_screen;
+    // The digest of what the window shows; none while nothing is known to be there.
+    std::uint64_t on_screen = 0;
+    bool shown = false;
     std::vector<engine::PointerEvent> pointer;
     std::vector<engine::AppNotice> notices;
     bool quit = false;
@@ -62,17 +63,18 @@ void run_window_loop(Game& game, engine::Window& window, const WindowLoopOptions
         advance(game, std::chrono::duration<double>(now - last).count());
         last = now;
         if (window.is_hidden()) {
-            on_screen.reset();  // whatever shows when it comes back is drawn afresh
+            shown = false;  // whatever shows when it comes back is drawn afresh
             window.wait_events(kHiddenWake);
             continue;
         }
         digest.reset();
         game.draw(digest);
-        if (window.take_redraw_request() || on_screen != digest.value()) {
+        if (window.take_redraw_request() || !shown || on_screen != digest.value()) {
             window.begin_frame();
             game.draw(window.renderer());
             window.present();
             on_screen = digest.value();
+            shown = true;
         }
         next_frame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
         const auto after = Clock::now();

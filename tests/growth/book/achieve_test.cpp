@@ -88,8 +88,11 @@ TEST_F(AchieveTest, PlanetEntriesAreFoundOnlyWhenHeldOrGivenUp) {
         EXPECT_EQ(e->reward_button()->visible, c.reward);
         auto* name = find_as<engine::Label>("Achieve/PlanetEntry" + std::to_string(c.id) + "/PlanetName");
         EXPECT_EQ(name->visible, !c.reward);
-        if (c.found) EXPECT_EQ(name->text, p.planet_name);
-        else EXPECT_NE(name->text, p.planet_name);
+        if (c.found) {
+            EXPECT_EQ(name->text, p.planet_name);
+        } else {
+            EXPECT_NE(name->text, p.planet_name);
+        }
         auto* picture = find_as<engine::TextureRect>("Achieve/PlanetEntry" + std::to_string(c.id) + "/PlanetPhoto");
         EXPECT_EQ(picture->texture, photo(c.found ? "planet" : "planet_mask", p.planet_texture));
         // The small icon and the level icon show found or not.

@@ -84,16 +84,24 @@ TEST_F(NewGuideTest, SevenLessonsInOrderThenTheSeventhNextCloses) {
         const GuideLesson& lesson = guide_lessons()[step - 1];
         EXPECT_EQ(guide->step(), step);
         EXPECT_EQ(content()->bbcode(), lesson.text);
-        if (step >= 2 && step <= 6) EXPECT_EQ(lesson.text.rfind("【", 0), 0u);
+        if (step >= 2 && step <= 6) {
+            EXPECT_EQ(lesson.text.rfind("【", 0), 0u);
+        }
         if (step >= 2 && step <= 6) {
             ASSERT_TRUE(pointer()->is_visible_in_tree());
             EXPECT_TRUE(static_cast<GuidePointer*>(pointer())->is_highlighting());
-            if (!targets[step - 1].empty()) EXPECT_EQ(pointer()->position, centre_of(targets[step - 1]));
-            if (lesson.target != GuideTarget::Mining) EXPECT_NEAR(box()->position.y, pointer()->position.y - 300, 1e-6);
+            if (!targets[step - 1].empty()) {
+                EXPECT_EQ(pointer()->position, centre_of(targets[step - 1]));
+            }
+            if (lesson.target != GuideTarget::Mining) {
+                EXPECT_NEAR(box()->position.y, pointer()->position.y - 300, 1e-6);
+            }
         } else {
             EXPECT_FALSE(pointer()->is_visible_in_tree());
         }
-        if (step == 1) EXPECT_EQ(box()->position, start_box);
+        if (step == 1) {
+            EXPECT_EQ(box()->position, start_box);
+        }
         if (step == 7) {
             EXPECT_NEAR(box()->position.y, (1334 - 236) / 2.0, 1e-6);
             EXPECT_FALSE(find("NewGuide/CloseGuideButton")->is_visible_in_tree());

@@ -76,8 +76,11 @@ TEST_F(MaxLoadPayments, TwoMinutesWithTheViewSwitchedPayAsBefore) {
         EXPECT_EQ(sent[planet], got.count + walking(planet)) << "planet " << planet;
         if (planet == shown_at_the_end) continue;
         EXPECT_EQ(got.count, want.count) << "planet " << planet;
-        if (ever_on_show(planet)) EXPECT_NEAR(got.sum, want.sum, want.sum * 1e-14) << "planet " << planet;
-        else EXPECT_EQ(figures(got.sum), figures(want.sum)) << "planet " << planet;
+        if (ever_on_show(planet)) {
+            EXPECT_NEAR(got.sum, want.sum, want.sum * 1e-14) << "planet " << planet;
+        } else {
+            EXPECT_EQ(figures(got.sum), figures(want.sum)) << "planet " << planet;
+        }
     }
 }
 
