@@ -89,12 +89,16 @@ TEST_F(SquadSetupTest, CardOffersWhatTheDisplayStateAllows) {
         ASSERT_TRUE(select(0));
         EXPECT_EQ(shown("NotUnLockCondition"), c.hint);
         EXPECT_EQ(shown("UnLockRoleButton"), c.unlock);
-        if (c.unlock) EXPECT_EQ(!button("UnLockRoleButton")->is_disabled(), c.unlock_enabled);
+        if (c.unlock) {
+            EXPECT_EQ(!button("UnLockRoleButton")->is_disabled(), c.unlock_enabled);
+        }
         EXPECT_EQ(shown("GoButton"), c.go);
         EXPECT_EQ(shown("UpLevelButton"), c.go);
         EXPECT_EQ(shown("DoorAnimaCopy"), !c.go);
         EXPECT_EQ(shown("SingleRole0/LockTag"), !c.go);
-        if (c.go) EXPECT_EQ(text("EnsureGoText"), c.go_text);
+        if (c.go) {
+            EXPECT_EQ(text("EnsureGoText"), c.go_text);
+        }
     }
 }
 

@@ -118,8 +118,10 @@ TEST_F(BadInputTest, EachTableEachDamageIsNamedKeptAsideRestoredAndTheRestIsLeft
             EXPECT_TRUE(fs::is_regular_file(save_path(file)));
             const json repaired = json::parse(text_of(save_path(file)), nullptr, false);
             ASSERT_TRUE(repaired.is_object() && repaired["data"].is_array());
-            for (const auto& [name, text] : pristine)
-                if (name != file) EXPECT_EQ(text_of(save_path(name)), text) << name << " untouched";
+            for (const auto& [name, text] : pristine) {
+                if (name == file) continue;
+                EXPECT_EQ(text_of(save_path(name)), text) << name << " untouched";
+            }
 
             // And the game plays on.
             game.reset();

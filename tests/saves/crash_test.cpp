@@ -137,7 +137,9 @@ protected:
         int status = 0;
         ::waitpid(pid, &status, 0);
         t.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        if (!t.killed) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << fault;
+        if (!t.killed) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << fault;
+        }
         return t;
     }
 

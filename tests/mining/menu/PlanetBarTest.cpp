@@ -42,7 +42,9 @@ TEST_F(PlanetBarTest, PositionsFollowHeldCountAndLimit) {
         EXPECT_EQ(states(), c.states);
         for (int i = 1; i <= 10; ++i) {
             EXPECT_EQ(slot(i)->is_disabled(), i > c.held) << i;
-            if (i <= c.held) EXPECT_EQ(slot(i)->planet_id(), i);
+            if (i <= c.held) {
+                EXPECT_EQ(slot(i)->planet_id(), i);
+            }
         }
         EXPECT_TRUE(slot(1)->is_pressed());
     }
