@@ -28,6 +28,7 @@ std::string find_resource_dir() {
 
 Game::Game(GameOptions options)
     : m_options(std::move(options)), m_log(m_options.log ? *m_options.log : m_own_log) {
+    engine::keep_large_blocks_apart();  // before the art: pictures are let go and painted again
     if (!m_options.log) m_log.set_echo_to_stderr(m_options.echo_log);
     if (m_options.clock_start) m_clock = std::make_unique<engine::FakeClock>(*m_options.clock_start);
     else m_clock = std::make_unique<engine::SystemClock>();

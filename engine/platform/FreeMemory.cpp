@@ -14,4 +14,10 @@ void return_free_memory() {
 #endif
 }
 
+void keep_large_blocks_apart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 }  // namespace engine
