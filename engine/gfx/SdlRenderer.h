@@ -63,7 +63,9 @@ public:
     // Textures not drawn for this many frames are released.
     static constexpr std::uint64_t unused_frames_kept = 600;
     static constexpr std::size_t max_image_textures = 4096;
-    static constexpr std::size_t max_image_bytes = 256u << 20;
+    // Many times what a screen shows (the main scene at max load: under 4 MB of
+    // pictures); under a software GL every texture is resident memory too.
+    static constexpr std::size_t max_image_bytes = 64u << 20;
 
     // Pixel size text of `size` design units is rasterised at.
     int text_pixel_size(double size) const;

@@ -30,7 +30,7 @@ public:
 
 private:
     SDL_Renderer* m_renderer;
-    TextureLru<std::uint64_t> m_cache{512, 64u << 20};
+    TextureLru<std::uint64_t> m_cache{512, 16u << 20};  // a screen uses well under 1 MB
 };
 
 // Fraction of the pixel whose centre lies at (dx, dy) from a disc's centre that the

@@ -37,7 +37,9 @@ public:
     std::size_t bytes() const { return m_cache.bytes(); }
 
     static constexpr std::size_t max_count = 768;
-    static constexpr std::size_t max_bytes = 48u << 20;
+    // Lines are rasterised at the window's pixel size: room for a text-heavy screen on a
+    // large window (about 5 MB at 750 x 1334).
+    static constexpr std::size_t max_bytes = 32u << 20;
 
     // Outline thickness for text of `pixel_size`.
     static int outline_pixels(int pixel_size);
