@@ -29,8 +29,6 @@ SDL_FRect frect(const Rect& r) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log)
     : m_renderer(renderer), m_fonts(fonts), m_log(log), m_text(renderer, fonts, log), m_shapes(renderer) {
-    SDL_RendererInfo info{};
-    m_corners_as_meshes = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     refresh_viewport();
 }
@@ -168,11 +166,6 @@ void SdlRenderer::fill_rect(const Rect& r, Color c, double radius) {
     SDL_Rect box = whole_pixels(px);
     int rr = std::min(static_cast<int>(std::lround(m_viewport.to_pixels(std::max(0.0, radius)))),
                       std::min(box.w, box.h) / 2);
-    if (rr > 0 && m_corners_as_meshes) {
-        m_mesh.fill_rounded_rect(Rect{double(box.x), double(box.y), double(box.w), double(box.h)}, rr, col);
-        draw_mesh();
-        return;
-    }
     ShapeTextures::Disc d = rr > 0 ? m_shapes.disc(rr, 0, m_frame) : ShapeTextures::Disc{};
     if (!d.texture) {
         fill_pixels(box, col);
@@ -201,9 +194,8 @@ void SdlRenderer::stroke_rect(const Rect& r, Color c, double width, double radiu
         fill_rect(r, c, radius);  // nothing left inside: the stroke is the whole shape
         return;
     }
-    if (rr > 0 && (rr < std::ceil(w) || m_corners_as_meshes)) {
-        // As one mesh where meshes are cheap, and always for a thick stroke round a tight
-        // corner, where the bands would overlap the quarters.
+    if (rr > 0 && rr < std::ceil(w)) {
+        // Thick stroke round a tight corner: the bands would overlap the quarters.
         double half = w / 2;
         Rect mid{box.x + half, box.y + half, box.w - w, box.h - w};
         m_mesh.stroke_rounded_rect(mid, std::max(0.0, rr - half), w, col);

@@ -95,10 +95,6 @@ private:
     double m_opacity = 1;
     std::uint64_t m_frame = 0;
     bool m_upload_failure_logged = false;
-    // A GPU (or Mesa's software GL) draws a run of untextured triangles in one go, but pays
-    // for every switch of texture, which the corner quarters of a rounded box would cost;
-    // SDL's own software renderer is the other way round.
-    bool m_corners_as_meshes = false;
 };
 
 }  // namespace engine
