@@ -233,6 +233,23 @@ TEST_F(StarMapTest, RewardCardPreviewsThePressedBattleAndClosesOnAPressOutside) 
     EXPECT_FALSE(shown("RewardDialog"));
 }
 
+// The map's pictures (its backgrounds and twelve pages) stay while it shows, are let go a
+// while after it closed, and are painted again, the same, when it opens again.
+TEST_F(StarMapTest, ItsPicturesGoAWhileAfterItClosesAndComeBackTheSame) {
+    const engine::Atlas& backgrounds = game->art().backgrounds;
+    open_map();
+    const std::vector<engine::Color> shown = find_as<engine::TextureRect>("StarMap/Bg")->texture->pixels();
+    advance(25);  // two checks with the map open
+    const int while_open = backgrounds.painted_count();
+    ASSERT_TRUE(press("StarMap/ReturnMine"));
+    advance(25);
+    EXPECT_LE(backgrounds.painted_count(), while_open - 14);
+    open_map();
+    ASSERT_TRUE(find_as<engine::TextureRect>("StarMap/Bg")->texture);
+    EXPECT_EQ(find_as<engine::TextureRect>("StarMap/Bg")->texture->pixels(), shown);
+    EXPECT_EQ(backgrounds.painted_count(), while_open);
+}
+
 TEST_F(StarMapTest, ReturnMineGoesBackToTheMines) {
     open_map();
     {
