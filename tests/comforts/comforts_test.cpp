@@ -29,9 +29,7 @@ struct ComfortsTest : GameFixture {
         advance(0.5);
     }
     void set_coins(double coins) {
-        PlayerRecord p = player();
-        p.star_coin = coins;
-        game->hub().save_player(p);
+        change_player([coins](PlayerRecord& p) { p.star_coin = coins; });
     }
 };
 

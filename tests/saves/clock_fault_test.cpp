@@ -22,9 +22,7 @@ protected:
         advance(0.5);
     }
     void set_daily_counter(int n) {
-        PlayerRecord p = player();
-        p.sum_adv_counts = n;
-        game->hub().save_player(p);
+        change_player([n](PlayerRecord& p) { p.sum_adv_counts = n; });
     }
 };
 

@@ -41,9 +41,7 @@ protected:
         game->hub().write(game->hub().adv_file, t);
     }
     void set_gas(double gas) {
-        PlayerRecord p = player();
-        p.gas = gas;
-        game->hub().save_player(p);
+        change_player([gas](PlayerRecord& p) { p.gas = gas; });
     }
     void watch(int code) { sdk().ad_result.emit(code); }
     bool sold_out(int k) {

@@ -56,6 +56,13 @@ protected:
     std::string data_dir() const { return m_dir->path() + "/save/d"; }
     std::string resource_dir() const;
     PlayerRecord player() { return game->hub().player(); }
+    // Reads the player record, lets `edit` change it, and saves it as the game would.
+    template <class F>
+    void change_player(F&& edit) {
+        PlayerRecord p = player();
+        edit(p);
+        game->hub().save_player(p);
+    }
     template <class R>
     std::vector<R> table() { return game->hub().read<R>(game->hub().path_of(R::table_file)); }
 

@@ -30,9 +30,7 @@ protected:
         set_dust(10000);
     }
     void set_dust(double dust) {
-        PlayerRecord p = player();
-        p.star_dust = dust;
-        game->hub().save_player(p);
+        change_player([dust](PlayerRecord& p) { p.star_dust = dust; });
         game->hub().events.update_currency.emit(3, dust);
     }
     void set_levels(std::initializer_list<std::pair<int, int>> levels) {

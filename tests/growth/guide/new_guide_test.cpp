@@ -31,9 +31,7 @@ protected:
     }
     // Builds the guide as the main scene does, after the placeholder of the same name goes.
     NewGuide* make_guide(double exit_time = 0) {
-        PlayerRecord p = player();
-        p.exit_time = exit_time;
-        game->hub().save_player(p);
+        change_player([exit_time](PlayerRecord& p) { p.exit_time = exit_time; });
         engine::Node* scene = game->main_scene();
         if (engine::Node* old = scene->find_child("NewGuide")) old->queue_free();
         advance(1.0 / 60);
