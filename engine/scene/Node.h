@@ -96,10 +96,8 @@ public:
     Vec2 to_global(Vec2 local) const;
 
     // --- frames ---------------------------------------------------------------------
-    // The base versions only note that the node has nothing of its own to do each frame, so
-    // the tree walks can pass it (and a subtree of such nodes) by.
-    virtual void process(double dt) { m_plain[process_walk] = true; }
-    virtual void physics_process(double dt) { m_plain[physics_walk] = true; }
+    // process(dt) and physics_process(dt) are the per-frame hooks a subclass overrides (see
+    // the private section: the base versions cannot be called from an override).
     virtual void draw(Renderer& r) const {}
     // Children drawn clipped to this rectangle (global design units) when set.
     virtual bool clip_rect(Rect& out) const { return false; }
@@ -163,6 +161,13 @@ protected:
 
 private:
     friend class SceneTree;
+    // The per-frame hooks, called by the tree. The base versions only note that the node has
+    // nothing of its own to do each frame, so the walks can pass it (and a subtree of such
+    // nodes) by. They are private so that an override cannot call them: one that did would
+    // tell the walk it was idle and never be called again.
+    virtual void process(double dt) { m_plain[process_walk] = true; }
+    virtual void physics_process(double dt) { m_plain[physics_walk] = true; }
+
     void set_tree(SceneTree* tree);
     enum Walk { process_walk = 0, physics_walk = 1 };
     bool busy_self(int walk) const;

@@ -3,6 +3,7 @@
 
 #include "SceneTest.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/BoxContainer.h"
 
 using engine::Node;
 
@@ -286,4 +287,32 @@ TEST_F(TreeTest, ARestingNodeIsPassedByUntilWoken) {
     add<Scripted>("Waker", [&] { sleeper->sleep(false); });
     run_frames(2);
     EXPECT_EQ(sleeper->runs, 9) << "woken by a later node: runs from the next frame";
+}
+
+namespace {
+// A layout box that also counts its frames, calling up to the box's own hook as it must.
+struct CountingBox : engine::BoxContainer {
+    int runs = 0;
+    void process(double dt) override {
+        engine::BoxContainer::process(dt);
+        ++runs;
+    }
+    template <class T>
+    static constexpr bool can_call_box_hook = requires(T& t) { t.engine::BoxContainer::process(0.0); };
+    template <class T>
+    static constexpr bool can_call_node_hook = requires(T& t) { t.engine::Node::process(0.0); };
+    template <class T>
+    static constexpr bool can_call_node_physics_hook = requires(T& t) { t.engine::Node::physics_process(0.0); };
+};
+}  // namespace
+
+// Calling up is a habit: the node's own base hooks, which mark a node idle for the walks,
+// are out of an override's reach, so an override that calls up is still called every frame.
+TEST_F(TreeTest, AnOverrideThatCallsUpIsCalledEveryFrame) {
+    static_assert(CountingBox::can_call_box_hook<CountingBox>, "an engine class's hook can be called up to");
+    static_assert(!CountingBox::can_call_node_hook<CountingBox>, "the base hook cannot");
+    static_assert(!CountingBox::can_call_node_physics_hook<CountingBox>, "nor the base physics hook");
+    auto* box = add<CountingBox>();
+    run_frames(60);
+    EXPECT_EQ(box->runs, 60);
 }
