@@ -41,6 +41,9 @@ endforeach()
 # file/ holds exactly what the content generator makes from its model and config/growth.json.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 add_test(NAME content_tables COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/content/generate.py --check)
+# No include breaks the layers (engine < art < core < subsystems < game < app, libraries in their backends).
+add_test(NAME include_layers COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/layers/check_includes.py)
+add_test(NAME include_layers_rules COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/layers/check_includes.py --self-test)
 
 # The desktop entry and the AppStream file pass Debian's own checkers, where installed.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
