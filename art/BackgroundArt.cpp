@@ -1,6 +1,7 @@
 #include "art/BackgroundArt.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "art/Canvas.h"
@@ -53,19 +54,23 @@ void stars(Canvas& cv, int w, int h, SeedStream& rnd, int count, double y_max) {
 
 }  // namespace
 
-Image paint_star_field(int w, int h, std::uint64_t seed, double nebula, double sky) {
+namespace {
+
+// The sky's own tone at a pixel, before nebula and stars.
+using SkyTone = std::function<Color(int x, int y)>;
+
+Image paint_sky(int w, int h, std::uint64_t seed, double nebula, double sky, const SkyTone& tone) {
     Image img(w, h);
     SeedStream rnd(seed, 0x57a4u);
     const Noise n(rnd.next_u64());
     const CoarseField cloud(w, h, 8, n, 0.006, 4, 0.5), tint(w, h, 12, n, 0.003, 2, 7.5);
-    const Color top = palette::navy_deep, bottom = Color::hex(0x14204a);
     const Color neb_a = Color::hex(0x5a2a9a), neb_b = Color::hex(0x1f6a9a);
     auto& px = img.pixels();
     const int rows = std::min(h, static_cast<int>(std::ceil(h * sky)));
     for (int y = 0; y < rows; ++y) {
-        const Color row = mix(top, bottom, double(y) / h);
         for (int x = 0; x < w; ++x) {
             Color& p = px[static_cast<std::size_t>(y * w + x)];
+            const Color row = tone(x, y);
             const double v = cloud.at(x, y);
             if (v <= 0.45 || nebula <= 0) { p = row; continue; }
             const double k = smoothstep(0.45, 0.85, v) * nebula * 0.55;
@@ -80,6 +85,23 @@ Image paint_star_field(int w, int h, std::uint64_t seed, double nebula, double s
     Canvas cv(img);
     stars(cv, w, h, rnd, static_cast<int>(w * h * sky / 500), sky);
     return img;
+}
+
+}  // namespace
+
+Image paint_star_field(int w, int h, std::uint64_t seed, double nebula, double sky) {
+    const Color top = palette::navy_deep, bottom = Color::hex(0x14204a);
+    return paint_sky(w, h, seed, nebula, sky, [&](int, int y) { return mix(top, bottom, double(y) / h); });
+}
+
+Image paint_turning_field(int side, std::uint64_t seed, double nebula) {
+    // Lighter at the middle and the same all round, so no gradient sweeps past as it turns.
+    const Color middle = Color::hex(0x16234e), rim = palette::navy_deep;
+    const double half = side / 2.0;
+    return paint_sky(side, side, seed, nebula, 1.0, [&](int x, int y) {
+        const double r = std::hypot(x + 0.5 - half, y + 0.5 - half) / half;
+        return mix(middle, rim, smoothstep(0.0, 1.0, std::min(1.0, r)));
+    });
 }
 
 Image paint_surface(int index, std::uint64_t seed) {
@@ -136,7 +158,7 @@ Image paint_surface(int index, std::uint64_t seed) {
 
 void add_backgrounds(engine::Atlas& out, const std::vector<std::string>& names, std::uint64_t seed) {
     out.add_painted_strip("main", 1, [seed](int) { return share(paint_star_field(background_width, background_height, seed, 1.0)); });
-    out.add_painted_strip("galaxy", 1, [seed](int) { return share(paint_star_field(512, 512, seed + 11, 1.3)); });
+    out.add_painted_strip("galaxy", 1, [seed](int) { return share(paint_turning_field(576, seed + 11, 1.3)); });
     out.add_painted_strip("battle", 1, [seed](int) { return share(paint_surface(97, seed)); });
     for (std::size_t i = 0; i < names.size(); ++i)
         if (!out.has_strip(names[i]))

@@ -14,6 +14,9 @@ inline constexpr int background_width = 375, background_height = 667;
 
 // Only the top `sky` fraction of rows is painted (the rest stays clear for a ground).
 engine::Image paint_star_field(int w, int h, std::uint64_t seed, double nebula, double sky = 1.0);
+// A square field for a picture that turns about its middle: the same tone in every
+// direction. Sized by the screen so the turning square always covers it.
+engine::Image paint_turning_field(int side, std::uint64_t seed, double nebula);
 // A planet's surface: starry sky above a curved horizon, cratered ground below.
 engine::Image paint_surface(int index, std::uint64_t seed);
 // One-frame strips "main", "galaxy" (square, for the turning exploration field), "battle"

@@ -172,7 +172,7 @@ std::vector<Vec2> sign_star_points(int page, int count) {
 }
 
 void add_star_map_backgrounds(engine::Atlas& out, std::uint64_t seed) {
-    out.add_painted_strip("star_map_bg", 1, [seed](int) { return share(paint_star_field(600, 600, seed + 23, 1.5)); });
+    out.add_painted_strip("star_map_bg", 1, [seed](int) { return share(paint_turning_field(680, seed + 23, 1.5)); });
     out.add_painted_strip("star_guide", 1, [seed](int) { return share(paint_star_guide(640, seed)); });
     for (int i = 0; i < sign_pages; ++i)
         out.add_painted_strip("sign_page" + std::to_string(i), 1, [i, seed](int) { return share(paint_sign_page(i, seed)); });

@@ -45,6 +45,16 @@ Image bar(int w, int h, Color top, Color bottom, bool back) {
     return img;
 }
 
+// Clear at the top, darkening smoothly to a floor: a shade with no hard edge.
+Image floor_shade(int w, int h) {
+    Image img(w, h);
+    for (int y = 0; y < h; ++y) {
+        const double t = smoothstep(0.0, 0.4, (y + 0.5) / h);
+        for (int x = 0; x < w; ++x) img.pixels()[static_cast<std::size_t>(y * w + x)] = Color(2, 4, 14, to_byte(165 * t));
+    }
+    return img;
+}
+
 }  // namespace
 
 void add_ui_strips(engine::Atlas& atlas) {
@@ -76,6 +86,7 @@ void add_ui_strips(engine::Atlas& atlas) {
     }
     atlas.add_frame("tab", share(button(160, 64, palette::navy_light, palette::panel_edge)));
     atlas.add_frame("backdrop", share(Image(8, 8, Color(2, 4, 14, 170))));
+    atlas.add_painted_strip("floor_shade", 1, [](int) { return share(floor_shade(4, 128)); });
 }
 
 }  // namespace game

@@ -31,8 +31,9 @@ void build_sky(engine::Control& root, const ArtSet& art, StarMapWidgets& w) {
     auto* space = root.add<engine::Panel>("Space", Vec2{750, 1334}, Color(4, 7, 22));
     space->radius = 0;
     space->edge = Color(0, 0, 0, 0);
-    w.bg = root.add<engine::TextureRect>("Bg", background(art, "star_map_bg"), Vec2{1560, 1560});
-    w.bg->position = {375 - 780, 560 - 780};
+    // Wide enough that the turning square covers the screen's bottom corners at any angle.
+    w.bg = root.add<engine::TextureRect>("Bg", background(art, "star_map_bg"), Vec2{1760, 1760});
+    w.bg->position = {375 - 880, 560 - 880};
     w.bg->stretch = engine::TextureRect::Stretch::Scale;
     w.guide = root.add<engine::TextureRect>("StarGuide", background(art, "star_guide"), Vec2{980, 980});
     w.guide->position = {375 - 490, ML::page_top + sign_page_height / 2 - 490};

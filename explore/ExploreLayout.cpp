@@ -41,8 +41,9 @@ engine::Panel* ring(engine::Node& parent, const char* name, Vec2 centre, double 
 void build_field(engine::Control& root, Mining& hub, ExploreWidgets& w) {
     const ArtSet& art = hub.art();
     block(root, "Space", {0, 0, 750, 1334}, space_colour);
-    w.galaxy = root.add<engine::TextureRect>("Galaxy", art.backgrounds.frame("galaxy", 0), Vec2{1560, 1560});
-    w.galaxy->position = {375 - 780, 600 - 780};
+    // Wide enough that the turning square covers the screen's bottom corners at any angle.
+    w.galaxy = root.add<engine::TextureRect>("Galaxy", art.backgrounds.frame("galaxy", 0), Vec2{1680, 1680});
+    w.galaxy->position = {375 - 840, 600 - 840};
     w.galaxy->stretch = engine::TextureRect::Stretch::Scale;
     // The scanner the rolls appear in.
     const Vec2 centre{375, 590};
@@ -52,7 +53,7 @@ void build_field(engine::Control& root, Mining& hub, ExploreWidgets& w) {
     ring(root, "ScanRing3", centre, 140, clear, Color(95, 205, 228, 120), 3);
     block(root, "ScanAxisH", {45, centre.y - 1, 660, 2}, Color(95, 205, 228, 50));
     block(root, "ScanAxisV", {centre.x - 1, centre.y - 330, 2, 660}, Color(95, 205, 228, 50));
-    block(root, "FloorShade", {0, 1080, 750, 254}, Color(2, 4, 14, 150));
+    block(root, "FloorShade", {0, 960, 750, 374}, Color(2, 4, 14, 150))->texture = art.ui.frame("floor_shade", 0);
 }
 
 void build_header(engine::Control& root, Mining& hub, ExploreWidgets& w) {
