@@ -9,9 +9,9 @@
 namespace game {
 
 bool pay_battle_rewards(Mining& hub, int battle_id, double factor) {
-    TableCommit tx(hub.store());
+    TableCommit tx(hub.tables);
     Battle won;
-    const bool marked = tx.change<Battle>(hub.battle_file, [&](std::vector<Battle>& battles) {
+    const bool marked = tx.change<Battle>([&](std::vector<Battle>& battles) {
         if (battle_id < 0 || battle_id >= static_cast<int>(battles.size())) return false;
         Battle& b = battles[static_cast<std::size_t>(battle_id)];
         if (b.is_done != 0) return false;

@@ -125,14 +125,14 @@ void BattleScreen::prepare() {
     // Malformed records are skipped, as the star map skips them.
     const Campaign campaign = Campaign::load(m_hub);
     const std::vector<Battle>& battles = campaign.battles;
-    const auto enemies = m_hub.read<Enemy>(m_hub.enemy_file);
+    const auto enemies = m_hub.tables.read<Enemy>();
     m_battle_id = campaign.current_battle_id();
     m_w.over_tip->visible = m_battle_id < 0;
     m_w.start->visible = m_battle_id >= 0;
     slide_card(m_w.reward_dialog, false);
     slide_card(m_w.fail_dialog, false);
     m_waves.clear();
-    build_squad_slots(m_hub.read<Role>(m_hub.role_file));
+    build_squad_slots(m_hub.tables.read<Role>());
     m_state = BattleState::Preparing;
     enter_preparing();
     if (battles.empty()) {
@@ -288,7 +288,7 @@ void BattleScreen::hatch(std::size_t i) {
     if (m_state != BattleState::Fighting) return;
     SquadSlot& slot = *m_w.slots[i];
     if (!slot.take_egg()) return;
-    const auto roles = m_hub.read<Role>(m_hub.role_file);
+    const auto roles = m_hub.tables.read<Role>();
     const int id = slot.role_id();
     if (id < 0 || static_cast<std::size_t>(id) >= roles.size()) {
         m_hub.log().line("battle: unit " + std::to_string(id) + " is not in role.json; its egg is lost");
@@ -310,7 +310,7 @@ void BattleScreen::send_enemy(std::size_t k) {
         m_w.enemy_timers[k]->stop();
         return;
     }
-    const auto enemies = m_hub.read<Enemy>(m_hub.enemy_file);
+    const auto enemies = m_hub.tables.read<Enemy>();
     if (wave.enemy_id < 0 || static_cast<std::size_t>(wave.enemy_id) >= enemies.size()) {
         m_w.enemy_timers[k]->stop();
         return;

@@ -54,7 +54,7 @@ void BattleSettings::wire() {
         m_w.slots[i].button->pressed.connect(life(), [this, i] { on_slot(i); });
     for (std::size_t k = 0; k < 4; ++k)
         m_w.card.ore_icons[k]->button_down.connect(life(), [this, k] {
-            const auto ores = m_hub.read<Ore>(m_hub.ore_file);
+            const auto ores = m_hub.tables.read<Ore>();
             const int id = m_w.card.ore_ids[k];
             if (id < 1 || id > static_cast<int>(ores.size())) return;
             const engine::Vec2 at = m_w.card.ore_icons[k]->global_position();
@@ -74,7 +74,7 @@ void BattleSettings::wire() {
 // --- squad and roster ---------------------------------------------------------------------------
 
 void BattleSettings::build_squad_slots() {
-    const auto roles = m_hub.read<Role>(m_hub.role_file);
+    const auto roles = m_hub.tables.read<Role>();
     m_squad = squad_of(roles);
     for (std::size_t i = 0; i < m_w.slots.size(); ++i) {
         SquadSlotWidgets& s = m_w.slots[i];
@@ -90,7 +90,7 @@ void BattleSettings::build_squad_slots() {
 }
 
 void BattleSettings::build_roster() {
-    const auto roles = m_hub.read<Role>(m_hub.role_file);
+    const auto roles = m_hub.tables.read<Role>();
     const auto order = roster_order(roles);
     for (int id : order) m_w.list_container->add<RoleEntry>(m_hub, id, m_group);
     if (order.empty()) return;
@@ -108,7 +108,7 @@ void BattleSettings::refresh_balances() {
 // --- the card -------------------------------------------------------------------------------------
 
 void BattleSettings::show_details(int role_id) {
-    const auto roles = m_hub.read<Role>(m_hub.role_file);
+    const auto roles = m_hub.tables.read<Role>();
     if (role_id < 0 || role_id >= static_cast<int>(roles.size())) return;
     if (role_id != m_selected) {
         // A new unit: the last one's animations stop where they are.
@@ -120,7 +120,7 @@ void BattleSettings::show_details(int role_id) {
     m_selected = role_id;
     m_level = role.level;
     for (auto* a : {m_w.card.unlock, m_w.card.level_up}) a->visible = false;
-    m_display = fill_role_portrait(m_w.card, m_hub, role, m_hub.read<Ore>(m_hub.ore_file));
+    m_display = fill_role_portrait(m_w.card, m_hub, role, m_hub.tables.read<Ore>());
     m_w.role_name->text = role.role_name;
     m_w.role_type_name->text = Mining::_role_type(role.role_type);
     m_w.distance->text = two_decimal(role.attack_distance);
@@ -213,7 +213,7 @@ void BattleSettings::on_go() {
     if (m_closed || m_card_busy) return;
     m_hub.events.hide_gift_reward_desc.emit();
     const int id = m_selected;
-    const auto roles = m_hub.read<Role>(m_hub.role_file);
+    const auto roles = m_hub.tables.read<Role>();
     if (id < 0 || id >= static_cast<int>(roles.size())) return;
     const bool deployed = roles[static_cast<std::size_t>(id)].state == display_deployed;
     const SquadResult r = deployed ? withdraw_role(m_hub, id) : deploy_role(m_hub, id);

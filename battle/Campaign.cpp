@@ -20,8 +20,8 @@ std::string battle_record_fault(const Battle& battle, int enemy_kinds) {
 
 Campaign Campaign::load(Mining& hub) {
     Campaign c;
-    c.battles = hub.read<Battle>(hub.battle_file);
-    const int kinds = static_cast<int>(hub.read<Enemy>(hub.enemy_file).size());
+    c.battles = hub.tables.read<Battle>();
+    const int kinds = static_cast<int>(hub.tables.read<Enemy>().size());
     for (const Battle& b : c.battles) c.playable.push_back(battle_record_fault(b, kinds).empty());
     return c;
 }

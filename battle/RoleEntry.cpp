@@ -44,14 +44,14 @@ RoleEntry::RoleEntry(Mining& hub, int role_id, std::shared_ptr<engine::ButtonGro
     m_lock = add<engine::TextureRect>("LockTag", nullptr, engine::Vec2{44, 44});
     m_lock->position = {entry_size.x - 50, 6};
 
-    const auto roles = hub.read<Role>(hub.role_file);
+    const auto roles = hub.tables.read<Role>();
     if (role_id >= 0 && role_id < static_cast<int>(roles.size())) {
         const Role& role = roles[static_cast<std::size_t>(role_id)];
         m_level = role.level;
-        m_display = fill_role_portrait(m_p, hub, role, hub.read<Ore>(hub.ore_file));
+        m_display = fill_role_portrait(m_p, hub, role, hub.tables.read<Ore>());
         for (std::size_t k = 0; k < 4; ++k)
             m_p.ore_icons[k]->button_down.connect(life(), [this, k] {
-                const auto ores = m_hub.read<Ore>(m_hub.ore_file);
+                const auto ores = m_hub.tables.read<Ore>();
                 const int id = m_p.ore_ids[k];
                 if (id < 1 || id > static_cast<int>(ores.size())) return;
                 const engine::Vec2 at = m_p.ore_icons[k]->global_position();

@@ -14,12 +14,12 @@ enum RoleStateChange { role_unlocked = 1, role_deployed = 2, role_withdrawn = 3,
 // Reads the unit through `tx`, lets `act` change it and stage what it pays, and commits.
 template <class Act>
 SquadResult change_role(Mining& hub, int role_id, int change, Act&& act) {
-    TableCommit tx(hub.store());
-    auto roles = tx.read<Role>(hub.role_file);
+    TableCommit tx(hub.tables);
+    auto roles = tx.read<Role>();
     if (role_id < 0 || role_id >= static_cast<int>(roles.size())) return SquadResult::refused;
     const SquadResult r = act(tx, roles, roles[static_cast<std::size_t>(role_id)]);
     if (r != SquadResult::done) return r;
-    tx.write(hub.role_file, roles);
+    tx.write(roles);
     if (!tx.commit()) return SquadResult::not_saved;
     hub.events.update_role_state.emit(role_id, change);
     return SquadResult::done;
@@ -28,7 +28,7 @@ SquadResult change_role(Mining& hub, int role_id, int change, Act&& act) {
 
 SquadResult unlock_role(Mining& hub, int role_id) {
     return change_role(hub, role_id, role_unlocked, [&](TableCommit& tx, std::vector<Role>&, Role& role) {
-        if (display_state(role, tx.read<Ore>(hub.ore_file)) != display_unlockable) return SquadResult::refused;
+        if (display_state(role, tx.read<Ore>()) != display_unlockable) return SquadResult::refused;
         if (!hub.is_update_currency(gas_id, opt_spend, unlock_gas, tx)) return SquadResult::short_of_currency;
         role.state = display_unlocked;
         return SquadResult::done;

@@ -32,14 +32,14 @@ constexpr int squad = 4;
 // The battle with the most enemies becomes the current one; the strongest units deploy.
 void write_heaviest(Mining& hub) {
     seed_save_tables(hub);
-    auto battles = hub.read<Battle>(hub.battle_file);
+    auto battles = hub.tables.read<Battle>();
     std::size_t heaviest = 0;
     auto total = [](const Battle& b) { return std::accumulate(b.enemy_num.begin(), b.enemy_num.end(), 0); };
     for (std::size_t i = 0; i < battles.size(); ++i)
         if (total(battles[i]) >= total(battles[heaviest])) heaviest = i;
     for (std::size_t i = 0; i < battles.size(); ++i) battles[i].is_done = i < heaviest ? 1 : 0;
-    hub.write(hub.battle_file, battles);
-    auto roles = hub.read<Role>(hub.role_file);
+    hub.tables.write(battles);
+    auto roles = hub.tables.read<Role>();
     std::vector<std::size_t> order(roles.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -52,7 +52,7 @@ void write_heaviest(Mining& hub) {
         r.state = in ? 3 : std::min(r.state, 2);
         r.go_time = in ? 1.0 + k : 0;
     }
-    hub.write(hub.role_file, roles);
+    hub.tables.write(roles);
 }
 
 struct HeaviestBattle {

@@ -41,7 +41,7 @@ BENCHMARK(BM_ReadPlayerRecord);
 void BM_ReadPlayerRecordFromDisk(benchmark::State& state) {
     Mining& hub = booted().game->hub();
     for (auto _ : state) {
-        hub.store().forget(hub.player_data);
+        hub.store().forget(hub.tables.path<PlayerRecord>());
         benchmark::DoNotOptimize(hub.player());
     }
 }

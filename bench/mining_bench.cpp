@@ -40,8 +40,8 @@ constexpr int held_planets = game::testing::MaxLoadSave::held_planets;
 // ten stand-in views under the main scene, six spawners each on their output timers.
 void add_stand_in_views(Game& game, engine::Node& parent) {
     Mining& hub = game.hub();
-    const auto positions = hub.read<MinePos>(hub.mine_pos_file);
-    const auto kinds = hub.read<MineKind>(hub.mine_file);
+    const auto positions = hub.tables.read<MinePos>();
+    const auto kinds = hub.tables.read<MineKind>();
     std::vector<engine::Vec2> slots;
     for (auto& p : positions) slots.push_back({p.pos_x, p.pos_y});
     for (int v = 0; v < held_planets; ++v) {

@@ -48,7 +48,7 @@ bool buff_type_active(const std::vector<Intensify>& table, BuffType type) {
 }
 
 double buff_type_value(Mining& hub, BuffType type, std::optional<int> quality) {
-    return buff_type_value(hub.read<Intensify>(hub.intensify_file), type, quality);
+    return buff_type_value(hub.tables.read<Intensify>(), type, quality);
 }
 
 double floored_duration(double seconds) { return std::max(seconds, 1.0 / 60.0); }

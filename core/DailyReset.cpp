@@ -18,14 +18,14 @@ bool is_past_reset_day(double last_reset, double now) {
 }
 
 bool daily_reset(Mining& hub, bool stamp_version) {
-    TableCommit tx(hub.store());
+    TableCommit tx(hub.tables);
     PlayerRecord player = hub.player(tx);
     const double now = hub.now();
     const bool new_day = is_past_reset_day(player.login_time, now);
     const bool unstamped = stamp_version && !player.game_version.has_value();
     if (!new_day && !unstamped) return false;
     // The counters and the stamp commit together, so a stop cannot reset only the shop.
-    tx.change<Adv>(hub.adv_file, [](std::vector<Adv>& offers) {
+    tx.change<Adv>([](std::vector<Adv>& offers) {
         for (auto& offer : offers) offer.use_counts = 0;
         return !offers.empty();
     });

@@ -5,16 +5,14 @@
 #include "core/Currency.h"
 #include "core/HubEvents.h"
 #include "core/NumberFormat.h"
-#include "core/SaveStore.h"
 #include "core/TableCommit.h"
-#include "core/TablePaths.h"
+#include "core/Tables.h"
 #include "core/records/Ore.h"
 #include "core/records/PlayerRecord.h"
 
 namespace game {
 
-Ledger::Ledger(SaveStore& store, const TablePaths& paths, HubEvents& events, engine::Log& log)
-    : m_store(store), m_paths(paths), m_events(events), m_log(log) {}
+Ledger::Ledger(Tables& tables, HubEvents& events, engine::Log& log) : m_tables(tables), m_events(events), m_log(log) {}
 
 namespace {
 PlayerRecord first_player(const std::vector<PlayerRecord>& records, engine::Log& log) {
@@ -30,24 +28,18 @@ std::vector<PlayerRecord> with_player(std::vector<PlayerRecord> records, const P
 }
 }  // namespace
 
-PlayerRecord Ledger::player() { return first_player(m_store.read<PlayerRecord>(m_paths.member("player_data")), m_log); }
+PlayerRecord Ledger::player() { return first_player(m_tables.read<PlayerRecord>(), m_log); }
 
-PlayerRecord Ledger::player(TableCommit& tx) {
-    return first_player(tx.read<PlayerRecord>(m_paths.member("player_data")), m_log);
-}
+PlayerRecord Ledger::player(TableCommit& tx) { return first_player(tx.read<PlayerRecord>(), m_log); }
 
 bool Ledger::save_player(const PlayerRecord& p) {
-    const std::string& path = m_paths.member("player_data");
-    return m_store.write(path, with_player(m_store.read<PlayerRecord>(path), p));
+    return m_tables.write(with_player(m_tables.read<PlayerRecord>(), p));
 }
 
-void Ledger::save_player(const PlayerRecord& p, TableCommit& tx) {
-    const std::string& path = m_paths.member("player_data");
-    tx.write(path, with_player(tx.read<PlayerRecord>(path), p));
-}
+void Ledger::save_player(const PlayerRecord& p, TableCommit& tx) { tx.write(with_player(tx.read<PlayerRecord>(), p)); }
 
 bool Ledger::is_update_currency(int currency_type, int opt_type, double num) {
-    TableCommit tx(m_store);
+    TableCommit tx(m_tables);
     return is_update_currency(currency_type, opt_type, num, tx) && tx.commit();
 }
 
@@ -89,13 +81,13 @@ std::string Ledger::quality_mark(int quality) {
 }
 
 int Ledger::ore_quality(int mine_id) {
-    auto ores = m_store.read<Ore>(m_paths.member("ore_file"));
+    auto ores = m_tables.read<Ore>();
     if (mine_id < 1 || mine_id > static_cast<int>(ores.size())) return 0;
     return ores[static_cast<std::size_t>(mine_id - 1)].ore_quality;
 }
 
 std::string Ledger::_ore_color(int mine_id, const std::string& text) {
-    auto ores = m_store.read<Ore>(m_paths.member("ore_file"));
+    auto ores = m_tables.read<Ore>();
     if (mine_id < 1 || mine_id > static_cast<int>(ores.size())) return {};
     std::string c = quality_color(ores[static_cast<std::size_t>(mine_id - 1)].ore_quality);
     if (c.empty()) return {};

@@ -9,15 +9,14 @@ class Log;
 
 namespace game {
 
-class SaveStore;
 class TableCommit;
-class TablePaths;
+class Tables;
 struct HubEvents;
 
 // The player's balances and how the game writes numbers, currencies and qualities.
 class Ledger {
 public:
-    Ledger(SaveStore& store, const TablePaths& paths, HubEvents& events, engine::Log& log);
+    Ledger(Tables& tables, HubEvents& events, engine::Log& log);
 
     // The player record; defaults (and a log line) if the table holds none.
     PlayerRecord player();
@@ -43,8 +42,7 @@ public:
     int ore_quality(int mine_id);
 
 private:
-    SaveStore& m_store;
-    const TablePaths& m_paths;
+    Tables& m_tables;
     HubEvents& m_events;
     engine::Log& m_log;
 };

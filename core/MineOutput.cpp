@@ -41,8 +41,8 @@ double base_output_per_second(const std::vector<Planet>& planets, const std::vec
 }
 
 double base_output_per_second(Mining& hub) {
-    return base_output_per_second(hub.read<Planet>(hub.planet_file), hub.read<MineKind>(hub.mine_file),
-                                  hub.read<Ore>(hub.ore_file), hub.read<LoadMine>(hub.load_mine));
+    return base_output_per_second(hub.tables.read<Planet>(), hub.tables.read<MineKind>(),
+                                  hub.tables.read<Ore>(), hub.tables.read<LoadMine>());
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "core/Preferences.h"
 #include "core/RunState.h"
 #include "core/TablePaths.h"
+#include "core/Tables.h"
 #include "core/records/LoadMine.h"
 #include "core/records/PlayerRecord.h"
 #include "core/records/UnlockingMine.h"
@@ -24,7 +25,6 @@
 
 namespace game {
 
-class SaveStore;
 class TableCommit;
 
 // Shown when progress cannot be saved (a full disk, a read-only folder).
@@ -46,6 +46,8 @@ public:
 private:
     std::unique_ptr<SaveStore> m_store;
 public:
+    // Typed access to the fourteen tables: `tables.read<Enemy>()`, `TableCommit tx(tables)`.
+    Tables tables;
     EventRegistry registry;
     HubEvents events{registry};
     // Back, close, pause and resume, as the platform reports them.
@@ -56,35 +58,7 @@ public:
     Preferences preferences;
     Backups backups;
 
-    // --- table paths: default (…0) and save, read-only views of `paths` ------------------
-    const std::string& planet_file0 = paths.member("planet_file0");
-    const std::string& planet_file = paths.member("planet_file");
-    const std::string& mine_file0 = paths.member("mine_file0");
-    const std::string& mine_file = paths.member("mine_file");
-    const std::string& ore_file0 = paths.member("ore_file0");
-    const std::string& ore_file = paths.member("ore_file");
-    const std::string& mine_pos_file0 = paths.member("mine_pos_file0");
-    const std::string& mine_pos_file = paths.member("mine_pos_file");
-    const std::string& load_mine0 = paths.member("load_mine0");
-    const std::string& load_mine = paths.member("load_mine");
-    const std::string& player_data0 = paths.member("player_data0");
-    const std::string& player_data = paths.member("player_data");
-    const std::string& intensify_file0 = paths.member("intensify_file0");
-    const std::string& intensify_file = paths.member("intensify_file");
-    const std::string& adventure_file0 = paths.member("adventure_file0");
-    const std::string& adventure_file = paths.member("adventure_file");
-    const std::string& unlocking_mine0 = paths.member("unlocking_mine0");
-    const std::string& unlocking_mine = paths.member("unlocking_mine");
-    const std::string& battle_file0 = paths.member("battle_file0");
-    const std::string& battle_file = paths.member("battle_file");
-    const std::string& role_file0 = paths.member("role_file0");
-    const std::string& role_file = paths.member("role_file");
-    const std::string& enemy_file0 = paths.member("enemy_file0");
-    const std::string& enemy_file = paths.member("enemy_file");
-    const std::string& gift_file0 = paths.member("gift_file0");
-    const std::string& gift_file = paths.member("gift_file");
-    const std::string& adv_file0 = paths.member("adv_file0");
-    const std::string& adv_file = paths.member("adv_file");
+    // A table path by file name, for code that walks every table or is told a name.
     std::string path_of(const std::string& file_name, bool default_table = false) const {
         return paths.path_of(file_name, default_table);
     }
@@ -102,11 +76,6 @@ public:
     std::optional<nlohmann::json> load_json_file(const std::string& path);
     void save_json_file(const std::string& path, const nlohmann::json& data);
     SaveStore& store() { return *m_store; }
-    // Typed access to one of the fourteen tables.
-    template <class R>
-    std::vector<R> read(const std::string& path);
-    template <class R>
-    bool write(const std::string& path, const std::vector<R>& records);
     PlayerRecord player() { return ledger.player(); }
     bool save_player(const PlayerRecord& player) { return ledger.save_player(player); }
     PlayerRecord player(TableCommit& tx) { return ledger.player(tx); }

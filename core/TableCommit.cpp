@@ -6,7 +6,9 @@ namespace game {
 
 bool TableCommit::empty() const { return m_tables.empty(); }
 
-TableCommit::TableCommit(SaveStore& store) : m_store(store) { m_quiet.set_echo_to_stderr(false); }
+TableCommit::TableCommit(SaveStore& store, const TablePaths& paths) : m_store(store), m_paths(paths) {
+    m_quiet.set_echo_to_stderr(false);
+}
 
 TableCommit::~TableCommit() = default;
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/SaveStore.h"
+#include "core/Tables.h"
 
 namespace game {
 
@@ -15,23 +16,28 @@ namespace game {
 // written before commit(); a commit dropped without commit() writes nothing.
 class TableCommit {
 public:
-    explicit TableCommit(SaveStore& store);
+    explicit TableCommit(Tables& tables) : TableCommit(tables.store(), tables.paths()) {}
+    TableCommit(SaveStore& store, const TablePaths& paths);
     ~TableCommit();
     TableCommit(const TableCommit&) = delete;
     TableCommit& operator=(const TableCommit&) = delete;
 
-    // For the fourteen table records (core/TypedTables.cpp).
-    template <class R>
-    std::vector<R> read(const std::string& path);
-    template <class R>
-    void write(const std::string& path, const std::vector<R>& records);
+    // Record R's table as this commit sees it, and R's whole table staged.
+    template <TableRecord R>
+    std::vector<R> read() {
+        return read_at<R>(m_paths.save<R>());
+    }
+    template <TableRecord R>
+    void write(const std::vector<R>& records) {
+        write_at(m_paths.save<R>(), records);
+    }
     // Reads, lets `change` edit the records and stages them; `change` returns false to
     // leave the table as it was. Returns what `change` returned.
-    template <class R, class F>
-    bool change(const std::string& path, F&& change) {
-        auto records = read<R>(path);
+    template <TableRecord R, class F>
+    bool change(F&& change) {
+        auto records = read<R>();
         if (!change(records)) return false;
-        write(path, records);
+        write(records);
         return true;
     }
     // A whole table document, staged as it stands.
@@ -47,9 +53,15 @@ public:
     bool empty() const;
 
 private:
+    // For the fourteen table records (core/TypedTables.cpp).
+    template <class R>
+    std::vector<R> read_at(const std::string& path);
+    template <class R>
+    void write_at(const std::string& path, const std::vector<R>& records);
     const nlohmann::json* staged(const std::string& path) const;
 
     SaveStore& m_store;
+    const TablePaths& m_paths;
     std::vector<std::pair<std::string, nlohmann::json>> m_tables;
     std::vector<std::function<void()>> m_after;
     engine::Log m_quiet;

@@ -44,21 +44,21 @@ bool SaveStore::write(const std::string& path, const std::vector<R>& records) {
 }
 
 template <class R>
-std::vector<R> TableCommit::read(const std::string& path) {
+std::vector<R> TableCommit::read_at(const std::string& path) {
     if (const nlohmann::json* doc = staged(path)) return read_table<R>(*doc, R::table_file, m_quiet);
     return m_store.read<R>(path);
 }
 
 template <class R>
-void TableCommit::write(const std::string& path, const std::vector<R>& records) {
+void TableCommit::write_at(const std::string& path, const std::vector<R>& records) {
     stage(path, write_table(records));
 }
 
 #define STARHIVE_TYPED_TABLE(R)                                                      \
     template std::vector<R> SaveStore::read<R>(const std::string&);                  \
     template bool SaveStore::write<R>(const std::string&, const std::vector<R>&);    \
-    template std::vector<R> TableCommit::read<R>(const std::string&);                \
-    template void TableCommit::write<R>(const std::string&, const std::vector<R>&);
+    template std::vector<R> TableCommit::read_at<R>(const std::string&);             \
+    template void TableCommit::write_at<R>(const std::string&, const std::vector<R>&);
 STARHIVE_TABLE_RECORDS(STARHIVE_TYPED_TABLE)
 #undef STARHIVE_TYPED_TABLE
 

@@ -19,8 +19,8 @@ std::string outcome_markup(int choice, const std::string& end) {
 std::optional<EventAnswer> answer_event(Mining& hub, std::size_t position, int choice, double factor) {
     if (choice < 0 || choice > 2) return std::nullopt;
     // The reward and the done mark of a one-time event commit together.
-    TableCommit tx(hub.store());
-    auto events = tx.read<Adventure>(hub.adventure_file);
+    TableCommit tx(hub.tables);
+    auto events = tx.read<Adventure>();
     if (position >= events.size()) {
         hub.log().line("explore: event " + std::to_string(position) + " is not in the event table");
         return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<EventAnswer> answer_event(Mining& hub, std::size_t position, int c
                        " pays nothing (currency " + std::to_string(out.currency) + ")");
     if (out.one_time) {
         e.is_done = 1;
-        tx.write(hub.adventure_file, events);
+        tx.write(events);
     }
     if (!tx.commit()) out.paid = false;
     return out;

@@ -137,14 +137,14 @@ void ExploreScreen::explore() {
     if (m_rolling || m_closing_result || m_closed) return;
     // The point and the find commit together, before the animation: a stop during it loses
     // neither, and a stop before the commit spends nothing.
-    TableCommit tx(m_hub.store());
+    TableCommit tx(m_hub.tables);
     if (!m_hub.is_update_currency(explore_point_id, opt_spend, 1, tx)) {
         m_hub.events.toast.emit("探索点不足");
         return;
     }
     const long long r = m_hub.random().range_int(1, 100);
     const PlayerRecord player = m_hub.player(tx);
-    const auto planet_count = tx.read<Planet>(m_hub.planet_file).size();
+    const auto planet_count = tx.read<Planet>().size();
     if (static_cast<std::size_t>(std::max(0, player.unlock_planet_num + player.replace_planet_num)) >= planet_count)
         m_planet_rate = 0;
     const bool planet = static_cast<double>(r) <= m_planet_rate * 100 + 1e-9;
@@ -158,16 +158,16 @@ ExploreScreen::Outcome ExploreScreen::draw_outcome(bool planet, TableCommit& tx)
     Outcome o;
     o.is_planet = planet;
     if (planet) {
-        auto planets = tx.read<Planet>(m_hub.planet_file);
+        auto planets = tx.read<Planet>();
         PlayerRecord player = m_hub.player(tx);
         const PlanetDraw d = draw_planet(planets, player, m_hub.random());
         if (d.changed) {
             m_hub.save_player(player, tx);
-            tx.write(m_hub.planet_file, planets);
+            tx.write(planets);
         }
         if (d.picked) o.planet = planets[*d.picked];
     } else {
-        o.event = draw_event(tx.read<Adventure>(m_hub.adventure_file), m_hub.random());
+        o.event = draw_event(tx.read<Adventure>(), m_hub.random());
     }
     return o;
 }
@@ -280,7 +280,7 @@ void ExploreScreen::show_event(std::optional<std::size_t> position) {
     m_ad->cancel();
     m_answered = false;
     m_event.reset();
-    const auto events = m_hub.read<Adventure>(m_hub.adventure_file);
+    const auto events = m_hub.tables.read<Adventure>();
     if (!position || *position >= events.size()) {
         show_no_event();
         return;
@@ -401,7 +401,7 @@ void ExploreScreen::on_ensure_replace() {
         return;
     }
     std::string name;
-    for (const Planet& p : m_hub.read<Planet>(m_hub.planet_file))
+    for (const Planet& p : m_hub.tables.read<Planet>())
         if (p.planet_id == given_up) name = p.planet_name;
     const double per_second = m_planet_output ? m_planet_output(given_up) : planet_base_output(m_hub, given_up);
     m_w.picker->visible = false;

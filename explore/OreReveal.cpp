@@ -11,7 +11,7 @@
 namespace game {
 
 std::string revealed_ore_line(Mining& hub, const Planet& planet) {
-    const auto mines = hub.read<MineKind>(hub.mine_file);
+    const auto mines = hub.tables.read<MineKind>();
     std::vector<int> ids;
     for (const auto& id : split_id_list(planet.bind_mine)) {
         if (!id) {

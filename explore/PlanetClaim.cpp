@@ -32,8 +32,8 @@ bool at_planet_limit(const PlayerRecord& player) {
 ClaimResult take_planet(Mining& hub, const Planet& drawn, Planet& taken) {
     if (at_planet_limit(hub.player())) return ClaimResult::AtLimit;
     // The gas, the planet and the count commit together.
-    TableCommit tx(hub.store());
-    auto planets = tx.read<Planet>(hub.planet_file);
+    TableCommit tx(hub.tables);
+    auto planets = tx.read<Planet>();
     Planet* p = record_of(planets, drawn.planet_id);
     if (!claimable(p)) return ClaimResult::Unavailable;
     if (!hub.is_update_currency(gas_id, opt_spend, planet_gas_price, tx)) return ClaimResult::NoGas;
@@ -41,7 +41,7 @@ ClaimResult take_planet(Mining& hub, const Planet& drawn, Planet& taken) {
     player.unlock_planet_num += 1;
     p->is_unlock = held;
     p->unlock_order = player.unlock_planet_num;
-    tx.write(hub.planet_file, planets);
+    tx.write(planets);
     hub.save_player(player, tx);
     if (!tx.commit()) return ClaimResult::NotSaved;
     taken = drawn;
@@ -51,8 +51,8 @@ ClaimResult take_planet(Mining& hub, const Planet& drawn, Planet& taken) {
 }
 
 ClaimResult replace_planet(Mining& hub, const Planet& drawn, int given_up_id, Planet& taken) {
-    TableCommit tx(hub.store());
-    auto planets = tx.read<Planet>(hub.planet_file);
+    TableCommit tx(hub.tables);
+    auto planets = tx.read<Planet>();
     Planet* p = record_of(planets, drawn.planet_id);
     Planet* old = record_of(planets, given_up_id);
     if (!claimable(p) || !old || old->is_unlock != held || p == old) return ClaimResult::Unavailable;
@@ -63,7 +63,7 @@ ClaimResult replace_planet(Mining& hub, const Planet& drawn, int given_up_id, Pl
     old->unlock_order = -1;
     PlayerRecord player = hub.player(tx);
     player.replace_planet_num += 1;
-    tx.write(hub.planet_file, planets);
+    tx.write(planets);
     hub.save_player(player, tx);
     if (!tx.commit()) return ClaimResult::NotSaved;
     taken = drawn;

@@ -95,7 +95,7 @@ void ReplacePicker::refill() {
     clear_options();
     visible = true;
     m_group = std::make_shared<engine::ButtonGroup>();
-    const auto planets = m_hub.read<Planet>(m_hub.planet_file);
+    const auto planets = m_hub.tables.read<Planet>();
     const int held = m_hub.player().unlock_planet_num;
     const double row_x = (picker_size.x - per_row * ReplaceOption::side - (per_row - 1) * gap) / 2;
     for (int i = 1; i <= held; ++i) {

@@ -21,12 +21,12 @@ constexpr double button_w = 240, button_h = 72;
 
 std::vector<LostMine> built_mines_of(Mining& hub, int planet_id) {
     std::vector<LostMine> out;
-    const auto planets = hub.read<Planet>(hub.planet_file);
-    const auto kinds = hub.read<MineKind>(hub.mine_file);
+    const auto planets = hub.tables.read<Planet>();
+    const auto kinds = hub.tables.read<MineKind>();
     std::vector<std::optional<int>> bound;
     for (const Planet& p : planets)
         if (p.planet_id == planet_id) bound = split_id_list(p.bind_mine);
-    for (const LoadMine& m : hub.read<LoadMine>(hub.load_mine)) {
+    for (const LoadMine& m : hub.tables.read<LoadMine>()) {
         if (m.planet_id != planet_id) continue;
         LostMine lost{m.mine_order_id, m.level, "矿场"};
         if (m.mine_order_id >= 0 && m.mine_order_id < static_cast<int>(bound.size())) {
@@ -45,10 +45,10 @@ std::vector<LostMine> built_mines_of(Mining& hub, int planet_id) {
 
 double planet_base_output(Mining& hub, int planet_id) {
     std::vector<LoadMine> built;
-    for (const LoadMine& m : hub.read<LoadMine>(hub.load_mine))
+    for (const LoadMine& m : hub.tables.read<LoadMine>())
         if (m.planet_id == planet_id) built.push_back(m);
-    return base_output_per_second(hub.read<Planet>(hub.planet_file), hub.read<MineKind>(hub.mine_file),
-                                  hub.read<Ore>(hub.ore_file), built);
+    return base_output_per_second(hub.tables.read<Planet>(), hub.tables.read<MineKind>(),
+                                  hub.tables.read<Ore>(), built);
 }
 
 std::string lost_mines_text(const std::vector<LostMine>& mines) {

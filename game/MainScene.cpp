@@ -62,7 +62,7 @@ FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
 }
 
 void add_planet_views(engine::Node& scene, Mining& hub) {
-    const auto planets = hub.read<Planet>(hub.planet_file);
+    const auto planets = hub.tables.read<Planet>();
     const int held = hub.player().unlock_planet_num;
     for (int order = held; order >= 1; --order) {
         for (const Planet& p : planets) {

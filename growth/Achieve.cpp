@@ -119,7 +119,7 @@ void Achieve::show_planets() {
     clear_list(*m_planet_list);
     m_planet_list->visible = true;
     m_ore_list->visible = false;
-    const auto planets = m_hub.read<Planet>(m_hub.planet_file);
+    const auto planets = m_hub.tables.read<Planet>();
     engine::Control* content = m_planet_list->content();
     int found = 0;
     for (std::size_t i = 0; i < planets.size(); ++i) {
@@ -136,7 +136,7 @@ void Achieve::show_ores() {
     clear_list(*m_ore_list);
     m_ore_list->visible = true;
     m_planet_list->visible = false;
-    const auto ores = m_hub.read<Ore>(m_hub.ore_file);
+    const auto ores = m_hub.tables.read<Ore>();
     engine::Control* content = m_ore_list->content();
     int found = 0;
     for (std::size_t i = 0; i < ores.size(); ++i) {
@@ -149,8 +149,8 @@ void Achieve::show_ores() {
 
 // The mark and the star dust commit together: a record never pays twice, nor marks unpaid.
 void Achieve::claim_planet(BookEntry& entry) {
-    TableCommit tx(m_hub.store());
-    auto planets = tx.read<Planet>(m_hub.planet_file);
+    TableCommit tx(m_hub.tables);
+    auto planets = tx.read<Planet>();
     const int id = entry.id();
     if (id < 1 || id > static_cast<int>(planets.size())) {
         m_hub.log().line("collection book: no planet " + std::to_string(id) + " to reward");
@@ -162,13 +162,13 @@ void Achieve::claim_planet(BookEntry& entry) {
         return;
     }
     p.is_click_reward = 1;
-    tx.write(m_hub.planet_file, planets);
+    tx.write(planets);
     pay_reward(entry, tx);
 }
 
 void Achieve::claim_ore(BookEntry& entry) {
-    TableCommit tx(m_hub.store());
-    auto ores = tx.read<Ore>(m_hub.ore_file);
+    TableCommit tx(m_hub.tables);
+    auto ores = tx.read<Ore>();
     const int id = entry.id();
     if (id < 1 || id > static_cast<int>(ores.size())) {
         m_hub.log().line("collection book: no ore " + std::to_string(id) + " to reward");
@@ -180,7 +180,7 @@ void Achieve::claim_ore(BookEntry& entry) {
         return;
     }
     o.is_click_reward = 1;
-    tx.write(m_hub.ore_file, ores);
+    tx.write(ores);
     pay_reward(entry, tx);
 }
 

@@ -122,14 +122,14 @@ void BuffCard::refresh_button() {
 void BuffCard::purchase() {
     if (m_record.consume_type != star_dust_id || m_mask->visible) return;
     if (m_record.intensify_unlock_level >= buff_top_level) return;
-    auto table = m_hub.read<Intensify>(m_hub.intensify_file);
+    auto table = m_hub.tables.read<Intensify>();
     if (m_task_id < 0 || m_task_id >= static_cast<int>(table.size())) {
         m_hub.log().line("buff card " + std::to_string(m_task_id) + ": no such record in intensify.json");
         return;
     }
     m_mask->visible = true;
     // The star dust and the new level commit together.
-    TableCommit tx(m_hub.store());
+    TableCommit tx(m_hub.tables);
     if (!m_hub.is_update_currency(star_dust_id, opt_spend, m_record.consume_val, tx)) {
         m_mask->visible = false;
         m_hub.events.toast.emit("星尘不足");
@@ -137,7 +137,7 @@ void BuffCard::purchase() {
     }
     Intensify& saved = table[static_cast<std::size_t>(m_task_id)];
     saved.intensify_unlock_level = std::max(saved.intensify_unlock_level, buff_level_after_purchase(m_record, m_n));
-    tx.write(m_hub.intensify_file, table);
+    tx.write(table);
     if (!tx.commit()) {
         m_mask->visible = false;
         return;

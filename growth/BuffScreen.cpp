@@ -100,7 +100,7 @@ void BuffScreen::rebuild_list() {
     if (!content) return;
     m_list->clear_items();
     m_list->follow_pointer(false);
-    const auto table = m_hub.read<Intensify>(m_hub.intensify_file);
+    const auto table = m_hub.tables.read<Intensify>();
     const int type1_max = type1_progress_max(table);
     for (int position : listed_buffs(table)) {
         const Intensify& r = table[static_cast<std::size_t>(position)];

@@ -173,21 +173,21 @@ void MineSlot::set_up(int planet_id, const MineKind& kind, int order) {
     m_order = order;
     set_name("MineSlot" + std::to_string(order));
 
-    for (const Planet& p : m_hub.read<Planet>(m_hub.planet_file))
+    for (const Planet& p : m_hub.tables.read<Planet>())
         if (p.planet_id == planet_id) m_planet_lv = p.planet_lv;
-    const auto ores = m_hub.read<Ore>(m_hub.ore_file);
+    const auto ores = m_hub.tables.read<Ore>();
     const int bound = kind.bind_ore_id - 1;
     if (bound >= 0 && bound < static_cast<int>(ores.size())) m_terms.ore_quality = ores[static_cast<std::size_t>(bound)].ore_quality;
     else m_hub.log().line("mine " + std::to_string(kind.mine_id) + ": no ore with id " + std::to_string(kind.bind_ore_id));
     m_terms.planet_lv = m_planet_lv;
-    m_terms.recompute_all(m_hub.read<Intensify>(m_hub.intensify_file));
+    m_terms.recompute_all(m_hub.tables.read<Intensify>());
 
-    const auto positions = m_hub.read<MinePos>(m_hub.mine_pos_file);
+    const auto positions = m_hub.tables.read<MinePos>();
     if (order >= 0 && order < static_cast<int>(positions.size()))
         position = {positions[static_cast<std::size_t>(order)].pos_x, positions[static_cast<std::size_t>(order)].pos_y};
     else m_hub.log().line("mine_pos.json has no position for slot " + std::to_string(order));
 
-    const auto built = m_hub.read<LoadMine>(m_hub.load_mine);
+    const auto built = m_hub.tables.read<LoadMine>();
     for (auto it = built.rbegin(); it != built.rend(); ++it) {
         if (it->planet_id == planet_id && it->mine_order_id == order) {
             set_up_built(std::clamp(it->level, 1, max_level));
@@ -208,7 +208,7 @@ void MineSlot::set_up_built(int level) {
 
 void MineSlot::set_up_unbuilt() {
     refresh();
-    const auto built = m_hub.read<LoadMine>(m_hub.load_mine);
+    const auto built = m_hub.tables.read<LoadMine>();
     const auto count = std::count_if(built.begin(), built.end(), [this](const LoadMine& r) { return r.planet_id == m_planet_id; });
     if (m_order == count) show_unlock_button(star_coins());
     else m_unlock->visible = false;
@@ -219,7 +219,7 @@ void MineSlot::set_up_unbuilt() {
     m_up_level->visible = false;
     m_insect->visible = false;
 
-    for (const UnlockingMine& r : m_hub.read<UnlockingMine>(m_hub.unlocking_mine)) {
+    for (const UnlockingMine& r : m_hub.tables.read<UnlockingMine>()) {
         if (r.planet_id == m_planet_id && r.mine_order_id == m_order) {
             start_build(floored_duration(r.left_time));
             break;
@@ -252,7 +252,7 @@ void MineSlot::refresh() {
     m_mine_type->set_bbcode("[center]" + (coloured.empty() ? kind_text : coloured) + "[/center]");
     m_dialog->level_name()->text = level_text(m_level);
 
-    const auto ores = m_hub.read<Ore>(m_hub.ore_file);
+    const auto ores = m_hub.tables.read<Ore>();
     const Ore* ore = own_ore(ores);
     const double base = ore ? ore->ore_base_value : 0.0;
     m_ore_value = mine_ore_value(base, m_terms.value_factor(), m_level);
@@ -302,7 +302,7 @@ void MineSlot::report_rate() {
 }
 
 void MineSlot::on_buff_bought(int type) {
-    if (!m_terms.recompute(m_hub.read<Intensify>(m_hub.intensify_file), type)) return;
+    if (!m_terms.recompute(m_hub.tables.read<Intensify>(), type)) return;
     if (buff_type_refreshes_output(type)) refresh();
 }
 
@@ -329,12 +329,12 @@ void MineSlot::open_up_level() {
 void MineSlot::upgrade() {
     if (m_level < 1 || m_level >= max_level) return;
     // The price, the new level and the gas for level 20 commit together.
-    TableCommit tx(m_hub.store());
+    TableCommit tx(m_hub.tables);
     if (!m_hub.is_update_currency(star_coin_id, opt_spend, m_upgrade_cost, tx)) {
         m_hub.events.toast.emit("星币不足");
         return;
     }
-    tx.change<LoadMine>(m_hub.load_mine, [&](std::vector<LoadMine>& built) {
+    tx.change<LoadMine>([&](std::vector<LoadMine>& built) {
         for (LoadMine& r : built)
             if (r.planet_id == m_planet_id && r.mine_order_id == m_order) r.level += 1;
         return true;

@@ -21,7 +21,7 @@ void MineSlot::on_unlock_pressed() {
     if (m_level > 0 || m_building) return;
     // The price and the running build with its full time commit together, so a paid build
     // survives a stop without a notice and an unpaid one never starts.
-    TableCommit tx(m_hub.store());
+    TableCommit tx(m_hub.tables);
     if (!m_hub.is_update_currency(star_coin_id, opt_spend, m_kind.unlock_condition, tx)) {
         m_hub.events.toast.emit("星币不足");
         return;
@@ -71,22 +71,22 @@ void MineSlot::complete_build() {
 
     // The built mine, its ore in the book and the finished build record commit together,
     // before the animations, so a stop during them keeps the finished build.
-    TableCommit tx(m_hub.store());
+    TableCommit tx(m_hub.tables);
     LoadMine record = m_hub.update_mine_data;
     record.planet_id = m_planet_id;
     record.mine_order_id = m_order;
     record.level = 1;
-    tx.change<LoadMine>(m_hub.load_mine, [&](std::vector<LoadMine>& built) {
+    tx.change<LoadMine>([&](std::vector<LoadMine>& built) {
         built.push_back(record);
         return true;
     });
     const int i = m_kind.mine_id - 1;
-    const bool new_ore = tx.change<Ore>(m_hub.ore_file, [&](std::vector<Ore>& ores) {
+    const bool new_ore = tx.change<Ore>([&](std::vector<Ore>& ores) {
         if (i < 0 || i >= static_cast<int>(ores.size()) || ores[static_cast<std::size_t>(i)].is_unlock != 0) return false;
         ores[static_cast<std::size_t>(i)].is_unlock = 1;
         return true;
     });
-    tx.change<UnlockingMine>(m_hub.unlocking_mine, [&](std::vector<UnlockingMine>& building) {
+    tx.change<UnlockingMine>([&](std::vector<UnlockingMine>& building) {
         for (UnlockingMine& r : building) {
             if (r.planet_id == m_planet_id && r.mine_order_id == m_order) {
                 r.planet_id = -999;
@@ -128,13 +128,13 @@ void MineSlot::save_running_build() {
 }
 
 void MineSlot::write_build_left(double left_time) {
-    TableCommit tx(m_hub.store());
+    TableCommit tx(m_hub.tables);
     stage_build_left(tx, left_time);
     tx.commit();
 }
 
 void MineSlot::stage_build_left(TableCommit& tx, double left_time) {
-    tx.change<UnlockingMine>(m_hub.unlocking_mine, [&](std::vector<UnlockingMine>& building) {
+    tx.change<UnlockingMine>([&](std::vector<UnlockingMine>& building) {
         for (UnlockingMine& r : building) {
             if (r.planet_id == m_planet_id && r.mine_order_id == m_order) {
                 r.left_time = left_time;

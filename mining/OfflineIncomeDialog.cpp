@@ -140,7 +140,7 @@ engine::Control* OfflineIncomeDialog::build_choice(engine::Control& parent, doub
 void OfflineIncomeDialog::refresh_cap() { m_cap_minutes = offline_cap_minutes(buff_type_value(m_hub, BuffType::offline_cap)); }
 
 void OfflineIncomeDialog::on_output(int planet_id, int mine_order_id, double rate) {
-    if (!m_outputs.report(planet_id, mine_order_id, rate, m_hub.read<LoadMine>(m_hub.load_mine))) {
+    if (!m_outputs.report(planet_id, mine_order_id, rate, m_hub.tables.read<LoadMine>())) {
         if (!std::isfinite(rate) || rate < 0)
             m_hub.log().line("offline income: ignored output " + std::to_string(rate) + " of planet " +
                              std::to_string(planet_id) + " slot " + std::to_string(mine_order_id));

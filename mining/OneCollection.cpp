@@ -46,7 +46,7 @@ OneCollection::OneCollection(Mining& hub, engine::ImagePtr picture)
 }
 
 void OneCollection::apply_cooldown_buff() {
-    const auto table = m_hub.read<Intensify>(m_hub.intensify_file);
+    const auto table = m_hub.tables.read<Intensify>();
     if (buff_type_active(table, BuffType::one_click_collect)) visible = true;
     const double minutes = buff_type_value(table, BuffType::one_click_collect);
     if (minutes != 0 && std::isfinite(minutes)) m_timer->start(floored_duration(minutes * 60));

@@ -52,7 +52,7 @@ void OreSpawner::set_source(const MineKind& kind, int level, int planet_lv) {
         _update_output_rate(13);
         _update_output_rate(14);
     }
-    const auto ores = m_hub.read<Ore>(m_hub.ore_file);
+    const auto ores = m_hub.tables.read<Ore>();
     const int index = kind.bind_ore_id - 1;
     if (index >= 0 && index < static_cast<int>(ores.size())) {
         m_ore_texture = ores[index].ore_texture;

@@ -48,7 +48,7 @@ void PlanetBar::rebuild(std::optional<int> hint) {
     m_group = std::make_shared<engine::ButtonGroup>();
 
     const PlayerRecord player = m_hub.player();
-    const auto planets = m_hub.read<Planet>(m_hub.planet_file);
+    const auto planets = m_hub.tables.read<Planet>();
     const int held = clamp_positions(player.unlock_planet_num);
     if (held != player.unlock_planet_num)
         m_hub.log().line("planet bar: unlock_planet_num " + std::to_string(player.unlock_planet_num) + " shown as " +

@@ -106,7 +106,7 @@ void PlanetView::add_slots(const Planet& planet) {
                          " mine ids, not 6");
     for (int i = slot_count - 1; i >= 0; --i) {
         if (i >= static_cast<int>(ids.size())) continue;
-        const auto kinds = m_hub.read<MineKind>(m_hub.mine_file);
+        const auto kinds = m_hub.tables.read<MineKind>();
         const int id = ids[static_cast<std::size_t>(i)].value_or(0);
         if (id < 1 || id > static_cast<int>(kinds.size())) {
             m_hub.log().line("planet " + std::to_string(planet.planet_id) + ": no mine kind for slot " + std::to_string(i));
@@ -119,7 +119,7 @@ void PlanetView::add_slots(const Planet& planet) {
 
 void PlanetView::add_carriers(int planet_id) {
     std::vector<engine::Vec2> points;
-    for (const MinePos& p : m_hub.read<MinePos>(m_hub.mine_pos_file)) points.push_back({p.pos_x, p.pos_y});
+    for (const MinePos& p : m_hub.tables.read<MinePos>()) points.push_back({p.pos_x, p.pos_y});
     auto field = std::make_unique<CarrierField>(m_hub, planet_id, std::move(points));
     field->set_name("Carriers");
     m_carriers = field.get();
@@ -137,7 +137,7 @@ void PlanetView::harvest() {
     if (!(m_pool > 0)) return;
     const double paid = m_pool;
     // The coins and the emptied pool reach the disk in one commit: a stop cannot pay twice.
-    TableCommit tx(m_hub.store());
+    TableCommit tx(m_hub.tables);
     if (!m_hub.is_update_currency(star_coin_id, opt_add, paid, tx) || !stage_pool(tx, 0) || !tx.commit()) {
         m_hub.log().line("planet " + std::to_string(m_planet->planet_id) + ": the pool could not be paid");
         return;
@@ -189,14 +189,14 @@ void PlanetView::show_output_tip(engine::Vec2 global, double value) {
 }
 
 void PlanetView::save_pool() {
-    TableCommit tx(m_hub.store());
+    TableCommit tx(m_hub.tables);
     if (stage_pool(tx, m_pool) && tx.commit()) m_saved_pool = m_pool;
 }
 
 bool PlanetView::stage_pool(TableCommit& tx, double pool) {
     if (!m_planet) return false;
     const int id = m_planet->planet_id;
-    const bool found = tx.change<Planet>(m_hub.planet_file, [&](std::vector<Planet>& planets) {
+    const bool found = tx.change<Planet>([&](std::vector<Planet>& planets) {
         for (Planet& p : planets) {
             if (p.planet_id != id) continue;
             p.income = pool;

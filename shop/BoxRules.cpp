@@ -74,10 +74,10 @@ std::string rate_hint(const BoxKind& kind, const std::vector<Gift>& lines) {
 
 std::optional<std::vector<Prize>> open_boxes(Mining& hub, const BoxKind& kind, int n) {
     if (n <= 0) return std::nullopt;
-    TableCommit tx(hub.store());
+    TableCommit tx(hub.tables);
     if (!hub.is_update_currency(kind.currency, opt_spend, n, tx)) return std::nullopt;
     if (!hub.is_update_currency(box_score_id, opt_add, double(n) * kind.score_per_box, tx)) return std::nullopt;
-    const auto lines = hub.read<Gift>(hub.gift_file);
+    const auto lines = hub.tables.read<Gift>();
     std::vector<Prize> prizes;
     for (int i = 0; i < n * kind.draws_per_box; ++i) {
         const auto prize = draw_prize(lines, kind.currency, static_cast<int>(hub.random().range_int(1, 100)));
@@ -90,14 +90,14 @@ std::optional<std::vector<Prize>> open_boxes(Mining& hub, const BoxKind& kind, i
 }
 
 bool claim_score_bonus(Mining& hub) {
-    TableCommit tx(hub.store());
-    auto records = tx.read<PlayerRecord>(hub.player_data);
+    TableCommit tx(hub.tables);
+    auto records = tx.read<PlayerRecord>();
     if (records.empty()) return false;
     PlayerRecord& p = records.front();
     const ScoreLevel& level = score_level(p.box_score_level);
     if (p.box_score < level.target) return false;
     p.box_score_level = next_score_level(p.box_score_level);
-    tx.write(hub.player_data, records);
+    tx.write(records);
     if (!hub.is_update_currency(level.bonus_currency, opt_add, level.bonus_num, tx)) return false;
     if (!hub.is_update_currency(box_score_id, opt_spend, level.target, tx)) return false;
     if (!tx.commit()) return false;

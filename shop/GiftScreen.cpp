@@ -132,7 +132,7 @@ void GiftScreen::refresh_main_view() {
     m_w.box_icon->texture = m_hub.photo_resource.frame("currency_icon", kind.currency - 1);
     m_w.box_name->set_bbcode(std::string("[color=") + kind.colour + "]" + kind.name + "[/color]");
     m_w.box_glow->tint = engine::Color::hex(static_cast<std::uint32_t>(std::stoul(kind.colour + 1, nullptr, 16))).with_alpha(150);
-    m_w.rate_hint->text = rate_hint(kind, m_hub.read<Gift>(m_hub.gift_file));
+    m_w.rate_hint->text = rate_hint(kind, m_hub.tables.read<Gift>());
     m_w.box_count->text = m_w.kind_buttons[static_cast<std::size_t>(m_kind - 1)]->text;
     m_w.left_arrow->visible = m_kind > 1;
     m_w.right_arrow->visible = m_kind < box_kind_count;
@@ -282,7 +282,7 @@ void GiftScreen::leave() {
 void GiftScreen::fill_odds() {
     engine::Control* list = m_w.odds->content();
     if (!list) return;
-    const auto lines = m_hub.read<Gift>(m_hub.gift_file);
+    const auto lines = m_hub.tables.read<Gift>();
     for (const Gift& g : lines)
         if (const std::string fault = prize_line_fault(g); !fault.empty())
             m_hub.log().line("box screen: a prize line of box " + std::to_string(g.box_id) + " is left out: " + fault);

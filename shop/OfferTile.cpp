@@ -90,7 +90,7 @@ void OfferTile::build(const Adv& offer) {
 }
 
 void OfferTile::refresh() {
-    const auto offers = m_hub.read<Adv>(m_hub.adv_file);
+    const auto offers = m_hub.tables.read<Adv>();
     if (m_k < 1 || m_k > static_cast<int>(offers.size())) return;
     const Adv& offer = offers[static_cast<std::size_t>(m_k - 1)];
     m_counts->text = "每日: " + std::to_string(offer.use_counts) + "/" + std::to_string(offer.sum_counts);

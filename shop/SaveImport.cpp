@@ -54,7 +54,7 @@ std::string check_save(const SaveBundle& bundle) {
 
 bool apply_save(Mining& hub, const SaveBundle& bundle) {
     if (!check_save(bundle).empty()) return false;
-    TableCommit tx(hub.store());
+    TableCommit tx(hub.tables);
     for (const auto& info : table_infos()) {
         const std::string name(info.file_name);
         tx.stage(hub.path_of(name), nlohmann::json::parse(bundle.tables.at(name)));

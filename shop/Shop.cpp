@@ -66,7 +66,7 @@ void Shop::rebuild_offers() {
         c->set_name("");  // a new tile of the same name is the one found by name
         c->queue_free();
     }
-    const auto offers = m_hub.read<Adv>(m_hub.adv_file);
+    const auto offers = m_hub.tables.read<Adv>();
     const double output = star_coin_rate(m_hub);
     const int count = std::min<int>(shop_offer_count, static_cast<int>(offers.size()) - 2);
     for (int k = 1; k <= count; ++k) {

@@ -24,8 +24,8 @@ std::string offer_fault(int k, const Adv& offer) {
 }
 
 PayResult pay_offer(Mining& hub, int k, double amount) {
-    TableCommit tx(hub.store());
-    auto offers = tx.read<Adv>(hub.adv_file);
+    TableCommit tx(hub.tables);
+    auto offers = tx.read<Adv>();
     if (k < 1 || k > static_cast<int>(offers.size()) || k > shop_offer_count) return PayResult::no_offer;
     Adv& offer = offers[static_cast<std::size_t>(k - 1)];
     if (!offer_fault(k, offer).empty()) return PayResult::no_offer;
@@ -34,7 +34,7 @@ PayResult pay_offer(Mining& hub, int k, double amount) {
         return PayResult::short_of_gas;
     if (!hub.is_update_currency(offer.get_id, opt_add, amount, tx)) return PayResult::no_offer;
     offer.use_counts += 1;
-    tx.write(hub.adv_file, offers);
+    tx.write(offers);
     if (!tx.commit()) return PayResult::not_saved;
     hub.events.send_reward_msg.emit(offer.get_id, amount);
     return PayResult::paid;
@@ -56,14 +56,14 @@ VideoTier current_tier(const std::vector<Adv>& table) {
 }
 
 bool claim_tier(Mining& hub) {
-    TableCommit tx(hub.store());
-    auto table = tx.read<Adv>(hub.adv_file);
+    TableCommit tx(hub.tables);
+    auto table = tx.read<Adv>();
     const VideoTier tier = current_tier(table);
     if (!tier.exists || tier.adv.use_counts != 0) return false;
     if (hub.player().sum_adv_counts < tier.target) return false;
     if (!hub.is_update_currency(tier.adv.get_id, opt_add, tier.adv.get_num, tx)) return false;
     table[static_cast<std::size_t>(tier.record - 1)].use_counts = 1;
-    tx.write(hub.adv_file, table);
+    tx.write(table);
     if (!tx.commit()) return false;
     hub.events.send_reward_msg.emit(tier.adv.get_id, tier.adv.get_num);
     return true;

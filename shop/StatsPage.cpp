@@ -96,7 +96,7 @@ void StatsPage::build() {
 
 int StatsPage::highest_mine_level() {
     int best = 0;
-    for (const LoadMine& m : m_hub.read<LoadMine>(m_hub.load_mine)) best = std::max(best, m.level);
+    for (const LoadMine& m : m_hub.tables.read<LoadMine>()) best = std::max(best, m.level);
     return best;
 }
 

@@ -43,7 +43,7 @@ VideoTierPanel::VideoTierPanel(Mining& hub)
 }
 
 void VideoTierPanel::refresh() {
-    const VideoTier tier = current_tier(m_hub.read<Adv>(m_hub.adv_file));
+    const VideoTier tier = current_tier(m_hub.tables.read<Adv>());
     const int watched = m_hub.player().sum_adv_counts;
     m_desc->text = "每日累计观看广告数量: " + std::to_string(watched) + "/" + std::to_string(tier.target);
     const bool claimed = tier.exists && tier.adv.use_counts != 0;

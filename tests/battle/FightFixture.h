@@ -27,14 +27,14 @@ protected:
     Mining& hub() { return game->hub(); }
 
     template <class R>
-    void edit(const std::string& path, const std::function<void(std::vector<R>&)>& change) {
-        auto t = hub().read<R>(path);
+    void edit(const std::function<void(std::vector<R>&)>& change) {
+        auto t = hub().tables.read<R>();
         change(t);
-        hub().write(path, t);
+        hub().tables.write(t);
     }
-    void edit_roles(const std::function<void(std::vector<Role>&)>& change) { edit<Role>(hub().role_file, change); }
-    void edit_enemies(const std::function<void(std::vector<Enemy>&)>& change) { edit<Enemy>(hub().enemy_file, change); }
-    void edit_battles(const std::function<void(std::vector<Battle>&)>& change) { edit<Battle>(hub().battle_file, change); }
+    void edit_roles(const std::function<void(std::vector<Role>&)>& change) { edit<Role>(change); }
+    void edit_enemies(const std::function<void(std::vector<Enemy>&)>& change) { edit<Enemy>(change); }
+    void edit_battles(const std::function<void(std::vector<Battle>&)>& change) { edit<Battle>(change); }
 
     // Deploys the units in this order (the first is the earliest).
     void deploy(const std::vector<int>& ids, int level = 0) {

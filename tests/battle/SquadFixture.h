@@ -22,13 +22,13 @@ protected:
     void edit_roles(const std::function<void(std::vector<Role>&)>& fn) {
         auto roles = table<Role>();
         fn(roles);
-        hub().write(hub().role_file, roles);
+        hub().tables.write(roles);
     }
     // Marks every ore found (or not).
     void find_ores(bool found) {
         auto ores = table<Ore>();
         for (Ore& o : ores) o.is_unlock = found ? 1 : 0;
-        hub().write(hub().ore_file, ores);
+        hub().tables.write(ores);
     }
     void set_balance(int currency, double amount) {
         PlayerRecord p = player();

@@ -24,12 +24,12 @@ protected:
     void win_battles(int done) {
         auto battles = table<Battle>();
         for (std::size_t i = 0; i < battles.size(); ++i) battles[i].is_done = static_cast<int>(i) < done ? 1 : 0;
-        game->hub().write(game->hub().battle_file, battles);
+        game->hub().tables.write(battles);
     }
     void change_battle(int id, const std::function<void(Battle&)>& fn) {
         auto battles = table<Battle>();
         fn(battles[static_cast<std::size_t>(id)]);
-        game->hub().write(game->hub().battle_file, battles);
+        game->hub().tables.write(battles);
     }
     StarMap* open_map() {
         clear_records();

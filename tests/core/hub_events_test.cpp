@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/records/Adv.h"
 #include "core/records/Planet.h"
 #include "support/GameFixture.h"
 
@@ -84,9 +85,9 @@ TEST_F(HubEventsTest, EveryEventOfTheGameIsRegistered) {
 }
 
 TEST_F(HubEventsTest, SavePathsAppendTheFileNameToTheDataDirectory) {
-    EXPECT_EQ(game->hub().adv_file, data_dir() + "adv.json");
-    EXPECT_EQ(game->hub().planet_file, data_dir() + "planet.json");
-    EXPECT_EQ(game->hub().planet_file0, resource_dir() + "/file/planet.json");
+    EXPECT_EQ(game->hub().tables.path<Adv>(), data_dir() + "adv.json");
+    EXPECT_EQ(game->hub().paths.save<Planet>(), data_dir() + "planet.json");
+    EXPECT_EQ(game->hub().paths.shipped<Planet>(), resource_dir() + "/file/planet.json");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ protected:
             planets[static_cast<std::size_t>(h[0] - 1)].unlock_order = h[1];
             planets[static_cast<std::size_t>(h[0] - 1)].is_unlock = h[2];
         }
-        game->hub().write(game->hub().planet_file, planets);
+        game->hub().tables.write(planets);
         PlayerRecord p = player();
         p.unlock_planet_num = unlock_planet_num;
         game->hub().save_player(p);

@@ -122,7 +122,7 @@ TEST_F(StartupTest, DailyResetAtMidnightUtcAndForUnstampedRecords) {
     auto offers = table<Adv>();
     ASSERT_FALSE(offers.empty());
     offers[0].use_counts = 2;
-    game->hub().write(game->hub().adv_file, offers);
+    game->hub().tables.write(offers);
 
     game.reset();
     make_game();

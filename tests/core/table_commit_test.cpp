@@ -8,6 +8,7 @@
 #include "core/Currency.h"
 #include "core/SaveStore.h"
 #include "core/TableCommit.h"
+#include "core/TablePaths.h"
 #include "core/records/Adv.h"
 #include "core/records/PlayerRecord.h"
 #include "engine/platform/FileIO.h"
@@ -19,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct CommitTest : testing::StoreTest {
+    // These commits stage whole documents; typed reads would look here.
+    TablePaths paths{dir.path() + "/", dir.path()};
     std::string journal() const { return path("commit.journal"); }
     // A store as the game has it: journal set, tables a.json and b.json holding {"v": 1}.
     SaveStore& store() {
@@ -43,7 +46,7 @@ private:
 };
 
 TEST_F(CommitTest, StagesUntilCommitThenWritesEveryTableAndRemovesTheJournal) {
-    TableCommit tx(store());
+    TableCommit tx(store(), paths);
     int heard = 0;
     tx.stage(path("a.json"), table(2));
     tx.stage(path("b.json"), table(3));
@@ -63,7 +66,7 @@ TEST_F(CommitTest, StagesUntilCommitThenWritesEveryTableAndRemovesTheJournal) {
 }
 
 TEST_F(CommitTest, AJournalThatCannotBeWrittenLeavesEveryTableAndRaisesNothing) {
-    TableCommit tx(store());
+    TableCommit tx(store(), paths);
     fs::create_directory(journal() + ".tmp");  // in the way of the journal's temp file
     int heard = 0;
     tx.stage(path("a.json"), table(2));
@@ -78,7 +81,7 @@ TEST_F(CommitTest, AJournalThatCannotBeWrittenLeavesEveryTableAndRaisesNothing) 
 }
 
 TEST_F(CommitTest, ATableThatCannotBeReplacedIsFinishedFromTheJournal) {
-    TableCommit tx(store());
+    TableCommit tx(store(), paths);
     fs::create_directory(path("b.json.tmp"));
     tx.stage(path("a.json"), table(5));
     tx.stage(path("b.json"), table(5));
@@ -97,7 +100,7 @@ TEST_F(CommitTest, ATableThatCannotBeReplacedIsFinishedFromTheJournal) {
 }
 
 TEST_F(CommitTest, ALaterWriteFinishesAnUnfinishedCommitFirst) {
-    TableCommit tx(store());
+    TableCommit tx(store(), paths);
     fs::create_directory(path("b.json.tmp"));
     tx.stage(path("a.json"), table(5));
     tx.stage(path("b.json"), table(5));
@@ -161,22 +164,22 @@ TEST_F(LedgerCommitTest, StagedLedgerChangesAnnounceOnlyAfterTheCommit) {
     Mining& hub = game->hub();
     const PlayerRecord before = player();
     {
-        TableCommit dropped(hub.store());
+        TableCommit dropped(hub.tables);
         ASSERT_TRUE(hub.is_update_currency(star_coin_id, opt_add, 500, dropped));
-        EXPECT_EQ(dropped.read<PlayerRecord>(hub.player_data).front().star_coin, before.star_coin + 500);
+        EXPECT_EQ(dropped.read<PlayerRecord>().front().star_coin, before.star_coin + 500);
     }
     EXPECT_EQ(player().star_coin, before.star_coin) << "a commit never made writes nothing";
     EXPECT_TRUE(events_named("update_currency").empty());
 
-    TableCommit tx(hub.store());
+    TableCommit tx(hub.tables);
     ASSERT_TRUE(hub.is_update_currency(star_coin_id, opt_add, 500, tx));
     ASSERT_TRUE(hub.is_update_currency(star_coin_id, opt_spend, 200, tx)) << "sees the staged 500";
     EXPECT_FALSE(hub.is_update_currency(star_coin_id, opt_spend, before.star_coin + 301, tx));
-    EXPECT_TRUE(tx.change<Adv>(hub.adv_file, [](std::vector<Adv>& offers) {
+    EXPECT_TRUE(tx.change<Adv>([](std::vector<Adv>& offers) {
         offers.front().use_counts = 2;
         return true;
     }));
-    EXPECT_FALSE(tx.change<Adv>(hub.adv_file, [](std::vector<Adv>& offers) {
+    EXPECT_FALSE(tx.change<Adv>([](std::vector<Adv>& offers) {
         offers.front().use_counts = 9;
         return false;
     }));
@@ -184,7 +187,7 @@ TEST_F(LedgerCommitTest, StagedLedgerChangesAnnounceOnlyAfterTheCommit) {
     ASSERT_TRUE(tx.commit());
     EXPECT_EQ(events_named("update_currency").size(), 2u);
     EXPECT_EQ(player().star_coin, before.star_coin + 300);
-    hub.store().forget(hub.adv_file);
+    hub.store().forget(hub.tables.path<Adv>());
     EXPECT_EQ(table<Adv>().front().use_counts, 2);
 }
 

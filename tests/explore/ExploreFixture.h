@@ -43,12 +43,12 @@ protected:
     void edit_planets(const std::function<void(std::vector<Planet>&)>& change) {
         auto t = table<Planet>();
         change(t);
-        hub().write(hub().planet_file, t);
+        hub().tables.write(t);
     }
     void edit_events(const std::function<void(std::vector<Adventure>&)>& change) {
         auto t = table<Adventure>();
         change(t);
-        hub().write(hub().adventure_file, t);
+        hub().tables.write(t);
     }
     // Gives intensify record `position` one bought level worth `value`.
     void set_buff(int position, double value) {
@@ -57,7 +57,7 @@ protected:
         r.intensify_initial_val = value;
         r.intensify_lv_val = 0;
         r.intensify_unlock_level = 1;
-        hub().write(hub().intensify_file, t);
+        hub().tables.write(t);
     }
     // Restarts the game on the saves as they are, so the main scene shows the held planets.
     void restart() {

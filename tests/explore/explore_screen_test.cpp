@@ -251,7 +251,7 @@ TEST_F(ExploreScreenTest, GivingUpAPlanetWithBuiltMinesShowsWhatIsLostAndAsksFir
     auto built = table<LoadMine>();
     built.push_back({2, 0, 12, nlohmann::json::object()});
     built.push_back({2, 1, 3, nlohmann::json::object()});
-    hub().write(hub().load_mine, built);
+    hub().tables.write(built);
     edit_player([](PlayerRecord& p) { p.unlock_planet_num = 3, p.unlock_planet_limit = 3, p.gas = 10; });
     restart();
     // Through the menu, as the game makes the screen, so the warning reads the live output.
@@ -396,7 +396,7 @@ TEST_F(ExploreScreenTest, ExploringAtTheHighestRewardFactorNeverPaysForItself) {
     auto buffs = table<Intensify>();
     for (auto& b : buffs)
         if (b.intensify_type == 8) b.intensify_unlock_level = 6;
-    hub().write(hub().intensify_file, buffs);
+    hub().tables.write(buffs);
     edit_events([](std::vector<Adventure>& t) {
         for (auto& e : t)
             if (e.adventure_repeat == 0) e.is_done = 1;

@@ -118,7 +118,7 @@ TEST_F(ExploreTimerTest, TypeThreeBuffShortensThePeriod) {
             r.intensify_unlock_level = 1;
             break;
         }
-    hub().write(hub().intensify_file, buffs);
+    hub().tables.write(buffs);
     set_player(0, 10, now, 240);
     make_timer();
     EXPECT_DOUBLE_EQ(timer->period(), 240);
@@ -204,7 +204,7 @@ TEST_F(ExploreTimerTest, TypeTwoBuffSetsTheLimitAndStartsTheCountdown) {
             r.intensify_unlock_level = 1;
             break;
         }
-    hub().write(hub().intensify_file, buffs);
+    hub().tables.write(buffs);
     hub().events.update_task_list.emit(2);
     EXPECT_EQ(player().explore_point_limit, 15);
     run(300);

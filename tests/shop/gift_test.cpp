@@ -63,7 +63,7 @@ protected:
         return n;
     }
     std::string plain(const std::string& path) { return find_as<engine::RichText>(path)->plain_text(); }
-    void write_prizes(const std::vector<Gift>& lines) { game->hub().write(game->hub().gift_file, lines); }
+    void write_prizes(const std::vector<Gift>& lines) { game->hub().tables.write(lines); }
 };
 
 TEST_F(GiftTest, OpenButtonsFollowTheSelectedKindsCount) {

@@ -38,7 +38,7 @@ protected:
     void set_uses(int k, int n) {
         auto t = table<Adv>();
         t.at(static_cast<std::size_t>(k - 1)).use_counts = n;
-        game->hub().write(game->hub().adv_file, t);
+        game->hub().tables.write(t);
     }
     void set_gas(double gas) {
         change_player([gas](PlayerRecord& p) { p.gas = gas; });
@@ -222,7 +222,7 @@ TEST_F(ShopTest, OffersWithBadRecordsAreLeftOut) {
     auto t = table<Adv>();
     t.at(0).get_id = 99;   // no such currency
     t.at(2).get_num = -5;  // gives less than nothing
-    game->hub().write(game->hub().adv_file, t);
+    game->hub().tables.write(t);
     clear_records();
     open_shop();
     EXPECT_EQ(find("Shop/Offer1"), nullptr);

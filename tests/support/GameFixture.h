@@ -64,7 +64,7 @@ protected:
         game->hub().save_player(p);
     }
     template <class R>
-    std::vector<R> table() { return game->hub().read<R>(game->hub().path_of(R::table_file)); }
+    std::vector<R> table() { return game->hub().tables.read<R>(); }
 
     engine::NullAudio& audio() { return static_cast<engine::NullAudio&>(game->audio()); }
     engine::ScriptedSdk& sdk() { return static_cast<engine::ScriptedSdk&>(game->sdk()); }

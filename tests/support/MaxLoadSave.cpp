@@ -20,7 +20,7 @@ constexpr double chance_percent = 45;    // double and triple alike
 constexpr int interval_buff_level = 10;  // the worth of each interval buff record
 
 std::vector<int> hold_planets(Mining& hub) {
-    auto planets = hub.read<Planet>(hub.planet_file);
+    auto planets = hub.tables.read<Planet>();
     std::vector<int> held;
     for (Planet& p : planets) {
         const int order = static_cast<int>(held.size()) + 1;
@@ -32,16 +32,16 @@ std::vector<int> hold_planets(Mining& hub) {
             p.is_unlock = 0;
         }
     }
-    hub.write(hub.planet_file, planets);
+    hub.tables.write(planets);
     return held;
 }
 
 void build_top_mines(Mining& hub, const std::vector<int>& held) {
-    auto kinds = hub.read<MineKind>(hub.mine_file);
+    auto kinds = hub.tables.read<MineKind>();
     double shortest = 1e9;
     for (auto& k : kinds) shortest = std::min(shortest, k.level_time[19]);
     for (auto& k : kinds) k.level_time[19] = shortest;
-    hub.write(hub.mine_file, kinds);
+    hub.tables.write(kinds);
 
     std::vector<LoadMine> built;
     for (int id : held)
@@ -52,12 +52,12 @@ void build_top_mines(Mining& hub, const std::vector<int>& held) {
             m.level = 20;
             built.push_back(m);
         }
-    hub.write(hub.load_mine, built);
-    hub.write(hub.unlocking_mine, std::vector<UnlockingMine>{});
+    hub.tables.write(built);
+    hub.tables.write(std::vector<UnlockingMine>{});
 }
 
 void buy_buffs(Mining& hub, const MaxLoadSave& save) {
-    auto buffs = hub.read<Intensify>(hub.intensify_file);
+    auto buffs = hub.tables.read<Intensify>();
     for (auto& r : buffs) {
         if (r.intensify_type == 13 || r.intensify_type == 14) {
             r.intensify_unlock_level = 1;
@@ -68,7 +68,7 @@ void buy_buffs(Mining& hub, const MaxLoadSave& save) {
             r.intensify_unlock_level = 1;
         }
     }
-    hub.write(hub.intensify_file, buffs);
+    hub.tables.write(buffs);
 }
 
 }  // namespace

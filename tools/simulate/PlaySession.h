@@ -57,7 +57,7 @@ public:
     Mining& hub() { return m_game->hub(); }
     PlayerRecord player() { return hub().player(); }
     template <class R>
-    std::vector<R> table() { return hub().read<R>(hub().path_of(R::table_file)); }
+    std::vector<R> table() { return hub().tables.read<R>(); }
 
     // Star coins per second: the latest rate every built mine of a held planet reported.
     double coin_rate() const;

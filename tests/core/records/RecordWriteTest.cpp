@@ -1,6 +1,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "core/records/Role.h"
 #include "core/records/Table.h"
 #include "core/records/TableInfo.h"
+#include "core/records/TableRecords.h"
 #include "core/records/UnlockingMine.h"
 
 namespace game {
@@ -127,6 +129,21 @@ TEST(RecordWrite, EveryDefaultTableReadsCleanlyAndWritesBackUnchanged) {
     expect_table_round_trips<Enemy>("enemy.json");
     expect_table_round_trips<Gift>("gift.json");
     expect_table_round_trips<Adv>("adv.json");
+}
+
+struct NoTable {};
+struct UnknownTable {
+    static constexpr const char* table_file = "planets.json";
+};
+
+// A record type names its table; two types naming one file would read each other's table.
+TEST(TableInfo, EachRecordTypeNamesATableOfItsOwn) {
+    static_assert(!TableRecord<NoTable> && !TableRecord<UnknownTable>);
+    std::set<std::size_t> tables;
+#define STARHIVE_TABLE_OF(R) tables.insert(table_index<R>);
+    STARHIVE_TABLE_RECORDS(STARHIVE_TABLE_OF)
+#undef STARHIVE_TABLE_OF
+    EXPECT_EQ(tables.size(), table_count);
 }
 
 TEST(TableInfo, FourteenTablesInSeedingOrderAndTheSavePathRule) {

@@ -33,12 +33,12 @@ protected:
     void edit_planets(const std::function<void(std::vector<Planet>&)>& edit) {
         auto t = table<Planet>();
         edit(t);
-        game->hub().write(game->hub().planet_file, t);
+        game->hub().tables.write(t);
     }
     void edit_ores(const std::function<void(std::vector<Ore>&)>& edit) {
         auto t = table<Ore>();
         edit(t);
-        game->hub().write(game->hub().ore_file, t);
+        game->hub().tables.write(t);
     }
     void open() {
         game->hub().events.open_achieve.emit();

@@ -54,12 +54,12 @@ TEST_F(BookPreview, RendersBookAndGuide) {
     planets[2].is_unlock = 2;
     planets[2].is_click_reward = 1;
     planets[3].is_unlock = 1;
-    game->hub().write(game->hub().planet_file, planets);
+    game->hub().tables.write(planets);
     auto ores = table<Ore>();
     ores[3].is_unlock = 1;
     ores[4].is_unlock = 1;
     ores[4].is_click_reward = 1;
-    game->hub().write(game->hub().ore_file, ores);
+    game->hub().tables.write(ores);
 
     advance(0.8);
     shot("guide_step1_typing");

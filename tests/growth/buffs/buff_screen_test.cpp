@@ -36,7 +36,7 @@ protected:
     void set_levels(std::initializer_list<std::pair<int, int>> levels) {
         auto t = table<Intensify>();
         for (auto [position, level] : levels) t[static_cast<std::size_t>(position)].intensify_unlock_level = level;
-        game->hub().write(game->hub().intensify_file, t);
+        game->hub().tables.write(t);
     }
     int level_of(int position) { return table<Intensify>()[static_cast<std::size_t>(position)].intensify_unlock_level; }
     engine::Button* ensure(int task_id) { return find_as<engine::Button>("BuffCard" + std::to_string(task_id) + "/EnsureButton"); }
@@ -220,7 +220,7 @@ TEST_F(BuffScreenTest, CardsDragTheListWhileTheFingerIsOnThem) {
 TEST_F(BuffScreenTest, RecordsPaidInAnotherCurrencyCannotBeBought) {
     auto t = table<Intensify>();
     t[6].consume_type = 2;
-    game->hub().write(game->hub().intensify_file, t);
+    game->hub().tables.write(t);
     open();
     const double dust = player().star_dust;
     ASSERT_TRUE(press("BuffCard6/EnsureButton"));

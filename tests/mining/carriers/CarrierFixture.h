@@ -31,9 +31,9 @@ protected:
         GameFixture::SetUp();
         make_game();
         seed_save_tables(hub());
-        for (const MinePos& p : hub().read<MinePos>(hub().mine_pos_file)) slot_positions.push_back({p.pos_x, p.pos_y});
+        for (const MinePos& p : hub().tables.read<MinePos>()) slot_positions.push_back({p.pos_x, p.pos_y});
         ASSERT_EQ(slot_positions.size(), 6u);
-        kinds = hub().read<MineKind>(hub().mine_file);
+        kinds = hub().tables.read<MineKind>();
         ASSERT_FALSE(kinds.empty());
         build_view();
         hub().events.get_ore_value.connect(view->life(), [this](int planet, const MineKind& k, double v) {
@@ -74,7 +74,7 @@ protected:
 
     // Buff records of `type` for planet grade 1 adding up to `percent`.
     void set_chance(int type, double percent) {
-        auto table = hub().read<Intensify>(hub().intensify_file);
+        auto table = hub().tables.read<Intensify>();
         bool first = true;
         for (Intensify& r : table) {
             if (r.intensify_type != type || r.quality != 1) continue;
@@ -83,7 +83,7 @@ protected:
             first = false;
         }
         ASSERT_FALSE(first) << "no buff record of type " << type << " for grade 1";
-        hub().write(hub().intensify_file, table);
+        hub().tables.write(table);
         hub().events.update_task_list.emit(type);
     }
 

@@ -73,13 +73,13 @@ TEST_F(CarrierFixture, CarriersStandShiftedAndEachRaisesAnOutputTip) {
 }
 
 TEST_F(CarrierFixture, ChancesCountOnlyBuffsOfThePlanetGrade) {
-    auto table = hub().read<Intensify>(hub().intensify_file);
+    auto table = hub().tables.read<Intensify>();
     for (Intensify& r : table)
         if (r.intensify_type == 13) {
             r.intensify_unlock_level = 3;  // initial + 2 x per level
             if (r.quality != 2) r.intensify_initial_val = 1000;  // must not count on a grade-2 planet
         }
-    hub().write(hub().intensify_file, table);
+    hub().tables.write(table);
     OreSpawner& s = *spawners[0];
     s.set_source(kinds[0], 5, 2);
     double want = 0;

@@ -34,14 +34,14 @@ protected:
             planets[i].is_unlock = held ? 2 : 0;
             planets[i].unlock_order = held ? static_cast<int>(i) + 1 : 0;
         }
-        hub.write(hub.planet_file, planets);
+        hub.tables.write(planets);
         PlayerRecord p = player();
         p.unlock_planet_num = setup.held;
         p.unlock_planet_limit = setup.limit;
         hub.save_player(p);
         auto buffs = table<Intensify>();
         for (auto& b : buffs) b.intensify_unlock_level = 0;
-        hub.write(hub.intensify_file, buffs);
+        hub.tables.write(buffs);
         set_buff_levels(setup.buffs);
         game.reset();
         make_game();
@@ -54,7 +54,7 @@ protected:
         Mining& hub = game->hub();
         auto buffs = table<Intensify>();
         for (auto [index, level] : levels) buffs.at(static_cast<std::size_t>(index)).intensify_unlock_level = level;
-        hub.write(hub.intensify_file, buffs);
+        hub.tables.write(buffs);
     }
 
     MainMenu* menu() { return find_as<MainMenu>("ButtonUI"); }

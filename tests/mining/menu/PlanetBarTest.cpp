@@ -99,7 +99,7 @@ TEST_F(PlanetBarTest, RebuildOnANewPlanetSelectsTheHint) {
     auto planets = table<Planet>();
     planets[6].is_unlock = 2;
     planets[6].unlock_order = 3;
-    game->hub().write(game->hub().planet_file, planets);
+    game->hub().tables.write(planets);
     PlayerRecord p = player();
     p.unlock_planet_num = 3;
     game->hub().save_player(p);

@@ -51,14 +51,14 @@ protected:
     void set_type5_levels(std::initializer_list<std::pair<int, int>> levels) {
         auto table = table_of_buffs();
         for (auto [position, level] : levels) table[static_cast<std::size_t>(position)].intensify_unlock_level = level;
-        game->hub().write(game->hub().intensify_file, table);
+        game->hub().tables.write(table);
     }
     std::vector<Intensify> table_of_buffs() { return table<Intensify>(); }
     // Built slots on planets no view holds, so only this test reports for them.
     void build_slots(std::vector<std::pair<int, int>> slots) {
         auto built = table<LoadMine>();
         for (auto [planet, order] : slots) built.push_back({planet, order, 1, nlohmann::json::object()});
-        game->hub().write(game->hub().load_mine, built);
+        game->hub().tables.write(built);
     }
     void report(int planet, int order, double rate) { game->hub().events.avg_time_output.emit(planet, order, rate); }
     bool shown() { return dialog->is_visible_in_tree() && find("OfflineIncomeDialog/OffBackShadow")->is_visible_in_tree(); }
@@ -312,7 +312,7 @@ TEST_F(OfflineIncomeTest, ResumeResetsAdCountsOnlyAfterMidnightUtc) {
     auto mark_used = [&] {
         auto offers = table<Adv>();
         for (auto& o : offers) o.use_counts = 2;
-        game->hub().write(game->hub().adv_file, offers);
+        game->hub().tables.write(offers);
         PlayerRecord p = player();
         p.sum_adv_counts = 4;
         p.login_time = now();

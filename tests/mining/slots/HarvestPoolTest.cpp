@@ -120,10 +120,10 @@ class PlanetOrderTest : public testing::SlotsFixture {};
 
 TEST_F(PlanetOrderTest, BroughtToFrontStandsJustUnderTheMenu) {
     start_with([](Mining& h) {
-        auto planets = h.read<Planet>(h.planet_file);
+        auto planets = h.tables.read<Planet>();
         planets[1].is_unlock = 2;
         planets[1].unlock_order = 2;
-        h.write(h.planet_file, planets);
+        h.tables.write(planets);
         PlayerRecord p = h.player();
         p.unlock_planet_num = 2;
         h.save_player(p);

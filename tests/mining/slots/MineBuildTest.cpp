@@ -83,7 +83,7 @@ TEST_F(MineBuildTest, UnlockRefusedWithoutCoinsOrWhileAPopupHoldsThePointer) {
 }
 
 TEST_F(MineBuildTest, PausedBuildResumesWithItsTimeLeft) {
-    start_next_to_unlock(0, [](Mining& h) { h.write(h.unlocking_mine, std::vector<UnlockingMine>{{1, 1, 125.4}}); });
+    start_next_to_unlock(0, [](Mining& h) { h.tables.write(std::vector<UnlockingMine>{{1, 1, 125.4}}); });
     ASSERT_TRUE(slot(1)->is_building());
     EXPECT_EQ(label(slot_path(1, "LeftTime")), "02:05");
     game->notice(engine::AppNotice::Pause);
@@ -122,9 +122,9 @@ TEST_F(MineBuildTest, PaidBuildSurvivesAStopWithoutNoticeAndExitSavesIt) {
 
 TEST_F(MineBuildTest, BuildTimeFactorShortensTheTimerNotTheBar) {
     start_next_to_unlock(1000, [](Mining& h) {
-        auto kinds = h.read<MineKind>(h.mine_file);
+        auto kinds = h.tables.read<MineKind>();
         kinds[1].unlock_time = 600;
-        h.write(h.mine_file, kinds);
+        h.tables.write(kinds);
         set_buff(h, 21, 1, 50);  // type 10 worth 50 %
     });
     ASSERT_TRUE(press(slot_path(1, "UnLockMine")));

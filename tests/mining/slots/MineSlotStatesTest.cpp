@@ -101,12 +101,12 @@ TEST_P(MineLabelsInGameTest, ShowsValueAndIntervalWithTheirBuffMarks) {
     const LabelCase c = GetParam();
     start_with([&c](Mining& h) {
         set_built(h, {{1, 0, c.level}});
-        auto ores = h.read<Ore>(h.ore_file);
+        auto ores = h.tables.read<Ore>();
         ores[0].ore_base_value = 10;
-        h.write(h.ore_file, ores);
-        auto kinds = h.read<MineKind>(h.mine_file);
+        h.tables.write(ores);
+        auto kinds = h.tables.read<MineKind>();
         kinds[0].level_time[2] = 10;
-        h.write(h.mine_file, kinds);
+        h.tables.write(kinds);
         if (c.type1_value) set_buff(h, 0, 1, c.type1_value);
         if (c.type15_value) set_buff(h, 28, 1, c.type15_value);  // type 15, quality 1
     });

@@ -45,7 +45,7 @@ protected:
     static void set_built(Mining& h, const std::vector<Built>& built) {
         std::vector<LoadMine> rows;
         for (const Built& b : built) rows.push_back({b.planet_id, b.order, b.level});
-        h.write(h.load_mine, rows);
+        h.tables.write(rows);
     }
     static void set_coins(Mining& h, double coins) {
         PlayerRecord p = h.player();
@@ -54,16 +54,16 @@ protected:
     }
     // Buff record `index` bought to `level` and worth `value` there.
     static void set_buff(Mining& h, std::size_t index, int level, double value) {
-        auto buffs = h.read<Intensify>(h.intensify_file);
+        auto buffs = h.tables.read<Intensify>();
         buffs[index].intensify_unlock_level = level;
         buffs[index].intensify_initial_val = value;
         buffs[index].intensify_lv_val = 0;
-        h.write(h.intensify_file, buffs);
+        h.tables.write(buffs);
     }
     static void set_income(Mining& h, int planet_id, double income) {
-        auto planets = h.read<Planet>(h.planet_file);
+        auto planets = h.tables.read<Planet>();
         planets[static_cast<std::size_t>(planet_id - 1)].income = income;
-        h.write(h.planet_file, planets);
+        h.tables.write(planets);
     }
 
     std::string slot_path(int order, const std::string& part = "") const {
