@@ -374,7 +374,6 @@ void ExploreScreen::on_take() {
     }
     m_hub.events.toast.emit("已解锁新星球图鉴！");
     add_planet_view(taken);
-    m_hub.events.get_planet_index.emit(taken);
     close();
 }
 
@@ -426,9 +425,8 @@ void ExploreScreen::replace_with(int given_up) {
             break;
     }
     m_hub.events.toast.emit("已解锁新星球图鉴！");
-    add_planet_view(taken);
     m_hub.events.queue_mineral.emit(given_up);
-    m_hub.events.get_planet_index.emit(taken);
+    add_planet_view(taken);
     close();
 }
 
@@ -448,7 +446,7 @@ void ExploreScreen::reveal_ores() {
 }
 
 void ExploreScreen::add_planet_view(const Planet& planet) {
-    if (!m_add_planet_view || !m_add_planet_view())
+    if (!m_add_planet_view || !m_add_planet_view(planet))
         m_hub.log().line("explore: no main scene to show planet " + std::to_string(planet.planet_id) + " in");
 }
 

@@ -24,9 +24,9 @@ class TableCommit;
 // `ReplaceSelect`, `EnsureReplace`); an event is answered by `Choice1`..`Choice3`.
 class ExploreScreen : public engine::Control {
 public:
-    // Adds the view of a planet just taken to the main scene, with the other views; false
-    // when it could not. Handed over by the assembly.
-    using AddPlanetView = std::function<bool()>;
+    // Announces a planet just taken and adds its view to the main scene, with the other
+    // views; false when it could not. Handed over by the assembly.
+    using AddPlanetView = std::function<bool(const Planet&)>;
     // Star coins per second the built mines of a held planet earn now, buffs included.
     using PlanetOutput = std::function<double(int planet_id)>;
 

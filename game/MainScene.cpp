@@ -64,11 +64,11 @@ FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
 void add_planet_views(engine::Node& scene, Mining& hub) {
     const auto planets = hub.tables.read<Planet>();
     const int held = hub.player().unlock_planet_num;
+    const auto add_view = planet_view_adder(scene, hub);
     for (int order = held; order >= 1; --order) {
         for (const Planet& p : planets) {
             if (p.unlock_order != order || p.is_unlock != 2) continue;
-            scene.add<PlanetView>(hub);
-            hub.events.get_planet_index.emit(p);
+            add_view(p);
             break;
         }
     }
@@ -109,8 +109,11 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
     return scene;
 }
 
-std::function<bool()> planet_view_adder(engine::Node& main_scene, Mining& hub) {
-    return [&hub, scene = engine::NodeRef(&main_scene)] {
+std::function<bool(const Planet&)> planet_view_adder(engine::Node& main_scene, Mining& hub) {
+    return [&hub, scene = engine::NodeRef(&main_scene)](const Planet& planet) {
+        // Announced before the view is made, so its listeners hear it ahead of the view's
+        // own events.
+        hub.events.get_planet_index.emit(planet);
         engine::Node* s = scene.get();
         if (!s) return false;
         // After the last view; with none yet, just under the menu.
@@ -119,7 +122,7 @@ std::function<bool()> planet_view_adder(engine::Node& main_scene, Mining& hub) {
             if (dynamic_cast<PlanetView*>(s->child(i))) at = i + 1;
             else if (at < 0 && dynamic_cast<MainMenu*>(s->child(i))) at = i;
         }
-        engine::Node* view = s->add<PlanetView>(hub);
+        engine::Node* view = s->add<PlanetView>(hub, planet);
         if (at >= 0) s->move_child(view, at);
         return true;
     };

@@ -10,15 +10,17 @@ namespace game {
 
 class Mining;
 class MainMenu;
+struct Planet;
 
 // Builds the home screen: the fixed panels, one planet view per held planet in falling
 // unlock order, the main menu last; then announces the mining view, binds the click sound
 // and starts the mining music.
 std::unique_ptr<engine::Node> make_main_scene(Mining& hub);
 
-// How the exploration screen adds the view of a planet just taken: after the views already
-// there, so it is the one on show, and under the menu. False when the scene is gone.
-std::function<bool()> planet_view_adder(engine::Node& main_scene, Mining& hub);
+// How a planet just held gets its view: announced by `get_planet_index`, then added after
+// the views already there, so it is the one on show, and under the menu. False when the
+// scene is gone.
+std::function<bool(const Planet&)> planet_view_adder(engine::Node& main_scene, Mining& hub);
 
 // The menu's places the guide's lessons point at.
 NewGuide::TargetLocator guide_targets(MainMenu& menu);

@@ -18,7 +18,6 @@
 #include "core/records/MineKind.h"
 #include "core/records/MinePos.h"
 #include "core/records/Ore.h"
-#include "core/records/Planet.h"
 #include "core/records/UnlockingMine.h"
 #include "mining/MineBuildBar.h"
 #include "mining/MineLabels.h"
@@ -37,25 +36,27 @@ constexpr double slot_width = 220;
 
 }  // namespace
 
-MineSlot::MineSlot(Mining& hub) : engine::Node("MineSlot"), m_hub(hub) {
+MineSlot::MineSlot(Mining& hub, const MineSlotDef& def)
+    : engine::Node("MineSlot" + std::to_string(def.order)),
+      m_hub(hub),
+      m_planet_id(def.planet_id),
+      m_planet_lv(def.planet_lv),
+      m_kind(def.kind),
+      m_order(def.order) {
     build_parts();
-    hub.events.get_mine_index.connect(life(), [this](int planet_id, const MineKind& kind, int order) {
-        if (!m_set_up) set_up(planet_id, kind, order);
-    });
     hub.events.update_currency.connect(life(), [this](int type, double sum) {
-        if (m_set_up && type == star_coin_id) on_balance(sum);
+        if (type == star_coin_id) on_balance(sum);
     });
-    hub.events.update_task_list.connect(life(), [this](int type) {
-        if (m_set_up) on_buff_bought(type);
-    });
+    hub.events.update_task_list.connect(life(), [this](int type) { on_buff_bought(type); });
     hub.events.unlock_mine.connect(life(), [this](int planet_id, int order) {
-        if (!m_set_up || planet_id != m_planet_id || order != m_order) return;
+        if (planet_id != m_planet_id || order != m_order) return;
         if (m_level == 0 && !m_building) show_unlock_button(star_coins());
     });
     hub.events.exit_game.connect(life(), [this] { save_running_build(); });
     hub.app_notice.connect(life(), [this](engine::AppNotice n) {
         if (n != engine::AppNotice::Resume) save_running_build();
     });
+    set_up();
 }
 
 MineSlot::~MineSlot() = default;
@@ -166,15 +167,9 @@ const Ore* MineSlot::own_ore(const std::vector<Ore>& ores) const {
     return &ores[static_cast<std::size_t>(i)];
 }
 
-void MineSlot::set_up(int planet_id, const MineKind& kind, int order) {
-    m_set_up = true;
-    m_planet_id = planet_id;
-    m_kind = kind;
-    m_order = order;
-    set_name("MineSlot" + std::to_string(order));
-
-    for (const Planet& p : m_hub.tables.read<Planet>())
-        if (p.planet_id == planet_id) m_planet_lv = p.planet_lv;
+void MineSlot::set_up() {
+    const MineKind& kind = m_kind;
+    const int order = m_order;
     const auto ores = m_hub.tables.read<Ore>();
     const int bound = kind.bind_ore_id - 1;
     if (bound >= 0 && bound < static_cast<int>(ores.size())) m_terms.ore_quality = ores[static_cast<std::size_t>(bound)].ore_quality;
@@ -189,7 +184,7 @@ void MineSlot::set_up(int planet_id, const MineKind& kind, int order) {
 
     const auto built = m_hub.tables.read<LoadMine>();
     for (auto it = built.rbegin(); it != built.rend(); ++it) {
-        if (it->planet_id == planet_id && it->mine_order_id == order) {
+        if (it->planet_id == m_planet_id && it->mine_order_id == order) {
             set_up_built(std::clamp(it->level, 1, max_level));
             return;
         }

@@ -24,18 +24,26 @@ class UpLevelDialog;
 class UpLevelEntry;
 class MineBuildBar;
 
-// One of a planet view's six mine slots (`MineSlot<order>` once set up). Locked, next to
-// unlock, building, or built at a level 1..20 that produces ore through its `OreSpawner`.
+// What a mine slot shows: its planet, the mine kind the planet binds to it, and its place
+// 0..5 on the planet (its point in mine_pos.json).
+struct MineSlotDef {
+    int planet_id = 0;
+    int planet_lv = 1;
+    MineKind kind{};
+    int order = 0;
+};
+
+// One of a planet view's six mine slots, `MineSlot<order>`. Locked, next to unlock,
+// building, or built at a level 1..20 that produces ore through its `OreSpawner`.
 // Its origin is the slot's point of mine_pos.json; its parts are laid out around it.
 class MineSlot : public engine::Node {
 public:
     static constexpr int max_level = 20;
 
-    explicit MineSlot(Mining& hub);
+    MineSlot(Mining& hub, const MineSlotDef& def);
     ~MineSlot() override;
     const char* type_name() const override { return "MineSlot"; }
 
-    bool is_set_up() const { return m_set_up; }
     int planet_id() const { return m_planet_id; }
     int order() const { return m_order; }
     int level() const { return m_level; }
@@ -51,7 +59,7 @@ public:
 private:
     // --- set-up and refresh (MineSlot.cpp) ---
     void build_parts();
-    void set_up(int planet_id, const MineKind& kind, int order);
+    void set_up();
     void set_up_built(int level);
     void set_up_unbuilt();
     void refresh();
@@ -78,11 +86,10 @@ private:
     void stage_build_left(TableCommit& tx, double left_time);
 
     Mining& m_hub;
-    bool m_set_up = false;
-    int m_planet_id = -1;
-    int m_planet_lv = 1;
-    MineKind m_kind;
-    int m_order = -1;
+    const int m_planet_id;
+    const int m_planet_lv;
+    const MineKind m_kind;
+    const int m_order;
     int m_level = 0;
     double m_upgrade_cost = 0;
     double m_ore_value = 0;

@@ -24,7 +24,8 @@ constexpr int slot_count = 6;
 
 }  // namespace
 
-PlanetView::PlanetView(Mining& hub) : engine::Control("PlanetView", {750, 1334}), m_hub(hub) {
+PlanetView::PlanetView(Mining& hub, const Planet& planet)
+    : engine::Control("PlanetView" + std::to_string(planet.planet_id), {750, 1334}), m_hub(hub), m_planet(planet) {
     // The view in front takes every press that nothing on it takes, so no press ever
     // reaches a planet behind it.
     mouse_filter = MouseFilter::Stop;
@@ -46,37 +47,34 @@ PlanetView::PlanetView(Mining& hub) : engine::Control("PlanetView", {750, 1334})
 
     m_save_timer = add<engine::Timer>("PoolSaveTimer", pool_save_period, false);
     m_save_timer->timeout.connect(life(), [this] {
-        if (m_planet && m_pool != m_saved_pool) save_pool();
+        if (m_pool != m_saved_pool) save_pool();
     });
 
-    hub.events.get_planet_index.connect(life(), [this](const Planet& p) {
-        if (!is_set_up()) set_up(p);
-    });
     hub.events.get_ore_value.connect(life(), [this](int planet_id, const MineKind&, double value) {
-        if (m_planet && planet_id == m_planet->planet_id) on_ore_delivered(value);
+        if (planet_id == m_planet.planet_id) on_ore_delivered(value);
     });
     hub.events.alter_mineral_order.connect(life(), [this](int planet_id) {
-        if (m_planet && planet_id == m_planet->planet_id) bring_to_front();
+        if (planet_id == m_planet.planet_id) bring_to_front();
     });
     hub.events.on_click_harvest.connect(life(), [this] { harvest(); });
     hub.events.show_output_tip.connect(life(), [this](int planet_id, engine::Vec2 at, double value) {
-        if (m_planet && planet_id == m_planet->planet_id) show_output_tip(at, value);
+        if (planet_id == m_planet.planet_id) show_output_tip(at, value);
     });
     hub.events.queue_mineral.connect(life(), [this](int planet_id) {
-        if (m_planet && planet_id == m_planet->planet_id) queue_free();
+        if (planet_id == m_planet.planet_id) queue_free();
     });
     hub.events.exit_game.connect(life(), [this] { save_pool(); });
     hub.app_notice.connect(life(), [this](engine::AppNotice n) {
         if (n != engine::AppNotice::Resume) save_pool();
     });
+
+    show_planet();
 }
 
 PlanetView::~PlanetView() = default;
 
-void PlanetView::set_up(const Planet& planet) {
-    m_planet = planet;
-    set_name("PlanetView" + std::to_string(planet.planet_id));
-
+void PlanetView::show_planet() {
+    const Planet& planet = m_planet;
     const auto& backgrounds = m_hub.art().backgrounds;
     engine::ImagePtr background = backgrounds.frame(planet.background_texture, 0);
     if (!background) {
@@ -90,8 +88,8 @@ void PlanetView::set_up(const Planet& planet) {
     m_saved_pool = planet.income;
     m_harvest->show_pool(m_pool);
 
-    add_slots(planet);
-    add_carriers(planet.planet_id);
+    add_slots();
+    add_carriers();
 
     move_child(m_harvest, -1);
     move_child(m_tip_layer, -1);
@@ -99,7 +97,8 @@ void PlanetView::set_up(const Planet& planet) {
     m_save_timer->start();
 }
 
-void PlanetView::add_slots(const Planet& planet) {
+void PlanetView::add_slots() {
+    const Planet& planet = m_planet;
     const auto ids = split_id_list(planet.bind_mine);
     if (ids.size() != slot_count)
         m_hub.log().line("planet " + std::to_string(planet.planet_id) + ": bind_mine holds " + std::to_string(ids.size()) +
@@ -112,15 +111,17 @@ void PlanetView::add_slots(const Planet& planet) {
             m_hub.log().line("planet " + std::to_string(planet.planet_id) + ": no mine kind for slot " + std::to_string(i));
             continue;
         }
-        add<MineSlot>(m_hub);
-        m_hub.events.get_mine_index.emit(planet.planet_id, kinds[static_cast<std::size_t>(id - 1)], i);
+        const MineKind& kind = kinds[static_cast<std::size_t>(id - 1)];
+        // Announced before the slot is made, so its listeners hear it ahead of the slot's own events.
+        m_hub.events.get_mine_index.emit(planet.planet_id, kind, i);
+        add<MineSlot>(m_hub, MineSlotDef{planet.planet_id, planet.planet_lv, kind, i});
     }
 }
 
-void PlanetView::add_carriers(int planet_id) {
+void PlanetView::add_carriers() {
     std::vector<engine::Vec2> points;
     for (const MinePos& p : m_hub.tables.read<MinePos>()) points.push_back({p.pos_x, p.pos_y});
-    auto field = std::make_unique<CarrierField>(m_hub, planet_id, std::move(points));
+    auto field = std::make_unique<CarrierField>(m_hub, m_planet.planet_id, std::move(points));
     field->set_name("Carriers");
     m_carriers = field.get();
     add_child(std::move(field));
@@ -133,13 +134,13 @@ void PlanetView::on_ore_delivered(double value) {
 }
 
 void PlanetView::harvest() {
-    if (!m_planet || m_hub.is_handle_mouse_action) return;
+    if (m_hub.is_handle_mouse_action) return;
     if (!(m_pool > 0)) return;
     const double paid = m_pool;
     // The coins and the emptied pool reach the disk in one commit: a stop cannot pay twice.
     TableCommit tx(m_hub.tables);
     if (!m_hub.is_update_currency(star_coin_id, opt_add, paid, tx) || !stage_pool(tx, 0) || !tx.commit()) {
-        m_hub.log().line("planet " + std::to_string(m_planet->planet_id) + ": the pool could not be paid");
+        m_hub.log().line("planet " + std::to_string(m_planet.planet_id) + ": the pool could not be paid");
         return;
     }
     m_pool = 0;
@@ -194,8 +195,7 @@ void PlanetView::save_pool() {
 }
 
 bool PlanetView::stage_pool(TableCommit& tx, double pool) {
-    if (!m_planet) return false;
-    const int id = m_planet->planet_id;
+    const int id = m_planet.planet_id;
     const bool found = tx.change<Planet>([&](std::vector<Planet>& planets) {
         for (Planet& p : planets) {
             if (p.planet_id != id) continue;
