@@ -2,10 +2,12 @@
 
 #include <numbers>
 #include <cmath>
+#include <functional>
 
 #include "art/BattleFieldArt.h"
 #include "art/Canvas.h"
 #include "art/ImageOps.h"
+#include "art/MachineArt.h"
 #include "art/Palette.h"
 #include "art/Shade.h"
 #include "art/Shapes.h"
@@ -20,7 +22,7 @@ using engine::Vec2;
 namespace {
 
 using std::numbers::pi;
-constexpr int actor_size = 72;
+constexpr int actor_size = 72, portrait_size = 176;
 
 Image card_back(int quality, int w, int h) {
     Image img(w, h);
@@ -104,60 +106,136 @@ Image lock_tag(bool can_unlock, int size) {
     return img;
 }
 
-engine::ImagePtr actor_frame(const InsectLook& look, int i, int frames, bool flip, int mode) {
+// Paints one pose of an actor at a size.
+using ActorPainter = std::function<Image(const InsectPose& pose, int size)>;
+
+engine::ImagePtr actor_frame(const ActorPainter& paint, int i, int frames, bool flip, int mode) {
     InsectPose pose;
     const double t = double(i) / frames;
     if (mode == 0) pose.phase = t;
     else if (mode == 1) { pose.strike = double(i) / (frames - 1); pose.phase = 0.1; }
     else if (mode == 2) pose.dead = std::min(1.0, (i + 1.0) / (frames - 1));
     else pose.phase = 0.25 * std::sin(t * 2 * pi) * 0.1;
-    Image img = paint_insect(look, pose, actor_size);
+    Image img = paint(pose, actor_size);
     return share(flip ? flipped_vertically(img) : std::move(img));
 }
 
-void add_actor(engine::Atlas& atlas, const ActorArt& a, const InsectLook& look, bool flip) {
+// The roster's picture of a unit, larger than its battle frames: frame 0 the unit, frame 1
+// its dark outline as it shows behind the door while locked.
+engine::ImagePtr portrait(const ActorPainter& paint, int frame) {
+    Image img = paint(InsectPose{0.2, 0, 0}, portrait_size);
+    if (frame == 0) return share(std::move(img));
+    Image out = blurred_shape(img, 4, Color(150, 190, 255), 1.6);
+    stamp(out, silhouette(img, Color(5, 8, 22)), 0, 0);
+    return share(std::move(out));
+}
+
+void add_actor(engine::Atlas& atlas, const ActorArt& a, const ActorPainter& paint, bool flip, bool with_portrait) {
     // A name already present (a fixed strip, or a strip two kinds share) keeps its first
     // pictures, so a careless table entry cannot replace the card frames.
     auto add = [&](const std::string& name, int frames, int mode) {
         if (!name.empty() && !atlas.has_strip(name))
-            atlas.add_painted_strip(name, frames, [=](int i) { return actor_frame(look, i, frames, flip, mode); });
+            atlas.add_painted_strip(name, frames, [=](int i) { return actor_frame(paint, i, frames, flip, mode); });
     };
+    if (with_portrait && !a.walk.empty() && !atlas.has_strip(portrait_strip(a.walk)))
+        atlas.add_painted_strip(portrait_strip(a.walk), 2, [=](int i) { return portrait(paint, i); });
     add(a.walk, walk_frames, 0);
     add(a.hit, hit_frames, 1);
     add(a.death, death_frames, 2);
     add(a.idle, idle_frames, 3);
 }
 
+// Grade shows in size, plating and ornament as well as in colour.
+void dress_for_grade(InsectLook& l, int q) {
+    l.scale = 0.74 + 0.065 * (q - 1);
+    if (q >= 3) l.markings = 0.4 + 0.3 * (q - 3);
+    if (q == 4) l.trim = Color::hex(0xf0d8ff);
+    if (q >= 5) {
+        l.trim = palette::gold;
+        l.aura = 1.0;
+    }
+}
+
+// One body plan per unit of the roster, in the order of the unit table.
+InsectLook unit_design(int index, int type) {
+    InsectLook l;
+    switch (index) {
+        case 0:  // a worker with big jaws
+            l.shell = Color::hex(0xa0906a); l.glow = Color::hex(0xd8ff7a); l.mandibles = 1.0; break;
+        case 1:  // an acid spitter
+            l.shell = Color::hex(0x9aaa8a); l.glow = Color::hex(0xb6ff3a); l.sac = 1.0; l.mandibles = 0.15; l.bulk = 0.9; l.swell = 1.5; l.legs = 0.85; break;
+        case 2:  // a spined beetle
+            l.shell = Color::hex(0x4f9a3a); l.glow = Color::hex(0xd8ff7a); l.elytra = true; l.spikes = 1.2; l.mandibles = 0.55; l.bulk = 1.05; break;
+        case 3:  // a spore bearer
+            l.shell = Color::hex(0x8cb84a); l.glow = Color::hex(0xf0ff7a); l.pods = 6; l.bulk = 1.1; l.swell = 1.25; l.legs = 0.75; l.mandibles = 0.1; break;
+        case 4:  // a mantis
+            l.shell = Color::hex(0x3ab89a); l.glow = Color::hex(0x9affea); l.scythes = true; l.neck = 1.7; l.bulk = 0.8; l.wings = 1;
+            l.mandibles = 0.15; break;
+        case 5:  // a thorned moth
+            l.shell = Color::hex(0x3a8fd0); l.glow = Color::hex(0x8ff8ff); l.wings = 2; l.spikes = 0.6; l.mandibles = 0; l.bulk = 0.9; break;
+        case 6:  // a horned heavy beetle
+            l.shell = Color::hex(0x8a3ab0); l.glow = Color::hex(0xff9af0); l.elytra = true; l.mandibles = 1.5; l.horn = 1.0; l.bulk = 1.45;
+            l.legs = 1.1; break;
+        case 7:  // a thunder wasp
+            l.shell = Color::hex(0x5a2a70); l.glow = Color::hex(0xffe04a); l.stripes = true; l.wings = 1; l.mandibles = 0.3; l.bulk = 0.9; break;
+        case 8:  // the hive's general
+            l.shell = Color::hex(0xe08a20); l.glow = Color::hex(0xfff0a0); l.elytra = true; l.scythes = true; l.mandibles = 1.1; l.crown = true;
+            l.spikes = 0.9; l.neck = 1.3; l.bulk = 1.15; break;
+        case 9:  // a void devourer
+            l.shell = Color::hex(0x3a2058); l.glow = Color::hex(0xff8a3a); l.tendrils = true; l.sac = 1.0; l.wings = 2; l.spikes = 0.6;
+            l.mandibles = 0; l.bulk = 1.15; break;
+        default:
+            l.mandibles = type == 0 ? 0.9 : 0.15;
+            l.sac = type == 1 ? 0.9 : 0.0;
+            l.glow = type == 1 ? Color::hex(0x8ff8ff) : Color::hex(0xd8ff7a);
+            break;
+    }
+    return l;
+}
+
+// One machine per defender of the enemy table, in its order.
+MachineLook enemy_design(int index, int type) {
+    using F = MachineLook::Frame;
+    using W = MachineLook::Weapon;
+    MachineLook m;
+    m.dark = Color::hex(0x221418);
+    switch (index) {
+        case 0: m.frame = F::Walker; m.weapon = W::Claw; m.rust = true; m.hull = Color::hex(0x9a4a32); m.eye = Color::hex(0xff4a3a); m.scale = 0.82; break;
+        case 1: m.frame = F::Tripod; m.weapon = W::TwinCannon; m.hull = Color::hex(0x8a3030); m.eye = Color::hex(0xffd23a); m.scale = 0.84; break;
+        case 2: m.frame = F::Walker; m.weapon = W::Shield; m.hull = Color::hex(0x5a5a66); m.trim = Color::hex(0xd04030); m.eye = Color::hex(0xff3a2a);
+            m.bulk = 1.3; m.scale = 0.94; break;
+        case 3: m.frame = F::Walker; m.weapon = W::LongRifle; m.hull = Color::hex(0x3e4350); m.eye = Color::hex(0xff2a4a); m.bulk = 0.75; m.scale = 0.88; break;
+        case 4: m.frame = F::Hound; m.hull = Color::hex(0xa03a2a); m.eye = Color::hex(0xffb02a); m.scale = 0.9; break;
+        case 5: m.frame = F::Hover; m.weapon = W::PlasmaOrbs; m.hull = Color::hex(0x4a2a6a); m.eye = Color::hex(0xff4ad0); m.scale = 0.9; break;
+        case 6: m.frame = F::Walker; m.weapon = W::Fists; m.hull = Color::hex(0x6a3a2a); m.trim = Color::hex(0xffb84a); m.eye = Color::hex(0xff5a2a);
+            m.bulk = 1.45; m.scale = 1.0; break;
+        case 7: m.frame = F::Robe; m.weapon = W::Staff; m.hull = Color::hex(0x7a1a2a); m.trim = Color::hex(0xffd870); m.eye = Color::hex(0xfff0a0);
+            m.scale = 0.96; break;
+        default:
+            m.frame = type == 1 ? F::Tripod : F::Walker;
+            m.weapon = type == 1 ? W::TwinCannon : W::Claw;
+            break;
+    }
+    return m;
+}
+
 }  // namespace
 
+std::string portrait_strip(const std::string& walk) { return walk + "_photo"; }
+
 InsectLook unit_look(const ActorArt& unit, int index) {
-    const Color shells[] = {Color::hex(0x7fa08a), Color::hex(0x58c24a), Color::hex(0x36b8c8), Color::hex(0xa45ae0), Color::hex(0xf0a030)};
     const int q = std::clamp(unit.quality, 1, 5);
-    InsectLook l;
-    l.shell = hue_shift(shells[q - 1], (index % 3 - 1) * 12.0);
+    InsectLook l = unit_design(index, unit.type);
+    if (index >= 10) {
+        const Color shells[] = {Color::hex(0x7fa08a), Color::hex(0x58c24a), Color::hex(0x36b8c8), Color::hex(0xa45ae0), Color::hex(0xf0a030)};
+        l.shell = hue_shift(shells[q - 1], (index % 3 - 1) * 12.0);
+    }
     l.belly = shade(l.shell, -0.55);
-    l.glow = unit.type == 1 ? Color::hex(0x8ff8ff) : Color::hex(0xd8ff7a);
-    l.mandibles = unit.type == 0 ? 0.6 + 0.1 * q : 0.15;
-    l.sac = unit.type == 1 ? 0.8 + 0.05 * q : 0.0;
-    l.wings = (index % 3 == 2 || q >= 4) ? 1.0 : 0.0;
-    l.bulk = unit.type == 0 ? 1.1 + 0.04 * q : 0.95;
-    l.legs = 1.0 + 0.05 * (index % 2);
+    dress_for_grade(l, q);
     return l;
 }
 
-InsectLook enemy_look(const ActorArt& enemy, int index) {
-    const Color shells[] = {Color::hex(0x8a2a2a), Color::hex(0xb0382a), Color::hex(0x5a1a30), Color::hex(0x3a2a3a), Color::hex(0xc04a18)};
-    InsectLook l;
-    l.shell = shells[(index + enemy.quality) % 5];
-    l.belly = Color::hex(0x1a0e12);
-    l.glow = enemy.type == 1 ? Color::hex(0xffe05a) : Color::hex(0xff5a3a);
-    l.mandibles = enemy.type == 0 ? 0.9 : 0.3;
-    l.sac = enemy.type == 1 ? 0.9 : 0.0;
-    l.spikes = 0.6 + 0.1 * (index % 4);
-    l.bulk = 1.05 + 0.05 * (index % 3);
-    l.legs = 1.1;
-    return l;
-}
+MachineLook enemy_look(const ActorArt& enemy, int index) { return enemy_design(index, enemy.type); }
 
 void add_battle_strips(engine::Atlas& atlas, const ArtCounts& counts) {
     atlas.add_painted_strip("role_quality", 5, [](int i) { return share(card_back(i + 1, 128, 128)); });
@@ -166,10 +244,14 @@ void add_battle_strips(engine::Atlas& atlas, const ArtCounts& counts) {
     atlas.add_painted_strip("role_type", 2, [](int t) { return share(type_icon(t, 44)); });
     atlas.add_painted_strip("lock_tag", 2, [](int i) { return share(lock_tag(i == 0, 56)); });
     add_battle_field_strips(atlas);
-    for (std::size_t i = 0; i < counts.units.size(); ++i)
-        add_actor(atlas, counts.units[i], unit_look(counts.units[i], int(i)), false);
-    for (std::size_t i = 0; i < counts.enemies.size(); ++i)
-        add_actor(atlas, counts.enemies[i], enemy_look(counts.enemies[i], int(i)), true);
+    for (std::size_t i = 0; i < counts.units.size(); ++i) {
+        const InsectLook look = unit_look(counts.units[i], int(i));
+        add_actor(atlas, counts.units[i], [look](const InsectPose& p, int size) { return paint_insect(look, p, size); }, false, true);
+    }
+    for (std::size_t i = 0; i < counts.enemies.size(); ++i) {
+        const MachineLook look = enemy_look(counts.enemies[i], int(i));
+        add_actor(atlas, counts.enemies[i], [look](const InsectPose& p, int size) { return paint_machine(look, p, size); }, true, false);
+    }
 }
 
 void add_gift_strips(engine::Atlas& atlas, int count) {

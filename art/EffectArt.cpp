@@ -149,6 +149,38 @@ void enemy_base(Canvas& cv, const UnitBox& b, double t) {
         cv.tapered_line(b(0.5 + s * 0.1, 0.18), b(0.5 + s * 0.2, 0.04), b.len(0.05), b.len(0.005), dark);
 }
 
+// A glass-paned hatch in two leaves: closed at t = 0 (what's behind shows through the
+// panes), slid apart by t = 1.
+void hatch_door(Canvas& cv, const UnitBox& b, double t) {
+    const double open = smoothstep(0, 1, t) * 0.5;
+    const Color metal_top = Color::hex(0x3a4a7a), metal_bottom = Color::hex(0x141c3c);
+    for (int s = 0; s < 2; ++s) {
+        const auto r = s == 0 ? b.rect(0.0, 0.0, 0.5 - open, 1.0) : b.rect(0.5 + open, 0.0, 0.5 - open, 1.0);
+        if (r.w < 1) continue;
+        const double frame = b.len(0.07);
+        // The leaf's frame around its pane, drawn as four bars.
+        const double pane_x = s == 0 ? r.x + frame : r.x + b.len(0.02);
+        const double pane_r = s == 0 ? r.x + r.w - b.len(0.02) : r.x + r.w - frame;
+        const engine::Rect pane{pane_x, r.y + frame, std::max(0.0, pane_r - pane_x), r.h - 2.6 * frame};
+        const Paint metal = Paint::vertical(r, metal_top, metal_bottom);
+        cv.fill_rect({r.x, r.y, r.w, frame}, metal);
+        cv.fill_rect({r.x, pane.y + pane.h, r.w, r.y + r.h - pane.y - pane.h}, metal);
+        cv.fill_rect({r.x, r.y, pane.x - r.x, r.h}, metal);
+        cv.fill_rect({pane.x + pane.w, r.y, r.x + r.w - pane.x - pane.w, r.h}, metal);
+        if (pane.w > 1) {
+            cv.fill_rect(pane, Color(70, 110, 200, 46));
+            cv.stroke_round_rect(pane, 2, 2, Color(143, 180, 255, 120));
+            for (int k = 1; k < 4; ++k) cv.fill_rect({pane.x, pane.y + pane.h * k / 4 - 1.5, pane.w, 3}, Color(20, 28, 60, 200));
+            // A glint across the glass.
+            cv.fill_polygon({{pane.x + pane.w * 0.1, pane.y + pane.h}, {pane.x + pane.w * 0.35, pane.y + pane.h},
+                             {pane.x + pane.w * 0.9, pane.y}, {pane.x + pane.w * 0.65, pane.y}},
+                            Color(200, 225, 255, 22));
+        }
+        cv.fill_rect({s == 0 ? r.x + r.w - 2 : r.x, r.y, 2, r.h}, Color(143, 180, 255, 150));
+        cv.fill_circle({r.x + r.w / 2, r.y + r.h - frame * 0.8}, b.len(0.015), Color(143, 180, 255, 160));
+    }
+}
+
 }  // namespace
 
 void add_effect_strips(engine::Atlas& atlas, std::uint64_t seed) {
@@ -244,16 +276,7 @@ void add_effect_strips(engine::Atlas& atlas, std::uint64_t seed) {
         burst(cv, b, t, gold, 10, seed + 4);
         padlock(cv, b(0.5, 0.55 - 0.1 * t), b.len(0.5), gold, true);
     });
-    add_anim(atlas, "door", 6, 128, [=](Canvas& cv, const UnitBox& b, double t, int) {
-        const double open = smoothstep(0, 1, t) * 0.5;
-        for (int s = 0; s < 2; ++s) {
-            const auto r = s == 0 ? b.rect(0.0, 0.0, 0.5 - open, 1.0) : b.rect(0.5 + open, 0.0, 0.5 - open, 1.0);
-            if (r.w < 1) continue;
-            cv.fill_rect(r, Paint::vertical(r, Color::hex(0x3a4a7a), Color::hex(0x141c3c)));
-            cv.fill_rect({s == 0 ? r.x + r.w - 4 : r.x, r.y, 4, r.h}, Color::hex(0x8fb4ff));
-            for (int k = 1; k < 4; ++k) cv.fill_rect({r.x, r.y + r.h * k / 4, r.w, 2}, Color(0, 0, 0, 80));
-        }
-    });
+    add_anim(atlas, "door", 6, 128, [=](Canvas& cv, const UnitBox& b, double t, int) { hatch_door(cv, b, t); });
     add_anim(atlas, "select_tip", 4, 64, [=](Canvas& cv, const UnitBox& b, double, int i) {
         const double s = 1 + 0.1 * std::sin(i * pi / 2);
         cv.fill_circle(b(0.5, 0.5), b.len(0.32 * s), palette::outline);

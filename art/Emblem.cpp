@@ -54,7 +54,7 @@ engine::Image paint_emblem(int size) {
     look.shell = palette::gold;
     look.belly = palette::gold_dark;
     look.glow = palette::quality_orange;
-    look.wings = 0.9;
+    look.wings = 1;
     look.mandibles = 0.6;
     engine::Image insect = paint_insect(look, InsectPose{0.25, 0, 0}, std::max(16, static_cast<int>(s * 0.62)));
     const double w = r * 1.3;

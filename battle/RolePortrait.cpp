@@ -1,6 +1,7 @@
 #include "battle/RolePortrait.h"
 
 #include "art/ArtSet.h"
+#include "art/BattleArt.h"
 #include "battle/Roster.h"
 #include "core/Mining.h"
 
@@ -76,7 +77,11 @@ int fill_role_portrait(RolePortrait& p, Mining& hub, const Role& role, const std
     const int q = std::clamp(role.role_quality, 1, 5) - 1;
     p.quality->texture = frames.frame("role_quality", q);
     p.type->texture = frames.frame("role_type", role.role_type == 1 ? 1 : 0);
-    p.photo->texture = frames.frame(role.walk_anima, 0);
+    const std::string photo = portrait_strip(role.walk_anima);
+    const bool own_photo = frames.has_strip(photo);
+    p.photo_open = own_photo ? frames.frame(photo, 0) : frames.frame(role.walk_anima, 0);
+    p.photo_locked = own_photo ? frames.frame(photo, 1) : p.photo_open;
+    p.photo->texture = p.photo_open;
     p.mask->texture = frames.frame("role_mask", q);
     p.grade_mark->set_quality(role.role_quality);
     const auto ids = unlock_ores(role);
@@ -93,6 +98,8 @@ int fill_role_portrait(RolePortrait& p, Mining& hub, const Role& role, const std
 
 void draw_role_state(RolePortrait& p, int display) {
     const bool locked = display < display_unlocked;
+    // A locked unit shows its own outline behind the door.
+    p.photo->texture = locked ? p.photo_locked : p.photo_open;
     p.door->visible = locked;
     if (locked) {
         p.door->restart("door");

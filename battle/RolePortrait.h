@@ -33,6 +33,7 @@ struct RolePortrait {
     engine::AnimatedSprite* go = nullptr;  // the deploy marker: rests on "go_battle" or "down_battle"
     engine::AnimatedSprite* level_up = nullptr;
     std::array<int, 4> ore_ids{};  // 0 where the condition names no ore
+    engine::ImagePtr photo_open, photo_locked;  // the unit, and its outline while locked
 };
 
 struct PortraitGeometry {
