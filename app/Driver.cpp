@@ -12,6 +12,7 @@
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/Offscreen.h"
 #include "engine/platform/FileIO.h"
+#include "engine/platform/JsonText.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/PressPoint.h"
 #include "game/Game.h"
@@ -97,7 +98,7 @@ void Driver::run(std::istream& in, std::ostream& out) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         bool quit = false;
         json answer;
-        json command = json::parse(line, nullptr, false);
+        json command = engine::parse_json(line);
         if (command.is_discarded() || !command.is_object()) answer = fail("not a JSON object");
         else answer = execute(command, quit);
         out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
@@ -228,8 +229,8 @@ json Driver::table(const json& c) {
     if (!is_table_name(name)) return fail("no table named " + name);
     std::string path = m_game.hub().path_of(name + ".json");
     std::string content;
-    if (!engine::read_file(path, content)) return fail("no table " + name);
-    json doc = json::parse(content, nullptr, false);
+    if (!engine::read_own_file(path, content)) return fail("no table " + name);
+    json doc = engine::parse_json(content);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("data")) return fail("table " + name + " does not parse");
     return {{"ok", true}, {"data", doc["data"]}};
 }

@@ -8,6 +8,7 @@
 #include "app/WindowLoop.h"
 #include "art/Emblem.h"
 #include "core/DataDirLock.h"
+#include "core/DataFiles.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/Window.h"
@@ -72,7 +73,7 @@ int run_window(game::CommandLine& cl) {
     engine::Window window(fonts, log);
     engine::WindowOptions window_options;
     // Beside the saves by the same rule, but never one of the save tables.
-    window_options.placement_file = cl.game.data_dir + "window.json";
+    window_options.placement_file = cl.game.data_dir + game::data_file::window;
     if (!window.open(error, window_options))
         return fail(error + "; to play without a display run: starhive --headless --script FILE");
     window.set_icon(game::paint_emblem(128));

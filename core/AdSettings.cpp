@@ -7,6 +7,7 @@
 
 #include "core/Mining.h"
 #include "engine/platform/FileIO.h"
+#include "engine/platform/JsonText.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ constexpr const char* file_name = "ad_service.json";
 std::optional<nlohmann::json> settings_file(const std::string& path) {
     std::string text;
     if (!engine::read_file(path, text)) return std::nullopt;
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc = engine::parse_json(text);
     if (!doc.is_object()) return std::nullopt;
     return doc;
 }

@@ -10,6 +10,8 @@
 
 #include "core/SaveStore.h"
 #include "core/records/TableInfo.h"
+#include "engine/platform/FileIO.h"
+#include "engine/platform/JsonText.h"
 
 namespace game {
 namespace {
@@ -19,17 +21,15 @@ constexpr const char* stem = "backup-";
 constexpr const char* ending = ".txt";
 
 std::optional<std::string> read_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string text;
+    if (!engine::read_own_file(path, text)) return std::nullopt;
+    return text;
 }
 
 double star_coin_of(const SaveBundle& bundle) {
     auto it = bundle.tables.find("player_data.json");
     if (it == bundle.tables.end()) return 0;
-    auto doc = nlohmann::json::parse(it->second, nullptr, false);
+    auto doc = engine::parse_json(it->second);
     if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_array() || doc["data"].empty()) return 0;
     const auto& p = doc["data"][0];
     return p.is_object() && p.contains("star_coin") && p["star_coin"].is_number() ? p["star_coin"].get<double>() : 0;
@@ -93,7 +93,7 @@ void Backups::tick(double now) {
 std::optional<SaveBundle> Backups::bundle_of(const BackupInfo& info) const {
     auto text = read_text(info.path);
     if (!text) return std::nullopt;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    auto doc = engine::parse_json(*text);
     if (!doc.is_object() || !doc.contains("save") || !doc["save"].is_string()) return std::nullopt;
     auto result = decode_save_text(doc["save"].get<std::string>());
     return result.bundle;
@@ -111,15 +111,16 @@ std::vector<BackupInfo> Backups::list() const {
     return out;
 }
 
-std::optional<std::pair<BackupInfo, std::string>> Backups::newest_holding(const std::string& file_name) const {
+std::optional<std::pair<BackupInfo, std::string>> Backups::newest_holding(
+    const std::string& file_name, const std::function<bool(const nlohmann::json&)>& usable) const {
     for (auto& [time, path] : files()) {
         BackupInfo info{time, path, 0};
         auto bundle = bundle_of(info);
         if (!bundle) continue;
         auto it = bundle->tables.find(file_name);
         if (it == bundle->tables.end()) continue;
-        auto doc = nlohmann::json::parse(it->second, nullptr, false);
-        if (doc.is_object() && doc.contains("data") && doc["data"].is_array()) {
+        auto doc = engine::parse_json(it->second);
+        if (doc.is_object() && doc.contains("data") && doc["data"].is_array() && (!usable || usable(doc))) {
             info.star_coin = star_coin_of(*bundle);
             return std::make_pair(info, it->second);
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,8 +31,10 @@ public:
     void tick(double now);
     // Newest first.
     std::vector<BackupInfo> list() const;
-    // The newest snapshot in which `file_name` parses, with that table's text.
-    std::optional<std::pair<BackupInfo, std::string>> newest_holding(const std::string& file_name) const;
+    // The newest snapshot in which `file_name` parses, with a "data" list and, with
+    // `usable`, as it wants, with that table's text.
+    std::optional<std::pair<BackupInfo, std::string>> newest_holding(
+        const std::string& file_name, const std::function<bool(const nlohmann::json&)>& usable = {}) const;
     std::optional<SaveBundle> bundle_of(const BackupInfo& info) const;
 
     // The whole save as it stands, the tables that parse.

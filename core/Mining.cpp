@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/ArtSet.h"
+#include "core/DataFiles.h"
 #include "core/SaveStore.h"
 #include "core/records/TableInfo.h"
 
@@ -19,7 +20,7 @@ Mining::Mining(const HubServices& s)
       photo_resource(s.art.photo_frames),
       battle_resource(s.art.battle_frames),
       gift_resource(s.art.gift_resource) {
-    m_store->set_journal_path(save_path_for(s.data_dir, "commit.journal"));
+    m_store->set_journal_path(save_path_for(s.data_dir, data_file::journal));
     m_store->set_on_failure([this] { events.toast.emit(save_failed_toast); });
 }
 

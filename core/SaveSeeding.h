@@ -6,18 +6,23 @@ namespace game {
 class Mining;
 
 // Makes every save table usable before the game reads it: a commit left by a stop is
-// finished, leftover temp files go, a missing table is copied from its default, and one
-// that is not a table (does not parse, no "data" list of objects, a folder, a huge file)
-// is renamed aside (never deleted) and then copied from its default; fields missing or
-// of the wrong kind and numbers out of their range are repaired from the default records
-// (TableRepair). A save that exists and parses is never overwritten. Tables are done in
-// the first-run order (gift, planet, mine, ...). Returns how many tables were copied.
+// finished, leftover temp files of the game's files go, and a table that is not one (does
+// not parse, nests too deeply, has no "data" list of objects or an empty one where records
+// belong, is a folder, a link, a pipe, a huge file) is kept aside (never deleted) and
+// restored from the newest backup that holds it whole, else from its default; a missing
+// table the same, except on the first run, which copies the defaults. A damaged file keeps
+// its place until the restored table replaces it, so a stop in between finds it again.
+// Fields missing or of the wrong kind and numbers out of their range are repaired from the
+// default records (TableRepair). A save that exists and is sound is never overwritten. A
+// table the disk refuses is kept in memory for this run. Tables are done in the first-run
+// order (gift, planet, mine, ...). Returns how many tables were written.
 int seed_save_tables(Mining& hub);
 
-// The first save table that exists but cannot be read (permission denied, an I/O error), as
+// The first save table (or the journal) that exists but cannot be read (permission denied,
+// an I/O error), as
 // "cannot read PATH: REASON", or empty. Such a table must never be replaced by its default:
 // the game stops before writing anything. A folder in a table's place is not this case:
-// seeding keeps it aside like a table that does not parse.
+// seeding keeps it aside like a table that does not parse; the same for a link or a pipe.
 std::string unreadable_save_table(Mining& hub);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/FileIO.h"
+#include "engine/platform/JsonText.h"
 
 namespace game {
 
@@ -21,11 +22,11 @@ std::optional<nlohmann::json> SaveStore::load_json_file(const std::string& path)
     auto cached = m_cache.find(path);
     if (cached != m_cache.end()) return cached->second;
     std::string text;
-    if (!engine::file_exists(path) || !engine::read_file(path, text)) {
+    if (!engine::read_own_file(path, text)) {
         m_log.line("文件读取路径输入错误: " + path);
         return std::nullopt;
     }
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc = engine::parse_json(text);
     if (doc.is_discarded() || !doc.is_object()) {
         m_log.line("文件转换为字典错误: " + path);
         return std::nullopt;
@@ -33,6 +34,10 @@ std::optional<nlohmann::json> SaveStore::load_json_file(const std::string& path)
     keep_copy(path, doc);
     return doc;
 }
+
+bool SaveStore::has_pending() const { return !m_pending.empty() || m_journal_unread; }
+
+void SaveStore::keep_unsaved(const std::string& path, const nlohmann::json& doc) { keep_copy(path, doc); }
 
 void SaveStore::keep_copy(const std::string& path, const nlohmann::json& doc) {
     m_cache[path] = doc;
@@ -66,8 +71,37 @@ bool SaveStore::encode(const std::string& path, const nlohmann::json& doc, std::
     }
 }
 
+void SaveStore::set_journal_path(const std::string& path) {
+    m_journal = path;
+    const auto slash = path.find_last_of('/');
+    m_journal_folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string SaveStore::journal_name(const std::string& path) const {
+    if (m_journal_folder.empty() || path.compare(0, m_journal_folder.size(), m_journal_folder) != 0) return path;
+    const std::string name = path.substr(m_journal_folder.size());
+    return name.find('/') == std::string::npos ? name : path;
+}
+
+std::string SaveStore::journal_table(const std::string& name, const std::set<std::string>& table_paths) const {
+    if (name.find('/') == std::string::npos) return m_journal_folder + name;
+    if (table_paths.count(name)) return name;
+    // An older journal named tables by their whole path: the folder may have moved since.
+    return m_journal_folder + name.substr(name.find_last_of('/') + 1);
+}
+
+void SaveStore::clear_the_way(const std::string& path) {
+    const engine::EntryKind kind = engine::entry_kind(path);
+    if (kind == engine::EntryKind::missing || kind == engine::EntryKind::file || kind == engine::EntryKind::unreachable) return;
+    const std::string aside = engine::move_aside(path);
+    const char* what = kind == engine::EntryKind::folder ? "a folder" : kind == engine::EntryKind::link ? "a link" : "not a regular file";
+    m_log.line(path + " was " + what + (aside.empty() ? "; it could not be moved aside" : "; kept as " + aside));
+    drop_copy(path);
+}
+
 bool SaveStore::replace_file(const std::string& path, const std::string& text) {
     ++m_replacements;
+    clear_the_way(path);
     m_fault.before_rename(path, text);
     std::string error;
     if (!engine::write_file_atomic(path, text, &error)) {
@@ -80,10 +114,9 @@ bool SaveStore::replace_file(const std::string& path, const std::string& text) {
 }
 
 void SaveStore::failed(const std::string& reason) {
-    // Once per run of failures: a full disk would otherwise log every frame's save.
-    if (m_failing) return;
+    // The reason once per run of failures, the player told of each failed action.
+    if (!m_failing) m_log.line(reason);
     m_failing = true;
-    m_log.line(reason);
     if (m_on_failure) m_on_failure();
 }
 
@@ -94,6 +127,10 @@ void SaveStore::remember(const std::string& path, const nlohmann::json& doc) {
 }
 
 bool SaveStore::finish_pending() {
+    if (m_journal_unread) {
+        failed("cannot save while " + m_journal + " cannot be read");
+        return false;
+    }
     if (m_pending.empty()) return true;
     std::vector<std::string> texts(m_pending.size());
     for (std::size_t i = 0; i < m_pending.size(); ++i) {
@@ -135,7 +172,7 @@ bool SaveStore::commit(const Tables& tables) {
     nlohmann::json entries = nlohmann::json::array();
     for (std::size_t i = 0; i < tables.size(); ++i) {
         if (!encode(tables[i].first, tables[i].second, texts[i])) return false;
-        entries.push_back({{"path", tables[i].first}, {"table", tables[i].second}});
+        entries.push_back({{"path", journal_name(tables[i].first)}, {"table", tables[i].second}});
     }
     if (m_journal.empty()) return replace_tables(tables, texts);
     if (!finish_pending()) return false;
@@ -162,19 +199,34 @@ void SaveStore::drop_journal() {
 
 bool SaveStore::recover_journal(const std::set<std::string>& table_paths) {
     if (m_journal.empty()) return false;
-    std::remove((m_journal + ".tmp").c_str());  // half-written: its commit never happened
-    if (!engine::file_exists(m_journal)) return false;
-    std::string text;
-    nlohmann::json doc;
-    if (engine::read_file(m_journal, text)) doc = nlohmann::json::parse(text, nullptr, false);
+    // Half-written: its commit never happened.
+    if (engine::entry_kind(m_journal + ".tmp") == engine::EntryKind::folder) clear_the_way(m_journal + ".tmp");
+    else engine::remove_file(m_journal + ".tmp");
+    const engine::EntryKind kind = engine::entry_kind(m_journal);
+    if (kind == engine::EntryKind::missing) return false;
+    if (kind != engine::EntryKind::file) {
+        clear_the_way(m_journal);
+        return false;
+    }
+    std::string text, why;
+    if (!engine::read_own_file(m_journal, text, &why)) {
+        // It may hold a commit: nothing is written until it can be read.
+        m_journal_unread = true;
+        m_log.line("cannot read " + m_journal + ": " + why + "; kept, and nothing is saved until it can be read");
+        return false;
+    }
+    const nlohmann::json doc = engine::parse_json(text);
     const nlohmann::json* entries = nullptr;
     if (doc.is_object() && doc.contains("commit") && doc["commit"].is_array()) entries = &doc["commit"];
     bool sound = entries != nullptr;
+    Tables tables;
     for (std::size_t i = 0; sound && i < entries->size(); ++i) {
         const auto& entry = (*entries)[i];
-        sound = entry.is_object() && entry.contains("path") && entry["path"].is_string() &&
-                table_paths.count(entry["path"].get<std::string>()) != 0 && entry.contains("table") &&
+        sound = entry.is_object() && entry.contains("path") && entry["path"].is_string() && entry.contains("table") &&
                 entry["table"].is_object();
+        if (!sound) break;
+        tables.emplace_back(journal_table(entry["path"].get<std::string>(), table_paths), entry["table"]);
+        sound = table_paths.count(tables.back().first) != 0;
     }
     if (!sound) {
         const std::string aside = engine::move_aside(m_journal);
@@ -183,15 +235,14 @@ bool SaveStore::recover_journal(const std::set<std::string>& table_paths) {
         if (aside.empty()) drop_journal();
         return false;
     }
-    Tables tables;
-    std::vector<std::string> texts;
-    for (const auto& entry : *entries) {
-        tables.emplace_back(entry["path"].get<std::string>(), entry["table"]);
-        texts.emplace_back();
-        if (!encode(tables.back().first, tables.back().second, texts.back())) return false;
+    std::vector<std::string> texts(tables.size());
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        if (!encode(tables[i].first, tables[i].second, texts[i])) return false;
     }
     if (!replace_tables(tables, texts)) {
-        m_log.line("journal " + m_journal + " could not be applied; kept for the next start");
+        for (const auto& [path, doc] : tables) keep_copy(path, doc);
+        m_pending = std::move(tables);
+        m_log.line("journal " + m_journal + " could not be applied; kept, and finished before the next save");
         return false;
     }
     drop_journal();

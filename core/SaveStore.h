@@ -38,13 +38,18 @@ public:
     // nothing was written.
     bool commit(const Tables& tables);
 
-    // Where commit() keeps its journal; without one, commit() writes table after table.
-    void set_journal_path(const std::string& path) { m_journal = path; }
+    // Where commit() keeps its journal; without one, commit() writes table after table. The
+    // journal names its tables relative to its own folder, so the folder may move.
+    void set_journal_path(const std::string& path);
     const std::string& journal_path() const { return m_journal; }
     // At start, before any table is read: a complete journal left by a stop is applied to
-    // the tables it names (only those of `table_paths`), a half-written one is dropped.
-    // Returns whether a journal was applied.
+    // the tables it names (only those of `table_paths`), a half-written one is kept aside.
+    // Returns whether a journal was applied. If a table cannot be replaced, the journal
+    // stays, this run reads the journal's tables, and every later save first finishes it
+    // (or fails), so nothing is ever written over an unfinished commit.
     bool recover_journal(const std::set<std::string>& table_paths);
+    // A commit of the journal is still to reach the tables.
+    bool has_pending() const;
 
     // Typed access, for the fourteen table records (core/TypedTables.cpp): a missing or
     // unreadable table gives no records. Records come from a decoded copy kept per table and
@@ -66,9 +71,12 @@ public:
     bool exists(const std::string& path) const;
     // Drops the cached copy, so the next read goes to the file.
     void forget(const std::string& path);
+    // For a table that could not be written at start: this run reads `doc` all the same,
+    // and the table's next save writes it whole.
+    void keep_unsaved(const std::string& path, const nlohmann::json& doc);
 
-    // Called when saving starts to fail (once until a save succeeds again), after the reason
-    // is logged: the game tells the player.
+    // Called after every save or commit that failed, the reason logged once until a save
+    // succeeds again: the game tells the player.
     void set_on_failure(std::function<void()> on_failure) { m_on_failure = std::move(on_failure); }
 
     // Called after every save or commit that reached the disk whole, for tests and tools
@@ -93,6 +101,12 @@ private:
     std::shared_ptr<const void> typed_copy(const std::string& path, std::type_index type) const;
     void keep_typed_copy(const std::string& path, std::type_index type, std::shared_ptr<const void> records);
     void drop_journal();
+    // The journal's name for a table path, and the table path of a journal entry's name.
+    std::string journal_name(const std::string& path) const;
+    std::string journal_table(const std::string& name, const std::set<std::string>& table_paths) const;
+    // A folder, link or anything else not a regular file where `path` is to be written is
+    // renamed aside first, so the write can land.
+    void clear_the_way(const std::string& path);
     // Finishes a commit whose journal is written but whose tables were not all replaced.
     bool finish_pending();
 
@@ -103,6 +117,8 @@ private:
     std::set<std::string> m_reported;
     engine::Log m_quiet;
     std::string m_journal;
+    std::string m_journal_folder;  // with its trailing '/'
+    bool m_journal_unread = false;  // a journal that exists but could not be read
     Tables m_pending;
     WriteFault m_fault = WriteFault::from_environment();
     int m_writes = 0;

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include "engine/platform/JsonText.h"
+
 namespace game {
 namespace {
 
@@ -106,7 +108,7 @@ SaveTextResult decode_save_text(const std::string& raw) {
                    static_cast<uLong>(packed->size())) != Z_OK || got != size) {
         return refused("存档已损坏");
     }
-    auto doc = nlohmann::json::parse(plain, nullptr, false);
+    auto doc = engine::parse_json(plain);
     if (!doc.is_object()) return refused("存档已损坏");
     SaveBundle bundle;
     for (auto it = doc.begin(); it != doc.end(); ++it) {

@@ -62,10 +62,11 @@ void StatsKeeper::count(double PlayStats::*counter, double amount) {
 }
 
 void StatsKeeper::save() {
-    if (m_hub.store().save_json_file(m_path, to_json(m_stats))) {
-        m_dirty = false;
-        m_since_save = 0;
-    }
+    // Tried again at the next change or the next half minute, not every frame: a full disk
+    // would tell the player each time.
+    m_hub.store().save_json_file(m_path, to_json(m_stats));
+    m_dirty = false;
+    m_since_save = 0;
 }
 
 void StatsKeeper::process(double dt) {

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "art/ArtSet.h"
+#include "core/DataFiles.h"
 #include "core/Mining.h"
 #include "core/SaveStore.h"
 #include "core/NumberFormat.h"
@@ -18,7 +19,7 @@ namespace game {
 namespace {
 constexpr double care_x = 45, care_y = 250, care_w = 660, row_h = 76, rows_top = 96;
 constexpr double care_h = rows_top + SaveCarePanel::max_rows * row_h + 230;
-constexpr const char* export_file = "save-export.txt";
+constexpr const char* export_file = data_file::save_export;
 
 SlideInPanel::Layout care_layout() { return {110, 110, {care_x, care_y, care_w, care_h}}; }
 
@@ -128,7 +129,7 @@ void SaveCarePanel::import_from_clipboard_or_file() {
     auto text = engine::clipboard_text();
     if (!text || text->rfind("STARHIVE", 0) != 0) {
         std::string filed;
-        if (!engine::read_file(export_path(), filed)) return say("剪贴板和 " + export_path() + " 中都没有存档");
+        if (!engine::read_own_file(export_path(), filed)) return say("剪贴板和 " + export_path() + " 中都没有存档");
         text = filed;
     }
     offer_import(*text);

@@ -8,6 +8,7 @@
 #include "core/TableCommit.h"
 #include "core/records/TableInfo.h"
 #include "core/validate/Validate.h"
+#include "engine/platform/JsonText.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ SaveSummary summarize(const SaveBundle& bundle) {
     auto data_of = [&bundle](const char* file) {
         auto it = bundle.tables.find(file);
         if (it == bundle.tables.end()) return nlohmann::json::array();
-        auto doc = nlohmann::json::parse(it->second, nullptr, false);
+        auto doc = engine::parse_json(it->second);
         return doc.is_object() && doc.contains("data") && doc["data"].is_array() ? doc["data"] : nlohmann::json::array();
     };
     for (const auto& p : data_of("planet.json")) {
@@ -43,7 +44,7 @@ std::string check_save(const SaveBundle& bundle) {
         const std::string name(info.file_name);
         auto it = bundle.tables.find(name);
         if (it == bundle.tables.end()) return "存档缺少 " + name;
-        auto doc = nlohmann::json::parse(it->second, nullptr, false);
+        auto doc = engine::parse_json(it->second);
         if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_array()) return name + " 不是有效的表";
         read_table_text(set, name, &it->second, quiet);
     }
@@ -57,7 +58,7 @@ bool apply_save(Mining& hub, const SaveBundle& bundle) {
     TableCommit tx(hub.tables);
     for (const auto& info : table_infos()) {
         const std::string name(info.file_name);
-        tx.stage(hub.path_of(name), nlohmann::json::parse(bundle.tables.at(name)));
+        tx.stage(hub.path_of(name), engine::parse_json(bundle.tables.at(name)));
     }
     return tx.commit();
 }

@@ -1,10 +1,9 @@
 #include "core/validate/TableSet.h"
 
-#include <fstream>
-#include <sstream>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
+
 
 #include "core/records/Adv.h"
 #include "core/records/Adventure.h"
@@ -22,6 +21,8 @@
 #include "core/records/Table.h"
 #include "core/records/TableInfo.h"
 #include "core/records/UnlockingMine.h"
+#include "engine/platform/FileIO.h"
+#include "engine/platform/JsonText.h"
 
 namespace game {
 
@@ -53,24 +54,13 @@ void read_doc(TableSet& set, const std::string& name, const nlohmann::json& doc,
     });
 }
 
-bool read_file(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
 template <class PathOf>
 TableSet load_tables(PathOf path_of, engine::Log& log) {
     TableSet set;
     for (const TableInfo& info : table_infos()) {
         const std::string name(info.file_name);
         std::string text;
-        const bool found = read_file(path_of(name), text);
+        const bool found = engine::read_file(path_of(name), text);
         read_table_text(set, name, found ? &text : nullptr, log);
     }
     return set;
@@ -83,7 +73,7 @@ void read_table_text(TableSet& set, const std::string& file_name, const std::str
         set.read_findings.push_back(Finding{file_name, -1, "", "the file is missing"});
         return;
     }
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json doc = engine::parse_json(*text);
     if (doc.is_discarded()) {
         set.read_findings.push_back(Finding{file_name, -1, "", "the file is not valid JSON"});
         return;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/FileIO.h"
+#include "engine/platform/JsonText.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ bool read_int(const nlohmann::json& doc, const char* key, int& out, int low) {
 std::optional<WindowPlacement> load_window_placement(const std::string& path) {
     std::string text;
     if (!file_exists(path) || !read_file(path, text)) return std::nullopt;
-    const auto doc = nlohmann::json::parse(text, nullptr, false);
+    const auto doc = engine::parse_json(text);
     if (!doc.is_object()) return std::nullopt;
     WindowPlacement p;
     if (!read_int(doc, "x", p.x, -coordinate_limit) || !read_int(doc, "y", p.y, -coordinate_limit) ||
