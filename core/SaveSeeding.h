@@ -19,8 +19,7 @@ class Mining;
 int seed_save_tables(Mining& hub);
 
 // The first save table (or the journal) that exists but cannot be read (permission denied,
-// an I/O error), as
-// "cannot read PATH: REASON", or empty. Such a table must never be replaced by its default:
+// an I/O error), as "cannot read PATH: REASON", or empty. Such a table must never be replaced by its default:
 // the game stops before writing anything. A folder in a table's place is not this case:
 // seeding keeps it aside like a table that does not parse; the same for a link or a pipe.
 std::string unreadable_save_table(Mining& hub);
