@@ -134,6 +134,7 @@ json Driver::execute(const json& c, bool& quit) {
         if (cmd == "call") return call(c);
         if (cmd == "hub") return hub();
         if (cmd == "screenshot") return screenshot(c);
+        if (cmd == "stats") return stats(c);
         if (cmd == "export_save") return export_save();
         if (cmd == "import_save") return import_save(c);
         if (cmd == "quit") { quit = true; return ok(); }
@@ -358,24 +359,52 @@ json Driver::import_save(const json& c) {
     return ok();
 }
 
-json Driver::screenshot(const json& c) {
-    std::string file;
-    if (!text(c, "file", file)) return fail("screenshot needs a file");
+bool Driver::draw_offscreen(const json& c, std::string& error) {
     // A window's size in pixels, to see the letterboxed frame as that window shows it.
     double width = 750, height = 1334;
     if ((c.contains("width") && !number(c, "width", width)) || (c.contains("height") && !number(c, "height", height)) ||
-        !(width >= 1 && width <= 8192 && height >= 1 && height <= 8192))
-        return fail("screenshot width and height are pixels from 1 to 8192");
+        !(width >= 1 && width <= 8192 && height >= 1 && height <= 8192)) {
+        error = "width and height are pixels from 1 to 8192";
+        return false;
+    }
     const int w = static_cast<int>(std::lround(width)), h = static_cast<int>(std::lround(height));
     if (!m_fonts) m_fonts = std::make_unique<engine::FontLibrary>(m_game.log());
     if (!m_offscreen || m_offscreen->width() != w || m_offscreen->height() != h)
         m_offscreen = std::make_unique<engine::Offscreen>(*m_fonts, m_game.log(), w, h);
-    if (!m_offscreen->ok()) return fail("no offscreen renderer: " + m_offscreen->error());
+    if (!m_offscreen->ok()) {
+        error = "no offscreen renderer: " + m_offscreen->error();
+        return false;
+    }
     m_offscreen->begin_frame();
     m_game.draw(*m_offscreen->renderer());
+    m_offscreen->renderer()->flush();
+    return true;
+}
+
+json Driver::screenshot(const json& c) {
+    std::string file;
+    if (!text(c, "file", file)) return fail("screenshot needs a file");
     std::string error;
+    if (!draw_offscreen(c, error)) return fail("screenshot " + error);
     if (!m_offscreen->save_png(file, error)) return fail(error);
     return ok();
+}
+
+json Driver::stats(const json& c) {
+    std::string error;
+    if (!draw_offscreen(c, error)) return fail("stats " + error);
+    const engine::SdlRenderer& r = *m_offscreen->renderer();
+    const engine::DrawCounts& n = r.frame_counts();
+    const auto caches = r.cache_stats();
+    json answer = ok();
+    answer["draws"] = n.draws;
+    answer["batches"] = n.batches;
+    answer["texture_switches"] = n.texture_switches;
+    answer["pixels"] = n.pixels;
+    answer["pages"] = caches.pages;
+    answer["page_rebuilds"] = caches.page_rebuilds;
+    answer["textures"] = caches.image_textures + caches.text_textures + caches.shape_textures;
+    return answer;
 }
 
 }  // namespace game

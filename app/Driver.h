@@ -44,7 +44,11 @@ private:
     nlohmann::json emit(const nlohmann::json& c);
     nlohmann::json call(const nlohmann::json& c);
     nlohmann::json hub();
+    // Draws the frame offscreen, at the size `c` may give; false with a reason.
+    bool draw_offscreen(const nlohmann::json& c, std::string& error);
     nlohmann::json screenshot(const nlohmann::json& c);
+    // What drawing the frame costs the renderer: draws, batches, texture switches, pixels.
+    nlohmann::json stats(const nlohmann::json& c);
     nlohmann::json export_save();
     nlohmann::json import_save(const nlohmann::json& c);
     // `args`: a raise's arguments, encoded into the entry only when the log is read.

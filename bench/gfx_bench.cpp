@@ -53,6 +53,7 @@ struct Scene {
         engine::TextStyle style;
         style.size = 26;
         for (int i = 0; i < 50; ++i) r.text(labels[i], {(i % 5) * 150.0, 1000 + (i / 5) * 32.0}, style);
+        r.flush();
         SDL_RenderFlush(r.sdl_renderer());
     }
 };
@@ -77,6 +78,7 @@ void BM_rounded_rects(benchmark::State& state) {
     for (auto _ : state) {
         scene.target.begin_frame();
         for (int i = 0; i < 200; ++i) r.fill_rect({(i % 10) * 74.0, (i / 10) * 66.0, 70, 60}, Color(30, 60, 120, 200), 14);
+        r.flush();
         SDL_RenderFlush(r.sdl_renderer());
     }
 }
@@ -89,7 +91,8 @@ void BM_uncached_label(benchmark::State& state) {
     int n = 0;
     engine::TextStyle style;
     for (auto _ : state) r.text("金币 " + std::to_string(n++), {10, 10}, style);
-    SDL_RenderFlush(r.sdl_renderer());
+    r.flush();
+        SDL_RenderFlush(r.sdl_renderer());
 }
 BENCHMARK(BM_uncached_label)->Unit(benchmark::kMicrosecond);
 

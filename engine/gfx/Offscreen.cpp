@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Offscreen::Offscreen(FontLibrary& fonts, Log& log, int width, int height)
+Offscreen::Offscreen(FontLibrary& fonts, Log& log, int width, int height, SdlRenderer::Submit submit)
     : m_width(std::max(1, width)), m_height(std::max(1, height)) {
     // ARGB8888 is the software renderer's native format: its blits are fastest on it.
     m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -17,7 +17,7 @@ Offscreen::Offscreen(FontLibrary& fonts, Log& log, int width, int height)
         m_error = std::string("cannot create an offscreen picture: ") + SDL_GetError();
         return;
     }
-    m_renderer = std::make_unique<SdlRenderer>(m_sdl_renderer, fonts, log);
+    m_renderer = std::make_unique<SdlRenderer>(m_sdl_renderer, fonts, log, submit);
 }
 
 Offscreen::~Offscreen() {
@@ -31,6 +31,7 @@ void Offscreen::begin_frame() {
 }
 
 void Offscreen::flush() {
+    if (m_renderer) m_renderer->flush();
     if (m_sdl_renderer) SDL_RenderFlush(m_sdl_renderer);
 }
 

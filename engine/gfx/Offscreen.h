@@ -17,7 +17,8 @@ class Log;
 // subsystem. Screenshots and rendering tests draw into one of these.
 class Offscreen {
 public:
-    Offscreen(FontLibrary& fonts, Log& log, int width = 750, int height = 1334);
+    Offscreen(FontLibrary& fonts, Log& log, int width = 750, int height = 1334,
+              SdlRenderer::Submit submit = SdlRenderer::Submit::AsRendererSuits);
     ~Offscreen();
     Offscreen(const Offscreen&) = delete;
     Offscreen& operator=(const Offscreen&) = delete;

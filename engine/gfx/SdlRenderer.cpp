@@ -25,10 +25,25 @@ SDL_FRect frect(const Rect& r) {
     return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
 }
 
+SDL_FRect frect(const SDL_Rect& r) {
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
+bool is_software(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log)
-    : m_renderer(renderer), m_fonts(fonts), m_log(log), m_text(renderer, fonts, log), m_shapes(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log, Submit submit)
+    : m_renderer(renderer),
+      m_fonts(fonts),
+      m_log(log),
+      m_pages(renderer),
+      m_batch(renderer, submit == Submit::AsRendererSuits && is_software(renderer)),
+      m_text(renderer, fonts, log, m_pages),
+      m_shapes(renderer, m_pages) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     refresh_viewport();
 }
@@ -48,7 +63,10 @@ void SdlRenderer::refresh_viewport() {
     }
 }
 
+void SdlRenderer::flush() { m_batch.flush(); }
+
 void SdlRenderer::begin_frame() {
+    m_batch.begin_frame();
     ++m_frame;
     m_clips.clear();
     refresh_viewport();
@@ -59,11 +77,14 @@ void SdlRenderer::begin_frame() {
         m_images.evict_unused_since(m_frame - unused_frames_kept);
         m_text.evict_unused_since(m_frame - unused_frames_kept);
         m_shapes.evict_unused_since(m_frame - unused_frames_kept);
+        m_pages.release_unused_since(m_frame - unused_frames_kept);
     }
 }
 
 SdlRenderer::CacheStats SdlRenderer::cache_stats() const {
-    return {m_images.count(), m_images.bytes(), m_text.count(), m_text.bytes(), m_shapes.count(), m_shapes.bytes()};
+    return {m_images.count(), m_images.bytes(), m_text.count(),      m_text.bytes(),
+            m_shapes.count(), m_shapes.bytes(), m_pages.page_count(), m_pages.bytes(),
+            m_pages.rebuilds()};
 }
 
 int SdlRenderer::text_pixel_size(double size) const {
@@ -76,7 +97,7 @@ SDL_Color SdlRenderer::faded(Color c) const {
 }
 
 void SdlRenderer::apply_clip() {
-    if (!m_clips.empty()) SDL_RenderSetClipRect(m_renderer, &m_clips.back());
+    if (!m_clips.empty()) m_batch.set_clip(m_clips.back());
 }
 
 bool SdlRenderer::clipped_out(const Rect& px) const {
@@ -87,32 +108,33 @@ bool SdlRenderer::clipped_out(const Rect& px) const {
            px.y > c.y + c.h + 1;
 }
 
+SDL_Texture* SdlRenderer::white_page() {
+    SDL_Texture* t = m_batch.texture();
+    return m_pages.is_page(t) ? t : m_pages.any_page(m_frame);
+}
+
 void SdlRenderer::draw_mesh() {
     if (m_mesh.empty()) return;
-    const auto& v = m_mesh.vertices();
-    const auto& i = m_mesh.indices();
-    SDL_RenderGeometry(m_renderer, nullptr, v.data(), static_cast<int>(v.size()), i.data(),
-                       static_cast<int>(i.size()));
+    const int side = m_pages.page_size();
+    m_batch.mesh(white_page(), {side, side}, TexturePages::white_rect, m_mesh.vertices(), m_mesh.indices());
 }
 
 void SdlRenderer::clear(Color c) {
     // Bars outside the design area take the background colour too.
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(m_renderer);
-    apply_clip();
+    m_batch.clear({c.r, c.g, c.b, c.a});
 }
 
 void SdlRenderer::fill_pixels(const SDL_Rect& r, SDL_Color c) {
     if (r.w <= 0 || r.h <= 0 || c.a == 0) return;
-    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(m_renderer, &r);
+    const int side = m_pages.page_size();
+    m_batch.fill(white_page(), {side, side}, TexturePages::white_rect, r, c);
 }
 
-void SdlRenderer::draw_disc(const ShapeTextures::Disc& d, const SDL_Rect* src, const SDL_Rect& dst, SDL_Color c) {
-    SDL_SetTextureColorMod(d.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(d.texture, c.a);
-    SDL_RenderCopy(m_renderer, d.texture, src, &dst);
+// `part` of the disc (its whole square when null), in the disc's own pixels.
+void SdlRenderer::draw_disc(const ShapeTextures::Disc& d, const SDL_Rect* part, const SDL_Rect& dst, SDL_Color c) {
+    SDL_Rect src = d.src;
+    if (part) src = {d.src.x + part->x, d.src.y + part->y, part->w, part->h};
+    m_batch.copy(d.texture, d.texture_size, src, frect(dst), c);
 }
 
 // The four quarters of a disc texture of size 2 * radius in the corners of `box`.
@@ -253,14 +275,18 @@ void SdlRenderer::line(Vec2 a, Vec2 b, Color c, double width) {
     draw_mesh();
 }
 
-SDL_Texture* SdlRenderer::texture_for(const Image& image) {
-    if (const auto* e = m_images.find(image.id(), m_frame)) return e->texture;
-    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       image.width(), image.height());
-    if (!t || SDL_UpdateTexture(t, nullptr, image.pixels().data(), image.width() * 4) != 0) {
+const TextureLru<std::uint64_t>::Entry* SdlRenderer::texture_for(const Image& image) {
+    if (const auto* e = m_images.find(image.id(), m_frame)) return e;
+    const int w = image.width(), h = image.height();
+    if (w <= max_paged_picture && h <= max_paged_picture)
+        if (const auto* e = m_images.insert_on_page(image.id(), image.pixels().data(), w * 4, SDL_PIXELFORMAT_RGBA32,
+                                                    w, h, m_frame))
+            return e;
+    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t || SDL_UpdateTexture(t, nullptr, image.pixels().data(), w * 4) != 0) {
         if (!m_upload_failure_logged) {
-            m_log.line("gfx: cannot upload a " + std::to_string(image.width()) + "x" +
-                       std::to_string(image.height()) + " image: " + SDL_GetError());
+            m_log.line("gfx: cannot upload a " + std::to_string(w) + "x" + std::to_string(h) +
+                       " image: " + SDL_GetError());
             m_upload_failure_logged = true;
         }
         if (t) SDL_DestroyTexture(t);
@@ -268,7 +294,7 @@ SDL_Texture* SdlRenderer::texture_for(const Image& image) {
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return m_images.insert(image.id(), t, image.width(), image.height(), m_frame)->texture;
+    return m_images.insert(image.id(), t, w, h, m_frame);
 }
 
 void SdlRenderer::image(const Image& img, const Rect& dst, double degrees, Color tint, bool flip_x) {
@@ -279,15 +305,13 @@ void SdlRenderer::image(const Image& img, const Rect& dst, double degrees, Color
     double reach = degrees == 0 ? 0 : std::hypot(px.w, px.h) / 2;
     Rect bounds = reach == 0 ? px : Rect{px.center().x - reach, px.center().y - reach, 2 * reach, 2 * reach};
     if (clipped_out(bounds)) return;
-    SDL_Texture* t = texture_for(img);
-    if (!t) return;
-    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(t, faded(tint).a);
-    SDL_FRect f = frect(px);
-    if (degrees == 0 && !flip_x)
-        SDL_RenderCopyF(m_renderer, t, nullptr, &f);
+    const auto* e = texture_for(img);
+    if (!e) return;
+    const SDL_Color c{tint.r, tint.g, tint.b, faded(tint).a};
+    if (degrees == 0)
+        m_batch.copy(e->texture, e->texture_size, e->src, frect(px), c, flip_x);
     else
-        SDL_RenderCopyExF(m_renderer, t, nullptr, &f, degrees, nullptr, flip_x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        m_batch.copy_rotated(e->texture, e->texture_size, e->src, frect(px), degrees, c, flip_x);
 }
 
 void SdlRenderer::text(const std::string& utf8, Vec2 pos, const TextStyle& style) {
@@ -303,12 +327,8 @@ void SdlRenderer::text(const std::string& utf8, Vec2 pos, const TextStyle& style
     SDL_Rect dst{static_cast<int>(std::lround(p.x)) - line.margin, static_cast<int>(std::lround(p.y)) - line.margin,
                  line.width, line.height};
     if (clipped_out({double(dst.x), double(dst.y), double(dst.w), double(dst.h)})) return;
-    if (line.tint)
-        SDL_SetTextureColorMod(line.texture, style.color.r, style.color.g, style.color.b);
-    else
-        SDL_SetTextureColorMod(line.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(line.texture, line.tint ? faded(style.color).a : faded(Color()).a);
-    SDL_RenderCopy(m_renderer, line.texture, nullptr, &dst);
+    const SDL_Color c = line.tint ? faded(style.color) : faded(Color());
+    m_batch.copy(line.texture, line.texture_size, line.src, frect(dst), c);
 }
 
 Vec2 SdlRenderer::measure_text(const std::string& utf8, double size, bool bold) {

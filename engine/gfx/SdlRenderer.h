@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/gfx/DrawCounts.h"
 #include "engine/gfx/FontLibrary.h"
+#include "engine/gfx/GeometryBatch.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/ShapeMesh.h"
 #include "engine/gfx/ShapeTextures.h"
 #include "engine/gfx/TextTextures.h"
+#include "engine/gfx/TexturePages.h"
 #include "engine/gfx/TextureLru.h"
 #include "engine/gfx/Viewport.h"
 
@@ -21,7 +24,11 @@ class Log;
 // stays sharp on any window. Does not own the SDL_Renderer.
 class SdlRenderer final : public Renderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log);
+    // How batches reach SDL: as the renderer suits (draw by draw on the software renderer,
+    // one geometry call elsewhere), or always as geometry (to see a GPU's way headless).
+    enum class Submit { AsRendererSuits, AsGeometry };
+
+    SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Log& log, Submit submit = Submit::AsRendererSuits);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -29,6 +36,11 @@ public:
     // Call once before drawing each frame: follows the target's size, resets the clip
     // stack and opacity, and drops textures that were not drawn for a while.
     void begin_frame();
+    // Hands what waits in the batch to SDL: before reading pixels back or presenting.
+    void flush();
+    // What the last frame (from one begin_frame to the next) cost, and the frame under way.
+    const DrawCounts& last_frame_counts() const { return m_batch.last_frame(); }
+    const DrawCounts& frame_counts() const { return m_batch.this_frame(); }
     // Re-reads the target's pixel size (a window was resized).
     void refresh_viewport();
     const Viewport& viewport() const { return m_viewport; }
@@ -57,6 +69,9 @@ public:
         std::size_t image_textures = 0, image_bytes = 0;
         std::size_t text_textures = 0, text_bytes = 0;
         std::size_t shape_textures = 0, shape_bytes = 0;
+        int pages = 0;
+        std::size_t page_bytes = 0;
+        int page_rebuilds = 0;
     };
     CacheStats cache_stats() const;
 
@@ -69,17 +84,21 @@ public:
 
     // Pixel size text of `size` design units is rasterised at.
     int text_pixel_size(double size) const;
+    // Pictures up to this size (pixels, either side) share texture pages.
+    static constexpr int max_paged_picture = 384;
 
 private:
     SDL_Color faded(Color c) const;
     void draw_mesh();
     void apply_clip();
     bool clipped_out(const Rect& px) const;
-    SDL_Texture* texture_for(const Image& image);
+    const TextureLru<std::uint64_t>::Entry* texture_for(const Image& image);
+    // The texture a plain fill is drawn from: the batch's own when it is a page.
+    SDL_Texture* white_page();
     // A disc, or with width > 0 a ring.
     void circle(Vec2 center, double radius, Color c, double width);
     void fill_pixels(const SDL_Rect& r, SDL_Color c);
-    void draw_disc(const ShapeTextures::Disc& d, const SDL_Rect* src, const SDL_Rect& dst, SDL_Color c);
+    void draw_disc(const ShapeTextures::Disc& d, const SDL_Rect* part, const SDL_Rect& dst, SDL_Color c);
     void corners(const ShapeTextures::Disc& d, const SDL_Rect& box, int radius, SDL_Color c);
     void stroke_bands(const SDL_Rect& box, int radius, double width, SDL_Color c);
 
@@ -87,10 +106,12 @@ private:
     FontLibrary& m_fonts;
     Log& m_log;
     Viewport m_viewport;
+    TexturePages m_pages;
+    GeometryBatch m_batch;
     ShapeMesh m_mesh;
     TextTextures m_text;
     ShapeTextures m_shapes;
-    TextureLru<std::uint64_t> m_images{max_image_textures, max_image_bytes};
+    TextureLru<std::uint64_t> m_images{max_image_textures, max_image_bytes, &m_pages};
     std::vector<SDL_Rect> m_clips;  // in pixels; the bottom one is the design area
     double m_opacity = 1;
     std::uint64_t m_frame = 0;

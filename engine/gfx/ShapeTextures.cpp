@@ -24,7 +24,7 @@ ShapeTextures::Disc ShapeTextures::disc(double radius, double ring_width, std::u
     const int wq = ring_width > 0 ? std::max(1, static_cast<int>(std::lround(ring_width * 4))) : 0;
     if (rq == 0) return {};
     const std::uint64_t key = (static_cast<std::uint64_t>(rq) << 32) | static_cast<std::uint32_t>(wq);
-    if (const auto* e = m_cache.find(key, frame)) return {e->texture, e->width};
+    if (const auto* e = m_cache.find(key, frame)) return {e->texture, e->width, e->src, e->texture_size};
 
     const double r = rq / 4.0, w = wq / 4.0;
     const int size = 2 * static_cast<int>(std::ceil(r));
@@ -38,12 +38,16 @@ ShapeTextures::Disc ShapeTextures::disc(double radius, double ring_width, std::u
             auto alpha = static_cast<Uint32>(std::lround(std::clamp(a, 0.0, 1.0) * 255));
             pixels[static_cast<std::size_t>(y) * size + x] = (alpha << 24) | 0xFFFFFFu;
         }
-    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
-    if (!t) return {};
-    SDL_UpdateTexture(t, nullptr, pixels.data(), size * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    return {m_cache.insert(key, t, size, size, frame)->texture, size};
+    const auto* e = m_cache.insert_on_page(key, pixels.data(), size * 4, SDL_PIXELFORMAT_ARGB8888, size, size, frame);
+    if (!e) {
+        SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+        if (!t) return {};
+        SDL_UpdateTexture(t, nullptr, pixels.data(), size * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        e = m_cache.insert(key, t, size, size, frame);
+    }
+    return {e->texture, size, e->src, e->texture_size};
 }
 
 }  // namespace engine

@@ -12,11 +12,13 @@ namespace engine {
 // which costs the software renderer a few blits instead of many triangles.
 class ShapeTextures {
 public:
-    explicit ShapeTextures(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    ShapeTextures(SDL_Renderer* renderer, TexturePages& pages) : m_renderer(renderer), m_cache{512, 16u << 20, &pages} {}
 
     struct Disc {
         SDL_Texture* texture = nullptr;
         int size = 0;  // square; the centre is at size / 2
+        SDL_Rect src{};  // where it lies in `texture`
+        SDL_Point texture_size{};
     };
     // A disc of `radius` pixels, or with `ring_width` > 0 a ring that reaches from
     // `radius` inwards. Sizes are rounded to a quarter pixel.
@@ -30,7 +32,7 @@ public:
 
 private:
     SDL_Renderer* m_renderer;
-    TextureLru<std::uint64_t> m_cache{512, 16u << 20};  // a screen uses well under 1 MB
+    TextureLru<std::uint64_t> m_cache;  // a screen uses well under 1 MB
 };
 
 // Fraction of the pixel whose centre lies at (dx, dy) from a disc's centre that the

@@ -38,8 +38,8 @@ int TextTextures::outline_pixels(int pixel_size) {
     return std::max(1, static_cast<int>(std::lround(pixel_size * 0.08)));
 }
 
-TextTextures::TextTextures(SDL_Renderer* renderer, FontLibrary& fonts, Log& log)
-    : m_renderer(renderer), m_fonts(fonts), m_log(log) {}
+TextTextures::TextTextures(SDL_Renderer* renderer, FontLibrary& fonts, Log& log, TexturePages& pages)
+    : m_renderer(renderer), m_fonts(fonts), m_log(log), m_cache{max_count, max_bytes, &pages} {}
 
 SDL_Surface* TextTextures::rasterise(const std::string& utf8, int pixel_size, bool bold, Color fill,
                                      Color outline, int& margin) {
@@ -74,8 +74,13 @@ TextTextures::Line TextTextures::line(const std::string& utf8, int pixel_size, b
     if (!entry) {
         int margin = 0;
         SDL_Surface* surface = rasterise(printable(utf8), pixel_size, bold, fill, outline, margin);
-        SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(m_renderer, surface) : nullptr;
-        if (!texture) {
+        if (surface && SDL_LockSurface(surface) == 0) {
+            entry = m_cache.insert_on_page(key, surface->pixels, surface->pitch, surface->format->format, surface->w,
+                                           surface->h, frame, margin);
+            SDL_UnlockSurface(surface);
+        }
+        SDL_Texture* texture = surface && !entry ? SDL_CreateTextureFromSurface(m_renderer, surface) : nullptr;
+        if (!entry && !texture) {
             if (surface) SDL_FreeSurface(surface);
             if (!m_failure_logged) {
                 m_log.line(std::string("text: cannot draw \"") + utf8 + "\": " + SDL_GetError());
@@ -83,12 +88,13 @@ TextTextures::Line TextTextures::line(const std::string& utf8, int pixel_size, b
             }
             return {};
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        int w = surface->w, h = surface->h;
+        if (!entry) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            entry = m_cache.insert(key, texture, surface->w, surface->h, frame, margin);
+        }
         SDL_FreeSurface(surface);
-        entry = m_cache.insert(key, texture, w, h, frame, margin);
     }
-    return {entry->texture, entry->width, entry->height, entry->extra, !outlined};
+    return {entry->texture, entry->src, entry->texture_size, entry->width, entry->height, entry->extra, !outlined};
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ class TextTextures {
 public:
     struct Line {
         SDL_Texture* texture = nullptr;
+        SDL_Rect src{};  // where it lies in `texture`
+        SDL_Point texture_size{};
         int width = 0, height = 0;
         // Pixels the picture reaches beyond the text box on each side (its outline).
         int margin = 0;
@@ -26,7 +28,7 @@ public:
         bool tint = true;
     };
 
-    TextTextures(SDL_Renderer* renderer, FontLibrary& fonts, Log& log);
+    TextTextures(SDL_Renderer* renderer, FontLibrary& fonts, Log& log, TexturePages& pages);
 
     // Null texture when there is nothing to draw or no font.
     Line line(const std::string& utf8, int pixel_size, bool bold, Color fill, Color outline,
@@ -52,7 +54,7 @@ private:
     FontLibrary& m_fonts;
     Log& m_log;
     bool m_failure_logged = false;
-    TextureLru<std::string> m_cache{max_count, max_bytes};
+    TextureLru<std::string> m_cache;
 };
 
 }  // namespace engine

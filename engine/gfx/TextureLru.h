@@ -6,24 +6,32 @@
 #include <list>
 #include <unordered_map>
 
+#include "engine/gfx/TexturePages.h"
+
 namespace engine {
 
-// Textures by key, most recently used first, bounded by count, bytes and age in frames.
-// Owns its textures: whatever it drops is destroyed at once.
+// Pictures by key, most recently used first, bounded by count, bytes and age in frames.
+// A picture lies on one of the shared pages (when given some) or in a texture of its own,
+// which the cache owns: whatever it drops is destroyed at once. A picture whose page was
+// rebuilt is gone: find() answers null and the owner adds it again.
 template <typename Key>
 class TextureLru {
 public:
     struct Entry {
         Key key;
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // a page's or its own
+        bool owned = false;
+        TexturePages::Handle handle;
+        SDL_Rect src{};  // where the picture lies in `texture`
+        SDL_Point texture_size{};
         int width = 0, height = 0;
         std::size_t bytes = 0;
         std::uint64_t last_frame = 0;
         int extra = 0;  // whatever the owner needs to remember about the picture
     };
 
-    TextureLru(std::size_t max_count, std::size_t max_bytes)
-        : m_max_count(max_count), m_max_bytes(max_bytes) {}
+    TextureLru(std::size_t max_count, std::size_t max_bytes, TexturePages* pages = nullptr)
+        : m_max_count(max_count), m_max_bytes(max_bytes), m_pages(pages) {}
     TextureLru(const TextureLru&) = delete;
     TextureLru& operator=(const TextureLru&) = delete;
     ~TextureLru() { clear(); }
@@ -32,6 +40,10 @@ public:
     const Entry* find(const Key& key, std::uint64_t frame) {
         auto it = m_index.find(key);
         if (it == m_index.end()) return nullptr;
+        if (!it->second->owned && !(m_pages && m_pages->use(it->second->handle, frame))) {
+            erase(key);
+            return nullptr;
+        }
         m_order.splice(m_order.begin(), m_order, it->second);
         it->second->last_frame = frame;
         return &*it->second;
@@ -40,15 +52,20 @@ public:
     // Takes ownership of `texture`. Entries over the bounds go, the new one stays.
     const Entry* insert(const Key& key, SDL_Texture* texture, int width, int height,
                         std::uint64_t frame, int extra = 0) {
-        erase(key);
-        std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-        m_order.push_front(Entry{key, texture, width, height, bytes, frame, extra});
-        m_index.emplace(key, m_order.begin());
-        m_bytes += bytes;
-        while (m_order.size() > 1 && (m_order.size() > m_max_count || m_bytes > m_max_bytes))
-            drop_last();
-        return &m_order.front();
+        return add(Entry{key, texture, true, {}, {0, 0, width, height}, {width, height}, width, height, 0, frame, extra});
     }
+
+    // Copies the pixels onto a page; null (nothing kept) when no page takes them.
+    const Entry* insert_on_page(const Key& key, const void* pixels, int pitch, Uint32 format, int width,
+                                int height, std::uint64_t frame, int extra = 0) {
+        TexturePages::Handle h;
+        if (!m_pages || !m_pages->add(pixels, pitch, format, width, height, frame, h)) return nullptr;
+        const int side = m_pages->page_size();
+        return add(Entry{key, m_pages->texture(h), false, h, h.rect, {side, side}, width, height, 0, frame, extra});
+    }
+
+    std::size_t count() const { return m_order.size(); }
+    std::size_t bytes() const { return m_bytes; }
 
     // Drops every entry not used since `oldest_kept_frame`.
     void evict_unused_since(std::uint64_t oldest_kept_frame) {
@@ -59,15 +76,24 @@ public:
         while (!m_order.empty()) drop_last();
     }
 
-    std::size_t count() const { return m_order.size(); }
-    std::size_t bytes() const { return m_bytes; }
-
 private:
+    const Entry* add(Entry e) {
+        erase(e.key);
+        const std::size_t bytes = static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
+        e.bytes = bytes;
+        m_order.push_front(std::move(e));
+        m_index.emplace(m_order.front().key, m_order.begin());
+        m_bytes += bytes;
+        while (m_order.size() > 1 && (m_order.size() > m_max_count || m_bytes > m_max_bytes))
+            drop_last();
+        return &m_order.front();
+    }
+
     void erase(const Key& key) {
         auto it = m_index.find(key);
         if (it == m_index.end()) return;
         m_bytes -= it->second->bytes;
-        SDL_DestroyTexture(it->second->texture);
+        if (it->second->owned) SDL_DestroyTexture(it->second->texture);
         m_order.erase(it->second);
         m_index.erase(it);
     }
@@ -75,12 +101,13 @@ private:
     void drop_last() {
         Entry& e = m_order.back();
         m_bytes -= e.bytes;
-        SDL_DestroyTexture(e.texture);
+        if (e.owned) SDL_DestroyTexture(e.texture);
         m_index.erase(e.key);
         m_order.pop_back();
     }
 
     std::size_t m_max_count, m_max_bytes;
+    TexturePages* m_pages;
     std::size_t m_bytes = 0;
     std::list<Entry> m_order;
     std::unordered_map<Key, typename std::list<Entry>::iterator> m_index;

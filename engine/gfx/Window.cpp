@@ -296,12 +296,14 @@ void Window::begin_frame() {
 
 void Window::present() {
     if (!m_sdl_renderer) return;
+    m_renderer->flush();
     SDL_RenderPresent(m_sdl_renderer);
     m_presented = true;
 }
 
 Image Window::capture() {
     if (!m_renderer) return {};
+    m_renderer->flush();
     const Viewport& v = m_renderer->viewport();
     Image out(v.pixel_width(), v.pixel_height());
     if (SDL_RenderReadPixels(m_sdl_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels().data(),
