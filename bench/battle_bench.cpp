@@ -17,6 +17,7 @@
 #include "engine/sdk/StoreSdk.h"
 #include "engine/ui/Button.h"
 #include "bench/Census.h"
+#include "bench/DrawnFrames.h"
 #include "bench/SceneWalk.h"
 #include "support/GameFixture.h"
 
@@ -128,6 +129,29 @@ void BM_battle_frame_at_peak(benchmark::State& state) {
     state.counters["overlaps"] = b.screen->field().world().overlap_count();
 }
 BENCHMARK(BM_battle_frame_at_peak)->Iterations(60)->Unit(benchmark::kMicrosecond);
+
+// The heaviest battle drawn offscreen from its start to its end: what the renderer
+// counted at the busiest frame, and the CPU of a frame updated and drawn.
+void BM_battle_drawn(benchmark::State& state) {
+    bench::DrawnFrames drawn;
+    if (!drawn.ok()) {
+        state.SkipWithError(("no offscreen target: " + drawn.error()).c_str());
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        HeaviestBattle b;
+        b.start();
+        while (b.fighting() && frames < 60 * 600) {
+            b.game->frame(frame_dt);
+            drawn.draw(*b.game);
+            ++frames;
+        }
+    }
+    drawn.report(state);
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_battle_drawn)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Battle after battle on one screen: fight, retreat, try again. Nodes, bodies, listeners
 // and tasks come back to what one preparation holds, however many battles were fought.

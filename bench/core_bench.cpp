@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "bench/DrawnFrames.h"
 #include "core/SaveStore.h"
 #include "core/records/PlayerRecord.h"
 #include "engine/ui/Control.h"
@@ -63,6 +64,22 @@ void BM_MainSceneFrame(benchmark::State& state) {
     for (auto _ : state) g.frame(1.0 / 60.0);
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// A new player's frame updated and drawn offscreen, with what the renderer counted.
+void BM_MainSceneDrawnFrame(benchmark::State& state) {
+    Game& g = *booted().game;
+    bench::DrawnFrames drawn;
+    if (!drawn.ok()) {
+        state.SkipWithError(("no offscreen target: " + drawn.error()).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        g.frame(1.0 / 60.0);
+        drawn.draw(g);
+    }
+    drawn.report(state);
+}
+BENCHMARK(BM_MainSceneDrawnFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game

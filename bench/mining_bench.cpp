@@ -24,6 +24,7 @@
 #include "mining/CarrierField.h"
 #include "mining/OreSpawner.h"
 #include "bench/Census.h"
+#include "bench/DrawnFrames.h"
 #include "bench/SceneWalk.h"
 #include "support/GameFixture.h"
 #include "support/MaxLoadSave.h"
@@ -136,26 +137,23 @@ void BM_frame(benchmark::State& state) {
 }
 BENCHMARK(BM_frame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-// One frame updated and drawn offscreen by the software renderer.
+// One frame updated and drawn offscreen by the software renderer, with what the renderer
+// counted for it.
 void BM_drawn_frame(benchmark::State& state) {
     MaxLoad load;
-    engine::Log log;
-    log.set_echo_to_stderr(false);
-    engine::FontLibrary fonts{log};
-    engine::Offscreen target(fonts, log, 750, 1334);
-    if (!target.ok()) {
-        state.SkipWithError(("no offscreen target: " + target.error()).c_str());
+    bench::DrawnFrames drawn;
+    if (!drawn.ok()) {
+        state.SkipWithError(("no offscreen target: " + drawn.error()).c_str());
         return;
     }
     int peak = load.carriers();
     for (auto _ : state) {
         load.game->frame(frame_dt);
-        target.begin_frame();
-        load.game->draw(*target.renderer());
-        benchmark::DoNotOptimize(target.pixel(0, 0));  // the frame is rendered through
+        drawn.draw(*load.game);
         peak = std::max(peak, load.carriers());
     }
     report(state, load, peak);
+    drawn.report(state);
 }
 BENCHMARK(BM_drawn_frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

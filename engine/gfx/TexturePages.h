@@ -50,8 +50,8 @@ public:
     // How often a page was rebuilt, since the start.
     int rebuilds() const { return m_rebuilds; }
 
-    static constexpr int default_page_size = 1024;
-    static constexpr int default_max_pages = 16;
+    static constexpr int default_page_size = 2048;
+    static constexpr int default_max_pages = 4;
     // Pictures unused this many frames no longer count as live when a page is chosen for
     // rebuilding.
     static constexpr std::uint64_t live_frames = 600;
