@@ -39,6 +39,8 @@ LIBRARIES = [
 EXCEPTIONS = [
     ("tests/engine/gfx/OffscreenFrameTest.cpp", "SDL",
      "reads back the offscreen backend's pictures with SDL_image, as the backend writes them"),
+    ("tests/engine/gfx/BatchTest.cpp", "SDL",
+     "fills texture pages on a software renderer of its own, below the engine's renderer"),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
