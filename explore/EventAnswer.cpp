@@ -8,6 +8,7 @@
 #include "core/Mining.h"
 #include "core/records/Adventure.h"
 #include "core/TableCommit.h"
+#include "explore/PendingEvent.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ std::string outcome_markup(int choice, const std::string& end) {
 
 std::optional<EventAnswer> answer_event(Mining& hub, std::size_t position, int choice, double factor) {
     if (choice < 0 || choice > 2) return std::nullopt;
-    // The reward and the done mark of a one-time event commit together.
+    // The reward, the done mark of a one-time event and the end of the wait commit together.
     TableCommit tx(hub.tables);
     auto events = tx.read<Adventure>();
     if (position >= events.size()) {
@@ -41,6 +42,7 @@ std::optional<EventAnswer> answer_event(Mining& hub, std::size_t position, int c
         e.is_done = 1;
         tx.write(events);
     }
+    stage_pending_event(hub, tx, std::nullopt);
     if (!tx.commit()) out.paid = false;
     return out;
 }

@@ -21,6 +21,7 @@
 #include "explore/EventAnswer.h"
 #include "explore/EventDraw.h"
 #include "explore/OreReveal.h"
+#include "explore/PendingEvent.h"
 #include "explore/PlanetClaim.h"
 #include "explore/PlanetDraw.h"
 #include "explore/PointLabelText.h"
@@ -62,7 +63,16 @@ ExploreScreen::ExploreScreen(Mining& hub, AddPlanetView add_planet_view, PlanetO
     wire();
     show_points(-1);
     press_button_sfx(hub.sound(), *this);
-    slide_buttons_in();
+    if (const auto waiting = pending_event(hub)) show_result_again(*waiting);
+    else slide_buttons_in();
+}
+
+void ExploreScreen::show_result_again(std::size_t event) {
+    // As a roll leaves the screen: the result on show, the explore and return buttons away.
+    m_turning = false;
+    m_w.result->visible = true;
+    slide_result(true);
+    show_event(event);
 }
 
 void ExploreScreen::wire() {
@@ -169,6 +179,7 @@ ExploreScreen::Outcome ExploreScreen::draw_outcome(bool planet, TableCommit& tx)
     } else {
         o.event = draw_event(tx.read<Adventure>(), m_hub.random());
     }
+    stage_pending_event(m_hub, tx, o.event);
     return o;
 }
 
@@ -210,6 +221,7 @@ engine::Task ExploreScreen::close_result() {
     if (m_rolling || m_closing_result || m_closed || !m_w.result->visible) co_return;
     m_closing_result = true;
     stop_typing();
+    turn_away_event();
     m_hub.sound().play_sfx("EnterScene");
     kill_tweens();
     slide_result(false);
@@ -354,6 +366,11 @@ void ExploreScreen::on_choice(int choice) {
     type_out(before, after, [this] { m_w.renew->visible = true; });
 }
 
+void ExploreScreen::turn_away_event() {
+    // The player closed the result or left with the event unanswered: it waits no longer.
+    if (m_event && !m_answered) drop_pending_event(m_hub);
+}
+
 void ExploreScreen::on_take() {
     if (!m_planet || m_rolling || m_closed) return;
     Planet taken;
@@ -454,6 +471,7 @@ void ExploreScreen::close() {
     if (m_closed) return;
     m_closed = true;
     stop_typing();
+    turn_away_event();
     m_ad->cancel();
     m_guard.release();
     m_hub.events.close_explore.emit();

@@ -19,7 +19,8 @@ class TableCommit;
 
 // The exploration screen, made by the main menu on each visit and removed when left. Each
 // exploration spends an explore point and rolls a planet or an event; the outcome is drawn
-// and saved at once, and shown when the roll animation is over. A found planet can be taken
+// and saved at once, and shown when the roll animation is over. An event not yet answered
+// is shown again when the screen opens. A found planet can be taken
 // for gas (`TakePlanet`) or, at the planet limit, put in place of a held one (`ReplacePlanet`,
 // `ReplaceSelect`, `EnsureReplace`); an event is answered by `Choice1`..`Choice3`.
 class ExploreScreen : public engine::Control {
@@ -67,6 +68,8 @@ private:
 
     void wire();
     void slide_buttons_in();
+    // The event drawn on an earlier visit and not answered yet.
+    void show_result_again(std::size_t event);
     Outcome draw_outcome(bool planet, TableCommit& tx);
     engine::Task roll(Outcome outcome);
     engine::Task close_result();
@@ -77,6 +80,7 @@ private:
     void type_out(int from, int to, std::function<void()> then);
     void stop_typing();
     void on_choice(int choice);
+    void turn_away_event();
     void on_take();
     void on_replace_pressed();
     void on_ensure_replace();

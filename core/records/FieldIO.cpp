@@ -14,6 +14,16 @@ void FieldReader::optional_text(std::string_view key, std::optional<std::string>
     m_reader.read(m_in, std::string(key), value);
 }
 
+bool FieldReader::has(std::string_view key) const { return m_in.is_object() && m_in.contains(std::string(key)); }
+
+void FieldReader::optional_number(std::string_view key, int& value, FieldRange range, int) {
+    if (has(key)) number(key, value, range);
+}
+
+void FieldReader::optional_number(std::string_view key, double& value, FieldRange range, double) {
+    if (has(key)) number(key, value, range);
+}
+
 void FieldWriter::number(std::string_view key, int& value, FieldRange) { m_out[std::string(key)] = value; }
 
 void FieldWriter::number(std::string_view key, double& value, FieldRange) { m_out[std::string(key)] = json_number(value); }
@@ -26,6 +36,16 @@ void FieldWriter::optional_text(std::string_view key, std::optional<std::string>
     } else {
         m_out.erase(std::string(key));
     }
+}
+
+void FieldWriter::optional_number(std::string_view key, int& value, FieldRange range, int absent) {
+    if (value == absent) m_out.erase(std::string(key));
+    else number(key, value, range);
+}
+
+void FieldWriter::optional_number(std::string_view key, double& value, FieldRange range, double absent) {
+    if (value == absent) m_out.erase(std::string(key));
+    else number(key, value, range);
 }
 
 }  // namespace game

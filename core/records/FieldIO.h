@@ -15,8 +15,13 @@ public:
     void number(std::string_view key, double& value, FieldRange range) override;
     void text(std::string_view key, std::string& value) override;
     void optional_text(std::string_view key, std::optional<std::string>& value) override;
+    // Absent: the default stays and nothing is reported.
+    void optional_number(std::string_view key, int& value, FieldRange range, int absent) override;
+    void optional_number(std::string_view key, double& value, FieldRange range, double absent) override;
 
 private:
+    bool has(std::string_view key) const;
+
     const nlohmann::json& m_in;
     RecordReader& m_reader;
 };
@@ -30,6 +35,9 @@ public:
     void number(std::string_view key, double& value, FieldRange range) override;
     void text(std::string_view key, std::string& value) override;
     void optional_text(std::string_view key, std::optional<std::string>& value) override;
+    // Left out while it holds `absent`.
+    void optional_number(std::string_view key, int& value, FieldRange range, int absent) override;
+    void optional_number(std::string_view key, double& value, FieldRange range, double absent) override;
 
 private:
     nlohmann::json& m_out;

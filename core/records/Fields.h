@@ -38,6 +38,17 @@ public:
     virtual void text(std::string_view key, std::string& value) = 0;
     // A text that records of earlier versions may lack.
     virtual void optional_text(std::string_view key, std::optional<std::string>& value) = 0;
+    // A number that records of earlier versions lack: absent reads as `absent`, which is
+    // also the record's default, and that value is not written, so such records stay as
+    // they were until the field is used.
+    virtual void optional_number(std::string_view key, int& value, FieldRange range, int absent) {
+        (void)absent;
+        number(key, value, range);
+    }
+    virtual void optional_number(std::string_view key, double& value, FieldRange range, double absent) {
+        (void)absent;
+        number(key, value, range);
+    }
 
 protected:
     ~FieldVisitor() = default;

@@ -33,6 +33,8 @@ void visit_fields(PlayerRecord& r, FieldVisitor& v) {
     v.number("sum_adv_counts", r.sum_adv_counts, at_least(0));
     v.number("unlock_planet_limit", r.unlock_planet_limit, between(1, 10));
     v.number("unlock_planet_num", r.unlock_planet_num, at_least(0));
+    // Fields records of earlier versions lack.
+    v.optional_number("pending_event", r.pending_event, at_least(-1), -1);
 }
 
 template <>

@@ -44,6 +44,9 @@ struct PlayerRecord {
     int sum_adv_counts = 0;
     int unlock_planet_limit = 3;
     int unlock_planet_num = 1;
+    // The event an exploration drew that is not answered yet, by its position in
+    // adventure.json; -1: none. Saved with the point it cost, so a stop does not lose it.
+    int pending_event = -1;
     // Keys the record was read with that the game does not know, written back unchanged.
     ExtraKeys extra{};
 };

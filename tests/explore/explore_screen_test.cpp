@@ -357,6 +357,62 @@ TEST_F(ExploreScreenTest, OneTimeEventIsDoneWithItsPaymentAndUnlocksItsFollower)
     EXPECT_EQ(screen->drawn_event(), std::optional<std::size_t>(5));
 }
 
+struct UnansweredCase {
+    const char* what;
+    bool typed_out;      // the choices were on show when it ended
+    int ends;            // 0: a stop, 1: a clean close, 2: the result pressed away
+    bool shown_again;
+};
+
+TEST_F(ExploreScreenTest, AnEventLeftUnansweredIsShownAgainUntilAnsweredOrTurnedAway) {
+    const UnansweredCase cases[] = {
+        {"a stop while typing", false, 0, true},
+        {"a stop with the choices up", true, 0, true},
+        {"a clean close", true, 1, true},
+        {"turned away on the backdrop", true, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        only_events({4});
+        edit_player([](PlayerRecord& p) { p.explore_point = 5; });
+        open();
+        explore_with(50, 0);
+        ASSERT_EQ(screen->drawn_event(), std::optional<std::size_t>(4));
+        if (c.typed_out) advance(2.1);
+        if (c.ends == 2) {
+            press_at(375, 1280);
+            advance(0.5);
+        }
+        if (c.ends == 1) game->leave(engine::AppNotice::Close);
+        restart();
+        const double points = player().explore_point;
+        open();
+        EXPECT_EQ(player().explore_point, points) << "showing it again spends nothing";
+        EXPECT_EQ(shown("ExploreScreen/ExploreResult"), c.shown_again);
+        EXPECT_EQ(screen->drawn_event().has_value(), c.shown_again);
+        if (!c.shown_again) {
+            EXPECT_EQ(w().dock->position.y, explore_layout::dock_shown.y);
+            screen->close();
+            advance(0.1);
+            continue;
+        }
+        EXPECT_EQ(w().dock->position.y, explore_layout::dock_hidden.y) << "as after a roll";
+        EXPECT_EQ(in_screen<engine::Label>("PlanetName")->text, table<Adventure>()[4].adventure_name);
+        advance(2.1);
+        const Adventure e = table<Adventure>()[4];
+        const double before = currency_balance(player(), e.reward_type[0]);
+        answer(1);
+        EXPECT_DOUBLE_EQ(currency_balance(player(), e.reward_type[0]), before + e.reward_val[0]);
+        // Answered: the next visit starts at the explore button.
+        restart();
+        open();
+        EXPECT_FALSE(shown("ExploreScreen/ExploreResult"));
+        EXPECT_FALSE(screen->drawn_event());
+        screen->close();
+        advance(0.1);
+    }
+}
+
 TEST_F(ExploreScreenTest, RepeatableEventStaysInTheDraw) {
     only_events({0});
     edit_events([](std::vector<Adventure>& t) { t[0].adventure_repeat = 1; });

@@ -148,5 +148,25 @@ TEST(RecordRead, PlayerRecordMayLackTheVersionStamp) {
     EXPECT_EQ(read_record<PlayerRecord>(in, reader).game_version, "1.1.2");
 }
 
+// Fields the player record gained after the first saves were written.
+TEST(RecordRead, PlayerRecordOfAnEarlierVersionLacksTheFieldsAddedSince) {
+    const char* added[] = {"pending_event"};
+    nlohmann::json in = to_json(PlayerRecord{});
+    for (const char* key : added) in.erase(key);
+    CapturedLog captured;
+    RecordReader reader("player_data.json", 0, captured.log);
+    const PlayerRecord old = read_record<PlayerRecord>(in, reader);
+    EXPECT_TRUE(captured.lines.empty()) << captured.lines.front();
+    EXPECT_EQ(to_json(old), to_json(PlayerRecord{})) << "each keeps its default";
+    for (const char* key : added) {
+        SCOPED_TRACE(key);
+        nlohmann::json wrong = to_json(PlayerRecord{});
+        wrong[key] = "x";
+        captured.lines.clear();
+        read_record<PlayerRecord>(wrong, reader);
+        EXPECT_EQ(captured.lines.size(), 1u) << "a value of the wrong kind is still reported";
+    }
+}
+
 }  // namespace
 }  // namespace game
