@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/Buffs.h"
@@ -170,6 +171,17 @@ void check_whole_values(const std::vector<Intensify>& buffs, Findings& out) {
     }
 }
 
+// Where the player's limit of buff type 2 or 7 stands before any purchase: the stored limit
+// while no record of the type is bought. A purchase overwrites it, so a save that holds one
+// no longer tells where the player started, and nothing is judged from it.
+std::optional<double> starting_limit(const TableSet& set, int type) {
+    if (set.players.empty() || (type != 2 && type != 7)) return std::nullopt;
+    for (const Intensify& b : set.buffs)
+        if (b.intensify_type == type && b.intensify_unlock_level > 0) return std::nullopt;
+    const PlayerRecord& p = set.players[0];
+    return type == 2 ? p.explore_point_limit : p.unlock_planet_limit;
+}
+
 // Types 2, 6 and 7 take the last bought record: a record that follows another of its type
 // must start from a different value than the one it replaces, and a limit must rise above
 // where the player starts.
@@ -187,13 +199,11 @@ void check_successors(const TableSet& set, Findings& out) {
                         "level 1 has the value of record " + std::to_string(b.unlock_factor) + " at its top level, so it changes nothing");
             }
         }
-        if (set.players.empty() || (t != 2 && t != 7)) continue;
-        const PlayerRecord& p = set.players[0];
-        const double start = t == 2 ? p.explore_point_limit : p.unlock_planet_limit;
-        if (std::min(value_at(b, 1), top_value(b)) <= start) {
+        const std::optional<double> start = starting_limit(set, t);
+        if (start && std::min(value_at(b, 1), top_value(b)) <= *start) {
             out.add(buff_table, i, "intensify_initial_val",
                     "a level sets the limit to " + plain_number(std::min(value_at(b, 1), top_value(b))) +
-                        ", no more than the player's starting " + plain_number(start));
+                        ", no more than the player's starting " + plain_number(*start));
         }
     }
 }

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "core/StatsKeeper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollList.h"
 #include "mining/OfflineIncomeDialog.h"
 #include "shop/SaveCarePanel.h"
 #include "support/GameFixture.h"
@@ -69,6 +71,52 @@ TEST_F(ComfortsTest, ADamagedOrCancelledImportChangesNothingAndSaysWhy) {
     ASSERT_TRUE(press("CancelSaveButton"));
     EXPECT_DOUBLE_EQ(player().star_coin, 1);
     EXPECT_EQ(find_as<engine::Label>("SaveCareStatus")->text, "已取消，进度未改变");
+}
+
+struct RaisedLimitCase {
+    const char* what;
+    std::vector<int> cards;  // buff records bought, in order
+};
+
+TEST_F(ComfortsTest, ASaveWhoseLimitsAPurchaseRaisedExportsImportsAndRestores) {
+    const RaisedLimitCase cases[] = {
+        {"探索储备", {6}},
+        {"探索储备 to its top and 深空储备", {6, 6, 6, 6, 6, 6, 7}},
+        {"星域扩张", {16}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.reset();
+        m_dir = std::make_unique<testing::TempDir>();
+        std::filesystem::create_directories(m_dir->path() + "/save");
+        boot_to_main_scene();
+        change_player([](PlayerRecord& p) { p.star_dust = 100000; });
+        const PlayerRecord before = player();
+        ASSERT_TRUE(press("ButtonUI/EnterBuff"));
+        advance(1);
+        for (int card : c.cards) {
+            const std::string name = "BuffCard" + std::to_string(card);
+            find_as<engine::ScrollList>("BuffList")->scroll_to_show(find_as<engine::Control>(name));
+            ASSERT_TRUE(press(name + "/EnsureButton"));
+            advance(2);
+        }
+        ASSERT_TRUE(press("BuffScreen/BuffCloseButton"));
+        advance(1);
+        EXPECT_GT(player().explore_point_limit + player().unlock_planet_limit,
+                  before.explore_point_limit + before.unlock_planet_limit)
+            << "the purchase raised a limit";
+        advance(301);  // a backup
+
+        open_save_care();
+        EXPECT_TRUE(care()->offer_import(care()->export_save())) << care()->status();
+        ASSERT_TRUE(press("CancelSaveButton"));
+        ASSERT_TRUE(press("RestoreBackup0"));
+        EXPECT_TRUE(find("ConfirmSave")->visible) << care()->status();
+        ASSERT_TRUE(press("ConfirmSaveButton"));
+        advance(0.1);
+        EXPECT_EQ(player().explore_point_limit + player().unlock_planet_limit,
+                  table<PlayerRecord>().at(0).explore_point_limit + table<PlayerRecord>().at(0).unlock_planet_limit);
+    }
 }
 
 TEST_F(ComfortsTest, ADamagedPlayerRecordIsRestoredFromTheNewestBackupThatHoldsIt) {
