@@ -82,18 +82,22 @@ void Window::restore_placement(const WindowOptions& options, int& x, int& y, int
     if (options.placement_file.empty()) return;
     auto saved = load_window_placement(options.placement_file);
     if (!saved) return;
-    w = std::max(saved->width, options.min_width);
-    h = std::max(saved->height, options.min_height);
-    fullscreen = saved->fullscreen;
-    // The place only if the window's centre is on a display now (a monitor may be gone).
-    const SDL_Point centre{saved->x + w / 2, saved->y + h / 2};
+    std::vector<DisplayArea> displays;
     for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
         SDL_Rect bounds;
-        if (SDL_GetDisplayUsableBounds(d, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) {
-            x = saved->x;
-            y = saved->y;
-            return;
-        }
+        if (SDL_GetDisplayUsableBounds(d, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    const OpenPlace place = fit_to_displays(*saved, options.min_width, options.min_height, displays);
+    if (place.width != std::max(saved->width, options.min_width) || place.height != std::max(saved->height, options.min_height))
+        m_log.line("window: the saved size " + std::to_string(saved->width) + "x" + std::to_string(saved->height) +
+                   " does not fit the display; opening at " + std::to_string(place.width) + "x" +
+                   std::to_string(place.height));
+    w = place.width;
+    h = place.height;
+    fullscreen = saved->fullscreen;
+    if (place.placed) {
+        x = place.x;
+        y = place.y;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/gfx/WindowPlacement.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/FileIO.h"
@@ -33,6 +35,37 @@ std::optional<WindowPlacement> load_window_placement(const std::string& path) {
     auto fs = doc.find("fullscreen");
     p.fullscreen = fs != doc.end() && fs->is_boolean() && fs->get<bool>();
     return p;
+}
+
+namespace {
+bool holds(const DisplayArea& d, int x, int y) { return x >= d.x && y >= d.y && x < d.x + d.width && y < d.y + d.height; }
+}  // namespace
+
+OpenPlace fit_to_displays(const WindowPlacement& saved, int min_width, int min_height,
+                          const std::vector<DisplayArea>& displays) {
+    OpenPlace out;
+    out.width = std::max(saved.width, min_width);
+    out.height = std::max(saved.height, min_height);
+    const int cx = saved.x + out.width / 2, cy = saved.y + out.height / 2;
+    auto display_at = [&displays](int x, int y) {
+        return std::find_if(displays.begin(), displays.end(),
+                            [&](const DisplayArea& d) { return d.width > 0 && d.height > 0 && holds(d, x, y); });
+    };
+    // A window taller than its display has its centre below it, but its corner on it.
+    auto under = display_at(cx, cy);
+    if (under == displays.end()) under = display_at(saved.x, saved.y);
+    DisplayArea area{0, 0, largest_window_side, largest_window_side};
+    if (under != displays.end()) {
+        area = *under;
+        out.x = saved.x;
+        out.y = saved.y;
+        out.placed = true;
+    } else if (!displays.empty() && displays.front().width > 0 && displays.front().height > 0) {
+        area = displays.front();
+    }
+    out.width = std::min(out.width, std::min(area.width, largest_window_side));
+    out.height = std::min(out.height, std::min(area.height, largest_window_side));
+    return out;
 }
 
 bool save_window_placement(const std::string& path, const WindowPlacement& p, std::string& error) {

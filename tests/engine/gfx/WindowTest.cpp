@@ -1,5 +1,7 @@
 #include "GfxFixture.h"
 
+#include <filesystem>
+
 #include "engine/gfx/Window.h"
 
 using engine::AppNotice;
@@ -161,4 +163,33 @@ TEST_F(WindowTest, DrawsAndReadsBackAFrame) {
     EXPECT_TRUE(near_colour(frame.get(10, 10), engine::Color(0, 200, 0)));
     window.present();
     EXPECT_FALSE(window.renderer_name().empty());
+}
+
+// A size the file asks for that no display holds opens at the display's size instead of
+// refusing to open.
+using SavedWindowTest = GfxTest;
+
+TEST_F(SavedWindowTest, ASavedSizeBeyondTheDisplayOpensWithinIt) {
+    const std::string path = (std::filesystem::temp_directory_path() / "starhive-window-test.json").string();
+    const std::pair<int, int> sizes[] = {{16385, 800}, {450, 16385}, {100000, 100000}, {20000, 640}};
+    for (auto [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        std::string error;
+        ASSERT_TRUE(engine::save_window_placement(path, {0, 0, width, height, false}, error)) << error;
+        {
+            engine::Window window(*fonts, log);
+            engine::WindowOptions options;
+            options.placement_file = path;
+            ASSERT_TRUE(window.open(error, options)) << error;
+        }
+        // Closing keeps the size it opened at.
+        const auto kept = engine::load_window_placement(path);
+        ASSERT_TRUE(kept);
+        SDL_Rect usable{0, 0, engine::largest_window_side, engine::largest_window_side};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        EXPECT_LE(kept->width, usable.w);
+        EXPECT_LE(kept->height, usable.h);
+        EXPECT_TRUE(logged("does not fit the display"));
+    }
+    std::filesystem::remove(path);
 }
