@@ -7,8 +7,11 @@ namespace game {
 
 SoundManager::SoundManager(engine::AudioBackend& audio, engine::Log& log, const SoundSet& sounds)
     : m_audio(audio), m_log(log) {
-    add_players(sounds.effects, m_sfx);
-    add_players(sounds.music, m_bgm);
+    add_players(sounds.effects, m_sfx, false);
+    add_players(sounds.music, m_bgm, true);
+    add_players(sounds.layers, m_bgm, true);
+    for (const SoundEntry& e : sounds.layers)
+        if (const SoundRecipe* r = find_recipe(e.name); r && r->layer_of) m_bgm[e.name].leader = r->layer_of;
 }
 
 SoundManager::SoundManager(engine::AudioBackend& audio, engine::Log& log) : m_audio(audio), m_log(log) {
@@ -21,18 +24,24 @@ SoundManager::~SoundManager() {
     for (engine::VoiceId v : m_mining_voices) m_audio.stop(v);
 }
 
-void SoundManager::add_players(const std::vector<SoundEntry>& entries, std::map<std::string, Player>& group) {
+void SoundManager::add_players(const std::vector<SoundEntry>& entries, std::map<std::string, Player>& group,
+                               bool stream) {
     for (const SoundEntry& e : entries) {
-        if (!m_audio.register_sound(e.name, e.sound)) m_log.line("SoundManager: could not load sound '" + e.name + "'");
-        group[e.name] = Player{e.loop, engine::kNoVoice};
+        const bool ok = stream ? m_audio.register_stream(e.name, e.sound) : m_audio.register_sound(e.name, e.sound);
+        if (!ok) m_log.line("SoundManager: could not load sound '" + e.name + "'");
+        Player& player = group[e.name];
+        player.loop = e.loop;
+        player.stream = stream;
     }
 }
 
 void SoundManager::add_recipes(const std::vector<SoundRecipe>& recipes) {
     std::vector<SoundRecipe> to_make;
     for (const SoundRecipe& r : recipes) {
-        Player& player = (r.music ? m_bgm : m_sfx)[r.name];
+        Player& player = (r.music() ? m_bgm : m_sfx)[r.name];
         player.loop = r.loop;
+        player.stream = r.music();
+        if (r.layer_of) player.leader = r.layer_of;
         if (m_audio.register_length(r.name, r.seconds())) continue;
         player.unloaded = static_cast<int>(to_make.size());
         to_make.push_back(r);
@@ -44,7 +53,9 @@ void SoundManager::add_recipes(const std::vector<SoundRecipe>& recipes) {
 void SoundManager::load(const std::string& name, Player& player) {
     if (player.unloaded < 0) return;
     const auto i = static_cast<std::size_t>(player.unloaded);
-    if (!m_audio.register_sound(name, m_synthesis->get(i))) m_log.line("SoundManager: could not load sound '" + name + "'");
+    const engine::Sound& sound = m_synthesis->get(i);
+    const bool ok = player.stream ? m_audio.register_stream(name, sound) : m_audio.register_sound(name, sound);
+    if (!ok) m_log.line("SoundManager: could not load sound '" + name + "'");
     m_synthesis->release(i);
     player.unloaded = -1;
     --m_unloaded;
@@ -110,23 +121,67 @@ void SoundManager::stop_sfx(const std::string& name) {
 
 void SoundManager::play_bgm(const std::string& name) {
     auto it = m_bgm.find(name);
-    if (it == m_bgm.end()) {
+    if (it == m_bgm.end() || !it->second.leader.empty()) {
         m_log.line("SoundManager: no music named '" + name + "'");
         return;
     }
-    start(name, it->second, kMusicBus, 0.0);
+    for (auto& [other, player] : m_bgm)
+        if (player.leader.empty() && player.voice != engine::kNoVoice) {
+            fade_out(player);
+            end_layers_of(other);
+        }
+    Player& player = it->second;
+    load(name, player);
+    player.voice = m_audio.fade_in(name, kMusicBus, player.loop, kMusicFadeSeconds);
     tell("bgm", name);
 }
 
 void SoundManager::stop_bgm(const std::string& name) {
     auto it = m_bgm.find(name);
-    if (it == m_bgm.end()) {
+    if (it == m_bgm.end() || !it->second.leader.empty()) {
         m_log.line("SoundManager: no music named '" + name + "' to stop");
         return;
     }
-    m_audio.stop(it->second.voice);
-    it->second.voice = engine::kNoVoice;
+    fade_out(it->second);
+    end_layers_of(name);
     tell("bgm_stop", name);
+}
+
+void SoundManager::fade_out(Player& player) {
+    m_audio.glide(player.voice, 0.0, kMusicFadeSeconds, true);
+    player.voice = engine::kNoVoice;
+}
+
+void SoundManager::end_layers_of(const std::string& track) {
+    for (auto& [name, layer] : m_bgm)
+        if (layer.leader == track && layer.voice != engine::kNoVoice) {
+            fade_out(layer);
+            layer.gain = 0.0;
+        }
+}
+
+void SoundManager::set_layer(const std::string& name, double gain) {
+    auto it = m_bgm.find(name);
+    if (it == m_bgm.end() || it->second.leader.empty() || !std::isfinite(gain)) {
+        m_log.line("SoundManager: no music layer named '" + name + "'");
+        return;
+    }
+    Player& layer = it->second;
+    const Player& track = m_bgm[layer.leader];
+    if (!m_audio.is_playing(track.voice)) return;
+    gain = std::clamp(gain, 0.0, 1.0);
+    if (gain == layer.gain && m_audio.is_playing(layer.voice)) return;
+    if (!m_audio.is_playing(layer.voice)) {
+        load(name, layer);
+        layer.voice = m_audio.play_alongside(name, track.voice, 0.0);
+    }
+    m_audio.glide(layer.voice, gain, kLayerGlideSeconds, false);
+    layer.gain = gain;
+}
+
+double SoundManager::layer_gain(const std::string& name) const {
+    auto it = m_bgm.find(name);
+    return it != m_bgm.end() && m_audio.is_playing(it->second.voice) ? it->second.gain : 0.0;
 }
 
 void SoundManager::set_bus_volume_db(int bus, double db) {

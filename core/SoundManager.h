@@ -29,6 +29,10 @@ public:
     // More clinks than this at once add nothing but noise; the oldest gives way.
     static constexpr std::size_t kMaxMiningVoices = 8;
     static constexpr const char* kMiningSfx = "Mining";
+    // One track gives way to the next over this long, and a stopped track fades out.
+    static constexpr double kMusicFadeSeconds = 0.5;
+    // A layer rises and settles over this long.
+    static constexpr double kLayerGlideSeconds = 1.5;
 
     // Registers every sound of `sounds` with the backend, under its own name; the set is
     // not kept, so one set can serve many games (tests).
@@ -45,9 +49,15 @@ public:
     void play_sfx(const std::string& name);
     // Stops the effect; for "Mining", every mining voice.
     void stop_sfx(const std::string& name);
-    // Starts the track from its beginning, looping; a playing track starts over.
+    // Starts the track from its beginning, looping, fading in while whatever track played
+    // fades out; a playing track starts over the same way.
     void play_bgm(const std::string& name);
+    // Fades the track out, with its layers.
     void stop_bgm(const std::string& name);
+    // Glides a layer of a track (0 silent, 1 full) while its track plays; the layer starts
+    // in step with the track the first time it is raised and ends with it.
+    void set_layer(const std::string& layer, double gain);
+    double layer_gain(const std::string& layer) const;
 
     void set_bus_volume_db(int bus, double db);
     double bus_volume_db(int bus) const;
@@ -71,9 +81,14 @@ private:
         bool loop = false;
         engine::VoiceId voice = engine::kNoVoice;
         int unloaded = -1;  // recipe of m_synthesis not yet given to the backend
+        bool stream = false;  // music: mixed from its own compact samples
+        std::string leader;   // a layer's track
+        double gain = 0.0;    // a layer's gain
     };
 
-    void add_players(const std::vector<SoundEntry>& entries, std::map<std::string, Player>& group);
+    void add_players(const std::vector<SoundEntry>& entries, std::map<std::string, Player>& group, bool stream);
+    void fade_out(Player& player);
+    void end_layers_of(const std::string& track);
     void add_recipes(const std::vector<SoundRecipe>& recipes);
     void load(const std::string& name, Player& player);
     void load_ready();

@@ -21,7 +21,7 @@ SoundSynthesis::~SoundSynthesis() { m_worker.reset(); }
 const engine::Sound& SoundSynthesis::get(std::size_t i) {
     Slot& s = *m_slots[i];
     std::call_once(s.once, [&] {
-        s.sound = m_recipes[i].make();
+        s.sound = make_sound(m_recipes[i]);
         s.made = true;
     });
     return s.sound;

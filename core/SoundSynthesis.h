@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "art/sound/SoundLevels.h"
 #include "art/sound/SoundSet.h"
 #include "engine/platform/BackgroundJobs.h"
 

@@ -45,7 +45,7 @@ Sound battle_win_sound() {
     song.tracks = {lead, chord, timpani};
     Sound s = engine::render_once(song);
     echo(s, 0.2, 0.2, 0.15);
-    return finish_effect(s, 0.7f);
+    return finish_effect(s);
 }
 
 // Defeat: three sinking steps and a long, wobbling last note.
@@ -65,7 +65,7 @@ Sound battle_fail_sound() {
     low.detune_cents = 0.0;
     Track bass{low, {{0.0, 1.4, note("C3"), 1.0}, {1.5, 2.2, note("C3"), 1.0}}};
     song.tracks = {line, bass};
-    return finish_effect(engine::render_once(song), 0.6f);
+    return finish_effect(engine::render_once(song));
 }
 
 // A melee blow: a short swipe of air and a dull thud.
@@ -80,7 +80,7 @@ Sound role_short_attack_sound() {
     Tone thud = tone(Waveform::sine, 170.0, 0.08, Adsr{0.002, 0.08, 0.0, 0.04}, 0.8);
     thud.freq_end = 55.0;
     add_tone(s, thud, 0.035);
-    return finish_effect(s, 0.6f);
+    return finish_effect(s);
 }
 
 // A unit's shot: a clean, bright "pew".
@@ -94,7 +94,7 @@ Sound role_high_attack_sound() {
     body.freq_end = 180.0;
     add_tone(s, body, 0.0);
     low_pass(s, 4000.0);
-    return finish_effect(s, 0.5f);
+    return finish_effect(s);
 }
 
 // An enemy's shot: lower and rougher, with a wobble, so the two sides sound apart.
@@ -109,7 +109,7 @@ Sound enemy_high_attack_sound() {
     crackle.seed = 41;
     add_tone(s, crackle, 0.0);
     low_pass(s, 2200.0, 2);
-    return finish_effect(s, 0.5f);
+    return finish_effect(s);
 }
 
 // A unit falls: a squelch and a sinking, wavering whine.
@@ -124,7 +124,7 @@ Sound role_die_sound() {
     squish.seed = 53;
     add_tone(s, squish, 0.0);
     low_pass(s, 2500.0);
-    return finish_effect(s, 0.55f);
+    return finish_effect(s);
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ Sound coin_drop_sound() {
     add_bell(s, engine::midi_to_hz(note("E6")), 0.02, 0.5, 0.18);
     add_bell(s, engine::midi_to_hz(note("B6")), 0.09, 0.45, 0.12);
     high_pass(s, 500.0);
-    return finish_effect(s, 0.6f);
+    return finish_effect(s);
 }
 
 // Glittering dust: a quick upward shimmer with twinkles on top.
@@ -52,7 +52,7 @@ Sound star_dust_drop_sound() {
     for (std::size_t i = 0; i < twinkles.size(); ++i)
         add_bell(s, engine::midi_to_hz(twinkles[i]), 0.035 + 0.045 * i, 0.2, 0.22);
     echo(s, 0.07, 0.3, 0.25);
-    return finish_effect(s, 0.5f);
+    return finish_effect(s);
 }
 
 // A rising chime that settles on a bright chord.
@@ -65,7 +65,7 @@ Sound up_level_sound() {
     sweep.freq_end = 1600.0;
     add_tone(s, sweep, 0.0);
     echo(s, 0.12, 0.25, 0.22);
-    return finish_effect(s, 0.65f);
+    return finish_effect(s);
 }
 
 // The insects at work while a mine is built: a low motor hum that pulses, with light
@@ -91,7 +91,7 @@ Sound unlock_mine_sound() {
     }
     for (double at : {0.25, 0.75, 1.25, 1.75}) add_clink(s, at == 0.75 ? 1180.0 : 980.0, at, 0.1, 0.25);
     low_pass(s, 3000.0);
-    return finish_loop(s, kLoop, 0.4f);
+    return finish_loop(s, kLoop);
 }
 
 // A power-up: a quick upward zap that lands on two high chimes.
@@ -105,7 +105,7 @@ Sound click_intensify_sound() {
     add_bell(s, engine::midi_to_hz(note("E6")), 0.15, 0.4, 0.35);
     add_bell(s, engine::midi_to_hz(note("B6")), 0.21, 0.5, 0.3);
     echo(s, 0.1, 0.2, 0.2);
-    return finish_effect(s, 0.6f);
+    return finish_effect(s);
 }
 
 }  // namespace game

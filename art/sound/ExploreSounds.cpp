@@ -22,7 +22,7 @@ Sound explore_planet_sound() {
     low_pass(s, 2000.0);
     for (double n : notes({"A5", "C#6", "E6", "A6"})) add_bell(s, engine::midi_to_hz(n), 0.62, 0.9, 0.2);
     echo(s, 0.16, 0.35, 0.3);
-    return finish_effect(s, 0.6f);
+    return finish_effect(s);
 }
 
 // Something strange out there: a wavering pad with bells on odd intervals.
@@ -40,7 +40,7 @@ Sound explore_thing_sound() {
     const auto bells = notes({"D6", "A5", "F5", "G#5"});
     for (std::size_t i = 0; i < bells.size(); ++i) add_bell(s, engine::midi_to_hz(bells[i]), 0.1 + 0.2 * i, 0.5, 0.28);
     echo(s, 0.15, 0.4, 0.35);
-    return finish_effect(s, 0.6f);
+    return finish_effect(s);
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ Sound open_gift_sound() {
     mix_into(s, rattle, 0.0);
     const auto glints = notes({"E6", "B6", "G#6", "E7"});
     for (std::size_t i = 0; i < glints.size(); ++i) add_bell(s, engine::midi_to_hz(glints[i]), 0.05 + 0.3 * i, 0.25, 0.15);
-    return finish_loop(s, kLoop, 0.45f);
+    return finish_loop(s, kLoop);
 }
 
 // The card turns over: a quick "ta-da" arpeggio and a sparkling chord.
@@ -42,7 +42,7 @@ Sound gift_get_sound() {
     high_pass(shine, 6000.0, 2);
     mix_into(s, shine, 0.2);
     echo(s, 0.11, 0.25, 0.22);
-    return finish_effect(s, 0.65f);
+    return finish_effect(s);
 }
 
 }  // namespace game

@@ -122,21 +122,13 @@ void add_clink(Sound& into, double freq, double at, double decay, double gain) {
     add_partials(into, freq, at, decay, gain, partials);
 }
 
-Sound music_loop(double bpm, double beats, std::vector<engine::Track> tracks) {
-    Sound s = engine::render_loop(engine::Song{bpm, beats, std::move(tracks)});
-    normalize(s, 0.6f);
-    return s;
-}
-
-Sound finish_effect(Sound body, float peak) {
+Sound finish_effect(Sound body) {
     fade_out(body, 0.005);
-    normalize(body, peak);
     return with_lead_in(body, kLeadIn);
 }
 
-Sound finish_loop(Sound body, double loop_seconds, float peak) {
+Sound finish_loop(Sound body, double loop_seconds) {
     fold_loop(body, loop_seconds);
-    normalize(body, peak);
     return with_lead_in(body, kLeadIn);
 }
 

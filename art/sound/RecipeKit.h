@@ -40,14 +40,11 @@ void add_tick(engine::Sound& into, double freq, double at, double gain);
 // A small metal hit (coin, pick on ore): inharmonic partials that die fast.
 void add_clink(engine::Sound& into, double freq, double at, double decay, double gain);
 
-// A music track: the song `beats` long at `bpm`, rendered as a seamless loop and levelled
-// like every other track.
-engine::Sound music_loop(double bpm, double beats, std::vector<engine::Track> tracks);
-
-// Last steps of a one-shot effect: tidy the tail, level it to `peak`, add the lead-in.
-engine::Sound finish_effect(engine::Sound body, float peak);
+// Last steps of a one-shot effect: tidy the tail, add the lead-in. Its level is set later,
+// by the kind of sound it is (SoundLevels.h).
+engine::Sound finish_effect(engine::Sound body);
 // Last steps of a looping effect: fold the body into a seamless loop `loop_seconds` long,
-// level it, add the lead-in (the loop repeats only what follows the lead-in).
-engine::Sound finish_loop(engine::Sound body, double loop_seconds, float peak);
+// add the lead-in (the loop repeats only what follows the lead-in).
+engine::Sound finish_loop(engine::Sound body, double loop_seconds);
 
 }  // namespace game::recipe

@@ -23,7 +23,7 @@ Sound enter_scene_sound() {
     Tone lift = tone(Waveform::sine, 360.0, 0.12, Adsr{0.03, 0.08, 0.3, 0.08}, 0.12);
     lift.freq_end = 720.0;
     add_tone(s, lift, 0.02);
-    return finish_effect(s, 0.5f);
+    return finish_effect(s);
 }
 
 // A short, dry click.
@@ -36,7 +36,7 @@ Sound press_button_sound() {
     grit.seed = 3;
     add_tone(s, grit, 0.0);
     high_pass(s, 300.0);
-    return finish_effect(s, 0.55f);
+    return finish_effect(s);
 }
 
 // A gentle two-note "bloop", falling: a notice, not an alarm.
@@ -52,7 +52,7 @@ Sound toast_sound() {
         add_bell(s, freq, at, 0.18, 0.18);
     }
     low_pass(s, 4000.0);
-    return finish_effect(s, 0.5f);
+    return finish_effect(s);
 }
 
 // A bright three-note sparkle for a reward.
@@ -64,7 +64,7 @@ Sound get_item_sound() {
         add_bell(s, engine::midi_to_hz(arpeggio[i]), 0.06 * i, 0.35, gain);
     }
     echo(s, 0.09, 0.28, 0.3);
-    return finish_effect(s, 0.6f);
+    return finish_effect(s);
 }
 
 // Typewriter ticks at an uneven pace, one second long, looping while text is typed.
@@ -76,7 +76,7 @@ Sound input_text_sound() {
         {0.52, 3000}, {0.59, 3200}, {0.67, 2750}, {0.74, 3150}, {0.82, 2850}, {0.89, 3350}};
     for (const auto& t : kTicks) add_tick(s, t[1], t[0], 0.5);
     high_pass(s, 500.0);
-    return finish_loop(s, kLoop, 0.32f);
+    return finish_loop(s, kLoop);
 }
 
 }  // namespace game

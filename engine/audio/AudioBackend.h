@@ -30,6 +30,23 @@ public:
     // part after the offset. Returns kNoVoice for an unknown id, a bad bus or no free voice.
     virtual VoiceId play(const std::string& id, int bus, double offset_seconds, bool loop) = 0;
     virtual void stop(VoiceId voice) = 0;
+    // Long sounds such as music, which a backend may keep compact and mix as a stream;
+    // played like any other sound. By default they are ordinary sounds.
+    virtual bool register_stream(const std::string& id, const Sound& sound) { return register_sound(id, sound); }
+    // Glides the voice's own gain (1 as registered, under its bus) to `gain` over
+    // `seconds`; with `then_stop` the voice ends where the glide does. A backend that
+    // cannot glide stops at once when asked to stop, and otherwise ignores it.
+    virtual void glide(VoiceId voice, double gain, double seconds, bool then_stop) {
+        if (then_stop) stop(voice);
+    }
+    // Starts `id` looping on the leader's bus at the point of its loop where `leader` is
+    // now, at `gain`: a layer that stays in step with its track. kNoVoice when the leader
+    // does not play or the backend cannot keep them in step.
+    virtual VoiceId play_alongside(const std::string& id, VoiceId leader, double gain) { return kNoVoice; }
+    // Starts `id` from its beginning in silence and glides it up to full over `seconds`.
+    virtual VoiceId fade_in(const std::string& id, int bus, bool loop, double seconds) {
+        return play(id, bus, 0.0, loop);
+    }
     virtual bool is_playing(VoiceId voice) const = 0;
     // -60 dB or less is silent. Unknown buses are ignored.
     virtual void set_bus_volume_db(int bus, double db) = 0;

@@ -5,7 +5,6 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/audio/Mixing.h"
 
 namespace engine {
 namespace {
@@ -93,12 +92,6 @@ double integrated_lufs(const Sound& sound) {
     const double absolute = gated_mean(blocks, -70.0);
     if (absolute <= 0.0) return kSilentLufs;
     return to_lufs(gated_mean(blocks, to_lufs(absolute) - 10.0));
-}
-
-void level_to_lufs(Sound& sound, double target_lufs) {
-    const double now = integrated_lufs(sound);
-    if (now <= kSilentLufs) return;
-    scale(sound, static_cast<float>(std::pow(10.0, (target_lufs - now) / 20.0)));
 }
 
 }  // namespace engine

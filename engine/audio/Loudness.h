@@ -11,7 +11,4 @@ double integrated_lufs(const Sound& sound);
 
 inline constexpr double kSilentLufs = -120.0;
 
-// Scales the sound so that it measures `target_lufs`, within the meter's rounding.
-void level_to_lufs(Sound& sound, double target_lufs);
-
 }  // namespace engine

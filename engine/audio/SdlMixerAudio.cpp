@@ -68,9 +68,18 @@ SdlMixerAudio::SdlMixerAudio(Log& log, bool dummy) : m_log(log), m_dummy(dummy) 
     }
     // No channel-finished callback: it would run on the audio thread, where no Mix_*
     // call is allowed. Voices are polled with Mix_Playing instead.
+    Mix_HookMusic(
+        [](void* self, Uint8* stream, int bytes) {
+            auto* audio = static_cast<SdlMixerAudio*>(self);
+            if (audio->m_frame_bytes != 2 * audio->m_channels || !audio->m_s16) return;
+            audio->m_stream.mix(reinterpret_cast<std::int16_t*>(stream), bytes / audio->m_frame_bytes,
+                                audio->m_frequency, audio->m_channels);
+        },
+        this);
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
+    Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [id, clip] : m_clips) free_clip(clip);
     m_clips.clear();
@@ -111,7 +120,17 @@ SdlMixerAudio::Clip SdlMixerAudio::load(const std::string& id, const Sound& soun
     return clip;
 }
 
-bool SdlMixerAudio::has_sound(const std::string& id) const { return m_clips.count(id) > 0; }
+bool SdlMixerAudio::register_stream(const std::string& id, const Sound& sound) {
+    // A device that does not take 16-bit samples gets the sound as a mixer chunk instead.
+    if (!m_s16) return register_sound(id, sound);
+    if (!m_stream.add(id, sound)) {
+        m_log.line("audio: refused to register empty sound '" + id + "'");
+        return false;
+    }
+    return true;
+}
+
+bool SdlMixerAudio::has_sound(const std::string& id) const { return m_clips.count(id) > 0 || m_stream.has(id); }
 
 Mix_Chunk* SdlMixerAudio::chunk_from(Clip& clip, double offset_seconds) {
     if (!std::isfinite(offset_seconds) || offset_seconds <= 0.0) return clip.chunk;
@@ -131,6 +150,10 @@ Mix_Chunk* SdlMixerAudio::chunk_from(Clip& clip, double offset_seconds) {
 }
 
 VoiceId SdlMixerAudio::play(const std::string& id, int bus, double offset_seconds, bool loop) {
+    if (m_stream.has(id)) {
+        const VoiceId voice = m_next_stream_voice++;
+        return m_stream.start(voice, id, bus, offset_seconds, loop, 1.0) ? voice : kNoVoice;
+    }
     auto it = m_clips.find(id);
     if (it == m_clips.end() || bus < 0 || bus >= kBusCount) return kNoVoice;
     Mix_Chunk* chunk = chunk_from(it->second, offset_seconds);
@@ -163,6 +186,7 @@ int SdlMixerAudio::channel_of(VoiceId voice) const {
 }
 
 void SdlMixerAudio::stop(VoiceId voice) {
+    if (streamed(voice)) return m_stream.stop(voice);
     const int channel = channel_of(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -170,8 +194,28 @@ void SdlMixerAudio::stop(VoiceId voice) {
 }
 
 bool SdlMixerAudio::is_playing(VoiceId voice) const {
+    if (streamed(voice)) return m_stream.playing(voice);
     const int channel = channel_of(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlMixerAudio::glide(VoiceId voice, double gain, double seconds, bool then_stop) {
+    if (streamed(voice)) return m_stream.glide(voice, gain, seconds, then_stop);
+    AudioBackend::glide(voice, gain, seconds, then_stop);
+}
+
+VoiceId SdlMixerAudio::play_alongside(const std::string& id, VoiceId leader, double gain) {
+    if (!streamed(leader) || !m_stream.has(id)) return kNoVoice;
+    const VoiceId voice = m_next_stream_voice++;
+    return m_stream.start_alongside(voice, id, leader, gain) ? voice : kNoVoice;
+}
+
+VoiceId SdlMixerAudio::fade_in(const std::string& id, int bus, bool loop, double seconds) {
+    if (!m_stream.has(id)) return play(id, bus, 0.0, loop);
+    const VoiceId voice = m_next_stream_voice++;
+    if (!m_stream.start(voice, id, bus, 0.0, loop, 0.0)) return kNoVoice;
+    m_stream.glide(voice, 1.0, seconds, false);
+    return voice;
 }
 
 void SdlMixerAudio::set_bus_volume_db(int bus, double db) {
@@ -194,6 +238,7 @@ void SdlMixerAudio::apply_bus_volume(int bus) {
     if (bus != kMasterBus) gain *= db_to_gain(m_bus_db[bus]);
     const int volume = mixer_volume(gain);
     for (int c = first_channel(bus); c < first_channel(bus) + kBusChannels[bus]; ++c) Mix_Volume(c, volume);
+    m_stream.set_bus_gain(bus, db_to_gain(m_bus_db[bus]));
 }
 
 int SdlMixerAudio::applied_volume(int bus) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/MusicStream.h"
 #include "engine/platform/Log.h"
 
 struct Mix_Chunk;
@@ -26,10 +27,15 @@ public:
     SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
 
     bool register_sound(const std::string& id, const Sound& sound) override;
+    // Streamed sounds are mixed by a hook of the mixer's music stream, from their own rate.
+    bool register_stream(const std::string& id, const Sound& sound) override;
     bool has_sound(const std::string& id) const override;
     VoiceId play(const std::string& id, int bus, double offset_seconds, bool loop) override;
     void stop(VoiceId voice) override;
     bool is_playing(VoiceId voice) const override;
+    void glide(VoiceId voice, double gain, double seconds, bool then_stop) override;
+    VoiceId play_alongside(const std::string& id, VoiceId leader, double gain) override;
+    VoiceId fade_in(const std::string& id, int bus, bool loop, double seconds) override;
     void set_bus_volume_db(int bus, double db) override;
     double bus_volume_db(int bus) const override;
 
@@ -70,6 +76,11 @@ private:
     // carries it and plays.
     std::vector<VoiceId> m_channel_voice;
     long long m_next_serial = 1;
+    MusicStream m_stream;
+    VoiceId m_next_stream_voice = kFirstStreamVoice;
+    // Streamed voices take ids of their own, far above any channel voice's.
+    static constexpr VoiceId kFirstStreamVoice = VoiceId{1} << 52;
+    static bool streamed(VoiceId voice) { return voice >= kFirstStreamVoice; }
 };
 
 }  // namespace engine

@@ -166,6 +166,62 @@ TEST_F(SoundManagerTest, MusicLoopsFromItsStartOnTheMusicBus) {
     EXPECT_TRUE(sound->is_bgm_playing("BattleBgm"));
 }
 
+// One track gives way to the next over half a second: the old one fades out and stops,
+// the new one starts silent and rises.
+TEST_F(SoundManagerTest, ATrackFadesIntoTheNext) {
+    sound->play_bgm("MiningBgm");
+    const engine::VoiceId mining = audio.records().back().voice;
+    advance(2.0);
+    EXPECT_DOUBLE_EQ(audio.voice_gain(mining), 1.0);
+    audio.clear_records();
+    sound->play_bgm("ExploreBgm");
+    const engine::VoiceId explore = records_of(AudioRecord::Kind::start, "ExploreBgm").at(0)->voice;
+    const auto stops = records_of(AudioRecord::Kind::stop, "MiningBgm");
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_DOUBLE_EQ(stops[0]->seconds, SoundManager::kMusicFadeSeconds);
+    EXPECT_DOUBLE_EQ(audio.voice_gain(explore), 0.0);
+    advance(0.25);
+    EXPECT_NEAR(audio.voice_gain(explore), 0.5, 1e-9);
+    EXPECT_NEAR(audio.voice_gain(mining), 0.5, 1e-9);
+    advance(0.3);
+    EXPECT_FALSE(audio.is_playing(mining));
+    EXPECT_DOUBLE_EQ(audio.voice_gain(explore), 1.0);
+    EXPECT_TRUE(sound->is_bgm_playing("ExploreBgm"));
+    EXPECT_FALSE(sound->is_bgm_playing("MiningBgm"));
+}
+
+// A battle's layer rises in step with its track, settles, and ends with the track; it
+// never plays without it.
+TEST_F(SoundManagerTest, ALayerRisesInStepWithItsTrackAndEndsWithIt) {
+    sound->set_layer("BattleBgmRise", 1.0);
+    EXPECT_TRUE(records_of(AudioRecord::Kind::start, "BattleBgmRise").empty());
+    sound->play_bgm("BattleBgm");
+    advance(10.0);
+    sound->set_layer("BattleBgmRise", 1.0);
+    const auto starts = records_of(AudioRecord::Kind::start, "BattleBgmRise");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_NEAR(starts[0]->offset, 10.0, 1e-9);
+    EXPECT_EQ(starts[0]->bus, SoundManager::kMusicBus);
+    const engine::VoiceId layer = starts[0]->voice;
+    advance(SoundManager::kLayerGlideSeconds);
+    EXPECT_DOUBLE_EQ(audio.voice_gain(layer), 1.0);
+    EXPECT_DOUBLE_EQ(sound->layer_gain("BattleBgmRise"), 1.0);
+    sound->set_layer("BattleBgmRise", 0.0);
+    advance(SoundManager::kLayerGlideSeconds);
+    EXPECT_DOUBLE_EQ(audio.voice_gain(layer), 0.0);
+    EXPECT_TRUE(audio.is_playing(layer));  // silent, still in step for the next rise
+    sound->set_layer("BattleBgmRise", 0.6);
+    EXPECT_EQ(records_of(AudioRecord::Kind::start, "BattleBgmRise").size(), 1u);
+    sound->play_bgm("MiningBgm");
+    advance(1.0);
+    EXPECT_FALSE(audio.is_playing(layer));
+    EXPECT_DOUBLE_EQ(sound->layer_gain("BattleBgmRise"), 0.0);
+    log_lines.clear();
+    sound->set_layer("BattleBgm", 1.0);
+    sound->play_bgm("BattleBgmRise");
+    EXPECT_EQ(log_lines.size(), 2u);
+}
+
 TEST_F(SoundManagerTest, ListenersHearEveryStartAndStop) {
     sound->play_sfx("Toast");
     sound->stop_sfx("Toast");

@@ -43,16 +43,5 @@ TEST(Loudness, SilenceIsGatedOutAndShortSoundsStillMeasure) {
     EXPECT_NEAR(integrated_lufs(sine(997, 0.1, 0.1)), -23.01, 0.1);
 }
 
-TEST(Loudness, LevellingReachesTheTarget) {
-    for (double target : {-30.0, -20.0, -14.0}) {
-        Sound s = sine(440, 0.3, 1.5, 44100);
-        level_to_lufs(s, target);
-        EXPECT_NEAR(integrated_lufs(s), target, 0.01) << target;
-    }
-    Sound quiet = Sound::silence(1.0);
-    level_to_lufs(quiet, -20.0);
-    EXPECT_EQ(quiet.peak(), 0.0f);
-}
-
 }  // namespace
 }  // namespace engine
