@@ -6,6 +6,7 @@
 #include "battle/BattleRewards.h"
 #include "battle/Campaign.h"
 #include "battle/Enemy.h"
+#include "battle/FightTension.h"
 #include "battle/Fighter.h"
 #include "battle/Projectile.h"
 #include "battle/Squad.h"
@@ -240,6 +241,7 @@ void BattleScreen::start_battle() {
     m_hub.sound().play_sfx("EnterScene");
     m_hub.events.start_battle.emit();
     m_state = BattleState::Fighting;
+    m_fighters_at_start = m_fighters_left;
     start(enter_fighting());
 }
 
@@ -330,7 +332,11 @@ void BattleScreen::on_hit(const engine::NodeRef& body, double power) {
     engine::ProgressBar& bar = *m_w.base_bar;
     if (bar.value <= 0) return;
     bar.value = std::max(0.0, bar.value - power);
-    if (bar.value <= 0) enter_end(BattleState::Won);
+    if (bar.value <= 0) {
+        enter_end(BattleState::Won);
+        return;
+    }
+    follow_tension();
 }
 
 void BattleScreen::on_dead(const engine::NodeRef& body_ref) {
@@ -347,6 +353,14 @@ void BattleScreen::on_dead(const engine::NodeRef& body_ref) {
         --m_fighters_left;
         if (m_fighters_left == 0) enter_end(BattleState::Lost);
     }
+    if (m_state == BattleState::Fighting) follow_tension();
+}
+
+void BattleScreen::follow_tension() {
+    const engine::ProgressBar& nest = *m_w.base_bar;
+    const double nest_share = nest.max_value > 0.0 ? nest.value / nest.max_value : 1.0;
+    const bool close = fight_is_close({m_fighters_left, m_fighters_at_start}, {m_enemies_left, m_enemy_total}, nest_share);
+    m_hub.sound().set_layer(kCloseFightLayer, close ? 1.0 : 0.0);
 }
 
 void BattleScreen::on_bullet(int type, Vec2 direction, Vec2 at, double power) {

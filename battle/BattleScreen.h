@@ -81,6 +81,8 @@ private:
     void return_to_star_map();
     void slide_card(engine::Control* card, bool in);
     void show_left_enemies();
+    // Raises the battle music while the fight is close, lets it settle when it is not.
+    void follow_tension();
 
     Mining& m_hub;
     Factory m_make_star_map;
@@ -92,6 +94,7 @@ private:
     BattleState m_state = BattleState::Preparing;
     std::vector<Wave> m_waves;
     int m_fighters_left = 0;
+    int m_fighters_at_start = 0;
     int m_enemy_total = 0;
     int m_enemies_left = 0;
     bool m_egg_doubling = false;

@@ -169,6 +169,24 @@ TEST_F(BattleFlow, TheBaseFallsAtZeroAndAVictoryStopsAllHatching) {
     EXPECT_NE(std::find(fx.begin(), fx.end(), "BattleWin"), fx.end());
 }
 
+// The battle music rises while the fight is close and settles when it ends.
+TEST_F(BattleFlow, ANestNearlyDownRaisesTheMusicUntilTheEnd) {
+    deploy({0});
+    open_battle();
+    start_fight();
+    advance(0.5);
+    EXPECT_DOUBLE_EQ(game->sound().layer_gain("BattleBgmRise"), 0.0);
+    auto* bar = find_as<engine::ProgressBar>("BaseFloodBar");
+    strike_base(bar->max_value * 0.5);
+    EXPECT_DOUBLE_EQ(game->sound().layer_gain("BattleBgmRise"), 0.0);
+    strike_base(bar->max_value * 0.3);
+    EXPECT_DOUBLE_EQ(game->sound().layer_gain("BattleBgmRise"), 1.0);
+    strike_base(bar->max_value);
+    advance(1.0);
+    EXPECT_EQ(screen()->state(), State::Won);
+    EXPECT_DOUBLE_EQ(game->sound().layer_gain("BattleBgmRise"), 0.0);
+}
+
 TEST_F(BattleFlow, AVictoryIsMarkedDoneOnlyWithItsPayoutSoQuittingBeforeTheClaimLosesNothing) {
     deploy({0});
     open_battle();
