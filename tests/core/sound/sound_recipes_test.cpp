@@ -164,7 +164,7 @@ TEST_F(SoundRecipesTest, DeclaredLengthsAreWhatTheRecipesMake) {
 TEST_F(SoundRecipesTest, DumpAll) {
     const char* dir = std::getenv("STARHIVE_SOUND_DUMP");
     if (!dir) GTEST_SKIP() << "set STARHIVE_SOUND_DUMP to a folder";
-    for (const auto* group : {&sounds().effects, &sounds().music})
+    for (const auto* group : {&sounds().effects, &sounds().music, &sounds().layers})
         for (const SoundEntry& e : *group) {
             const auto bytes = engine::encode_wav(e.sound);
             std::ofstream out(std::string(dir) + "/" + e.name + ".wav", std::ios::binary);

@@ -40,6 +40,34 @@ TEST(SdlMixerAudio, LoadsSynthesisedSoundsAndControlsVoices) {
 }
 
 // Many more starts than a bus has channels: the oldest voice gives way, nothing fails.
+// Music streams from its own compact samples: it plays, fades, keeps a layer in step and
+// is replaced whole, through the same voices as the rest.
+TEST(SdlMixerAudio, StreamedSoundsPlayFadeAndTakeLayers) {
+    Log log;
+    log.set_echo_to_stderr(false);
+    auto audio = SdlMixerAudio::open(log);
+    if (!audio) GTEST_SKIP() << "no audio driver";
+    Tone t;
+    t.gate = 3.0;
+    ASSERT_TRUE(audio->register_stream("track", render_tone(t, 22050)));
+    ASSERT_TRUE(audio->register_stream("layer", render_tone(t, 22050)));
+    EXPECT_TRUE(audio->has_sound("track"));
+    EXPECT_FALSE(audio->register_stream("empty", Sound()));
+    const VoiceId track = audio->fade_in("track", 1, true, 0.5);
+    ASSERT_NE(track, kNoVoice);
+    EXPECT_TRUE(audio->is_playing(track));
+    const VoiceId layer = audio->play_alongside("layer", track, 0.0);
+    ASSERT_NE(layer, kNoVoice);
+    EXPECT_NE(layer, track);
+    audio->glide(layer, 1.0, 1.0, false);
+    EXPECT_TRUE(audio->is_playing(layer));
+    audio->stop(layer);
+    EXPECT_FALSE(audio->is_playing(layer));
+    EXPECT_EQ(audio->play_alongside("layer", kNoVoice, 1.0), kNoVoice);
+    ASSERT_TRUE(audio->register_stream("track", render_tone(t, 22050)));
+    EXPECT_FALSE(audio->is_playing(track));
+}
+
 TEST(SdlMixerAudio, ABusTakesOverItsOldestChannelWhenFull) {
     Log log;
     log.set_echo_to_stderr(false);
