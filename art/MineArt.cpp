@@ -5,6 +5,7 @@
 
 #include "art/ImageOps.h"
 #include "art/OreArt.h"
+#include "art/OreLooks.h"
 #include "art/Palette.h"
 #include "art/Shade.h"
 #include "art/Shapes.h"
@@ -22,7 +23,7 @@ const Color steel_light = Color::hex(0x9aa9c9), steel = Color::hex(0x5b6a8c), st
 
 void paint_rig(Canvas& cv, const UnitBox& b, int variant, int quality, double drill_phase) {
     const Color accent = quality <= 1 ? Color::hex(0xe8c15a) : palette::quality(quality);
-    const Color ore = gem_colour(quality, variant);
+    const Color ore = ore_look(variant, quality).main;  // the ore this mine digs
     const double tower_h = 0.36 + 0.07 * (variant % 3);
     const bool tank_left = (variant / 3) % 2 == 0;
     // Ground mound with ore shards poking out.

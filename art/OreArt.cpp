@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/ImageOps.h"
+#include "art/OreLooks.h"
 #include "art/Palette.h"
 #include "art/Shade.h"
 #include "art/Shapes.h"
@@ -125,11 +126,198 @@ void paint_gem(Canvas& cv, const UnitBox& b, Color colour, int shape) {
     sparkle(cv, b(0.34, 0.3), b.len(0.1), Color(255, 255, 255, 235));
 }
 
+namespace {
+
+Vec2 polar(Vec2 c, double r, double a) { return c + Vec2{std::cos(a) * r, std::sin(a) * r}; }
+
+// A lumpy outline round `c`, the same for the same `salt`.
+std::vector<Vec2> lump(Vec2 c, double r, int salt) {
+    std::vector<Vec2> pts;
+    for (int i = 0; i < 9; ++i) {
+        const double a = -pi / 2 + i * 2 * pi / 9;
+        const double k = 0.82 + 0.18 * std::fabs(std::sin(i * 2.3 + salt * 1.7));
+        pts.push_back(c + Vec2{std::cos(a) * r * k * 1.1, std::sin(a) * r * k * 0.9});
+    }
+    return pts;
+}
+
+void sphere(Canvas& cv, Vec2 c, double r, Color colour) {
+    cv.fill_circle(c, r, Paint::radial(c + Vec2{-r * 0.35, -r * 0.4}, r * 1.5, shade(colour, 0.45), shade(colour, -0.55)));
+}
+
+void grains(Canvas& cv, const UnitBox& b, const OreLook& o) {
+    cv.fill_ellipse(b(0.5, 0.82), b.len(0.4), b.len(0.08), Color(30, 26, 36, 160));
+    // A heap: rows of grains, fewer towards the top.
+    for (int row = 0; row < 6; ++row)
+        for (int k = 0; k <= 6 - row; ++k) {
+            const double u = 0.5 + (k - (6 - row) / 2.0) * 0.1 + 0.02 * std::sin(row * 3.1 + k);
+            const Vec2 c = b(u, 0.78 - row * 0.09);
+            const double r = b.len(0.05 + 0.012 * ((row + k) % 3));
+            sphere(cv, c, r, shade(o.main, ((row * 7 + k) % 4) * 0.08 - 0.1));
+            if ((row + k) % 3 == 0) cv.fill_circle(c + Vec2{-r * 0.3, -r * 0.35}, r * 0.28, fade(o.second, 0.9));
+        }
+}
+
+void flakes(Canvas& cv, const UnitBox& b, const OreLook& o) {
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 c = b(0.5 + (i % 2 ? 0.05 : -0.04), 0.7 - i * 0.12);
+        auto sheet = regular_polygon(c, b.len(0.32 - i * 0.03), 6, pi / 6 + i * 0.2);
+        for (auto& p : sheet) p.y = c.y + (p.y - c.y) * 0.42;
+        cv.fill_polygon(sheet, Paint::linear(c + Vec2{-b.len(0.3), 0}, c + Vec2{b.len(0.3), 0}, shade(o.main, -0.3 + i * 0.1), shade(o.second, i * 0.05)));
+        cv.stroke_polyline(sheet, b.len(0.015), fade(o.second, 0.9), true);
+    }
+}
+
+void banded(Canvas& cv, const UnitBox& b, const OreLook& o) {
+    const Vec2 c = b(0.5, 0.52);
+    const auto outer = lump(c, b.len(0.38), 3);
+    cv.fill_polygon(outer, shade(o.main, -0.2));
+    for (int i = 0; i < 6; ++i) {
+        const double k = 1.0 - i * 0.15;
+        std::vector<Vec2> ring;
+        const Vec2 ci = c + Vec2{b.len(0.02 * i), b.len(0.015 * i)};
+        for (auto& p : outer) ring.push_back(ci + (p - c) * (k * 0.92));
+        cv.fill_polygon(ring, i % 2 ? shade(o.second, 0.05 * i) : shade(o.main, 0.08 * i - 0.05));
+    }
+    cv.stroke_polyline(outer, b.len(0.03), shade(o.main, -0.5), true);
+}
+
+void pearl(Canvas& cv, const UnitBox& b, const OreLook& o) {
+    const Vec2 c = b(0.5, 0.52);
+    cv.glow(c, b.len(0.46), fade(o.second, 0.45), 1.6);
+    sphere(cv, c, b.len(0.32), o.main);
+    cv.fill_ellipse(c + Vec2{0, b.len(0.16)}, b.len(0.2), b.len(0.08), fade(o.second, 0.25));
+    shine(cv, c + Vec2{-b.len(0.1), -b.len(0.13)}, b.len(0.1), b.len(0.05), 0.75, -0.6);
+}
+
+void drop(Canvas& cv, const UnitBox& b, const OreLook& o) {
+    const Vec2 c = b(0.5, 0.58);
+    std::vector<Vec2> outline;
+    for (int i = 0; i < 24; ++i) {
+        const double a = -pi / 2 + i * 2 * pi / 24;
+        const double r = b.len(0.3) * (0.8 + 0.2 * std::sin(a + pi / 2));
+        outline.push_back(polar(c, r, a) + Vec2{0, -std::max(0.0, -std::sin(a)) * b.len(0.14)});
+    }
+    cv.fill_polygon(outline, Paint::radial(c + Vec2{-b.len(0.06), -b.len(0.08)}, b.len(0.42), shade(o.main, 0.45), shade(o.main, -0.4)));
+    // Something caught inside the resin.
+    cv.fill_ellipse(c + Vec2{b.len(0.02), b.len(0.04)}, b.len(0.07), b.len(0.11), fade(o.second, 0.85), 0.4);
+    cv.fill_circle(c + Vec2{-b.len(0.03), -b.len(0.06)}, b.len(0.04), fade(o.second, 0.85));
+    cv.fill_polygon(outline, Color(255, 255, 255, 20));
+    shine(cv, c + Vec2{-b.len(0.1), -b.len(0.1)}, b.len(0.08), b.len(0.04), 0.6, -0.8);
+}
+
+void core(Canvas& cv, const UnitBox& b, const OreLook& o) {
+    const Vec2 c = b(0.5, 0.52);
+    cv.glow(c, b.len(0.48), fade(o.main, 0.7), 1.5);
+    const auto crust = lump(c, b.len(0.34), 5);
+    cv.fill_polygon(crust, Paint::radial(c + Vec2{-b.len(0.1), -b.len(0.12)}, b.len(0.5), shade(o.second, 0.35), shade(o.second, -0.3)));
+    // Glowing cracks from the middle to the rim, and the core showing through.
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * pi / 3 + 0.3;
+        const Vec2 mid = polar(c, b.len(0.16), a + 0.25);
+        cv.stroke_polyline({c, mid, polar(c, b.len(0.32), a)}, b.len(0.035), o.main);
+    }
+    cv.fill_circle(c, b.len(0.13), Paint::radial(c, b.len(0.13), Color(255, 250, 230), o.main));
+}
+
+void veined(Canvas& cv, const UnitBox& b, const OreLook& o) {
+    const Vec2 c = b(0.5, 0.52);
+    const auto stone = lump(c, b.len(0.36), 7);
+    cv.fill_polygon(stone, Paint::radial(c + Vec2{-b.len(0.1), -b.len(0.12)}, b.len(0.5), shade(o.main, 0.35), shade(o.main, -0.45)));
+    const std::vector<Vec2> bolt{b(0.38, 0.24), b(0.52, 0.44), b(0.42, 0.5), b(0.6, 0.78)};
+    cv.glow(b(0.5, 0.5), b.len(0.25), fade(o.second, 0.5), 1.5);
+    cv.stroke_polyline(bolt, b.len(0.06), fade(o.second, 0.45));
+    cv.stroke_polyline(bolt, b.len(0.03), o.second);
+    cv.stroke_polyline({b(0.52, 0.44), b(0.7, 0.4), b(0.76, 0.5)}, b.len(0.02), o.second);
+}
+
+void rainbow(Canvas& cv, const UnitBox& b) {
+    const auto outer = regular_polygon(b(0.5, 0.52), b.len(0.38), 8, pi / 8);
+    const Vec2 c = b(0.5, 0.52);
+    for (std::size_t i = 0; i < outer.size(); ++i) {
+        const Color hue = hsv(i * 45.0, 0.65, 0.95);
+        cv.fill_polygon({c, outer[i], outer[(i + 1) % outer.size()]}, Paint::linear(c, outer[i], shade(hue, 0.3), shade(hue, -0.3)));
+    }
+    auto table = regular_polygon(c, b.len(0.17), 8, pi / 8);
+    cv.fill_polygon(table, Color(255, 255, 255, 110));
+    cv.stroke_polyline(outer, b.len(0.02), Color(255, 255, 255, 120), true);
+}
+
+void scales(Canvas& cv, const UnitBox& b, const OreLook& o) {
+    const std::vector<Vec2> shield{b(0.5, 0.12), b(0.82, 0.28), b(0.78, 0.62), b(0.5, 0.9), b(0.22, 0.62), b(0.18, 0.28)};
+    cv.fill_polygon(shield, shade(o.main, -0.45));
+    for (int row = 0; row < 4; ++row)
+        for (int k = 0; k < 4 - (row == 3 ? 2 : row / 2); ++k) {
+            const int n = 4 - (row == 3 ? 2 : row / 2);
+            const Vec2 c = b(0.5 + (k - (n - 1) / 2.0) * 0.15, 0.3 + row * 0.15);
+            cv.fill_circle(c, b.len(0.1), Paint::radial(c + Vec2{-b.len(0.03), -b.len(0.04)}, b.len(0.14), shade(o.main, 0.35), shade(o.main, -0.3)));
+            cv.arc(c, b.len(0.09), pi * 0.1, pi * 0.9, b.len(0.02), o.second);
+        }
+    cv.stroke_polyline(shield, b.len(0.025), o.second, true);
+}
+
+void ringed(Canvas& cv, const UnitBox& b, const OreLook& o) {
+    const Vec2 c = b(0.5, 0.52);
+    const double tilt = -0.3, rx = b.len(0.42), ry = b.len(0.12);
+    auto ring_half = [&](double from) {
+        std::vector<Vec2> pts;
+        for (int i = 0; i <= 16; ++i) {
+            const double a = from + i * pi / 16;
+            const Vec2 p{std::cos(a) * rx, std::sin(a) * ry};
+            pts.push_back(c + Vec2{p.x * std::cos(tilt) - p.y * std::sin(tilt), p.x * std::sin(tilt) + p.y * std::cos(tilt)});
+        }
+        cv.stroke_polyline(pts, b.len(0.05), fade(o.second, 0.9));
+    };
+    ring_half(pi);  // the far half, behind the orb
+    sphere(cv, c, b.len(0.27), o.main);
+    shine(cv, c + Vec2{-b.len(0.09), -b.len(0.11)}, b.len(0.08), b.len(0.04), 0.6);
+    ring_half(0);
+}
+
+int cut_of(OreForm f) {
+    switch (f) {
+        case OreForm::Cluster: return 1;
+        case OreForm::Emerald: return 2;
+        case OreForm::Pear: return 3;
+        case OreForm::Nugget: return 4;
+        case OreForm::Kite: return 5;
+        default: return 0;
+    }
+}
+
+void paint_form(Canvas& cv, const UnitBox& b, const OreLook& o) {
+    switch (o.form) {
+        case OreForm::Grains: grains(cv, b, o); break;
+        case OreForm::Flakes: flakes(cv, b, o); break;
+        case OreForm::Banded: banded(cv, b, o); break;
+        case OreForm::Pearl: pearl(cv, b, o); break;
+        case OreForm::Drop: drop(cv, b, o); break;
+        case OreForm::Core: core(cv, b, o); break;
+        case OreForm::Veined: veined(cv, b, o); break;
+        case OreForm::Rainbow: rainbow(cv, b); break;
+        case OreForm::Scales: scales(cv, b, o); break;
+        case OreForm::Ringed: ringed(cv, b, o); break;
+        default:
+            paint_gem(cv, b, o.main, cut_of(o.form));
+            if (o.form == OreForm::Nugget && o.second != o.main) {
+                // Specks in a raw lump.
+                for (int i = 0; i < 7; ++i) cv.fill_circle(b(0.32 + 0.06 * ((i * 5) % 7), 0.36 + 0.06 * ((i * 3) % 6)), b.len(0.018), fade(o.second, 0.9));
+            }
+            return;
+    }
+    sparkle(cv, b(0.34, 0.3), b.len(0.08), Color(255, 255, 255, 220));
+}
+
+}  // namespace
+
 engine::Image paint_ore(int texture, int quality, int size) {
     engine::Image img(size, size);
     Canvas cv(img);
     const double pad = size * 0.05;
-    paint_gem(cv, {pad, pad, size - 2 * pad}, gem_colour(quality, texture), texture + quality);
+    const UnitBox b{pad, pad, size - 2 * pad};
+    // The better the ore, the stronger the light of its quality behind it.
+    if (quality >= 2) cv.glow(b(0.5, 0.52), b.len(0.5), fade(palette::quality(quality), 0.12 + 0.07 * quality), 1.6);
+    paint_form(cv, b, ore_look(texture, quality));
     add_outline(img, std::max(2, size / 24), fade(palette::outline, 0.85), 3.0);
     return img;
 }
