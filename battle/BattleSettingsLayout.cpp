@@ -128,7 +128,7 @@ void build_actions(engine::Control& root, Mining& hub, BattleSettingsWidgets& w)
     style_accent_button(*w.go, art);
     w.go->position = {225, row2};
     w.go_text = add_label(*w.go, "EnsureGoText", "", {0, 0, 300, 80}, 34, Color(255, 255, 255), true, engine::TextAlign::Center);
-    w.evolve_afford = root.add<AffordHint>(hub, "EvolveAffordTime", 18);
+    w.evolve_afford = root.add<AffordHint>(hub.ledger, hub.state, "EvolveAffordTime", 18);
     w.evolve_afford->set_rect({530, row2 + 26, 200, 28});
 
     w.unlock = root.add<engine::Button>("UnLockRoleButton", "", Vec2{300, 80});
@@ -138,7 +138,7 @@ void build_actions(engine::Control& root, Mining& hub, BattleSettingsWidgets& w)
                                                    Vec2{44, 44});
     gas->position = {40, 18};
     add_label(*w.unlock, "UnlockText", "10 解锁", {90, 0, 190, 80}, 32, Color(70, 36, 0), true);
-    w.unlock_afford = root.add<AffordHint>(hub, "UnlockAffordTime", 20);
+    w.unlock_afford = root.add<AffordHint>(hub.ledger, hub.state, "UnlockAffordTime", 20);
     w.unlock_afford->set_rect({225, actions_y + 124, 300, 28});
 
     w.not_unlock = panel(root, "NotUnLockCondition", {20, actions_y + 30, 710, 100});

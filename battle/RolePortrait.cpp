@@ -43,7 +43,7 @@ RolePortrait build_role_portrait(engine::Node& parent, Mining& hub, const std::s
     const double icon = g.picture.w * 0.24;
     p.type = picture(parent, "RoleType" + suffix, {g.picture.x + 4, g.picture.y + 4, icon, icon});
     const double mark = g.picture.w * 0.2;
-    p.grade_mark = parent.add<QualityMark>(hub, "RoleGrade" + suffix,
+    p.grade_mark = parent.add<QualityMark>(hub.preferences, "RoleGrade" + suffix,
                                            Rect{g.picture.x + g.picture.w - mark - 6, g.picture.y + 4, mark, mark}, mark * 0.8);
     p.door = animation(parent, art, "DoorAnima" + suffix, g.picture, "door", 12);
     p.unlock = animation(parent, art, "UnLockRoleAnima" + suffix, g.picture, "unlock", 12);

@@ -1,15 +1,16 @@
 #include "core/AffordHint.h"
 
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/Ledger.h"
+#include "core/RunState.h"
 #include "core/TimeToAfford.h"
 #include "core/UiStyle.h"
 
 namespace game {
 
-double star_coin_rate(Mining& hub) {
-    if (hub.state.star_coin_rate) return hub.state.star_coin_rate();
-    return hub.player().s_output_sum;
+double star_coin_rate(const RunState& state, Ledger& ledger) {
+    if (state.star_coin_rate) return state.star_coin_rate();
+    return ledger.player().s_output_sum;
 }
 
 std::string afford_hint_text(int currency, double balance, double price, double coin_rate) {
@@ -20,8 +21,8 @@ std::string afford_hint_text(int currency, double balance, double price, double 
     return afford_text(balance, price, rate, how_to_earn);
 }
 
-AffordHint::AffordHint(Mining& hub, std::string name, double font_size)
-    : engine::Label(std::move(name), "", font_size), m_hub(hub) {
+AffordHint::AffordHint(Ledger& ledger, const RunState& state, std::string name, double font_size)
+    : engine::Label(std::move(name), "", font_size), m_ledger(ledger), m_state(state) {
     style.color = palette::muted;
     style.align = engine::TextAlign::Center;
 }
@@ -34,8 +35,8 @@ void AffordHint::set_price(int currency, double price) {
 
 void AffordHint::refresh() {
     m_since_refresh = 0;
-    const double balance = currency_balance(m_hub.player(), m_currency);
-    const double rate = m_currency == star_coin_id ? star_coin_rate(m_hub) : 0;
+    const double balance = currency_balance(m_ledger.player(), m_currency);
+    const double rate = m_currency == star_coin_id ? star_coin_rate(m_state, m_ledger) : 0;
     text = afford_hint_text(m_currency, balance, m_price, rate);
 }
 

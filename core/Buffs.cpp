@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Mining.h"
+#include "core/Tables.h"
 #include "core/records/Intensify.h"
 
 namespace game {
@@ -47,8 +47,8 @@ bool buff_type_active(const std::vector<Intensify>& table, BuffType type) {
     return std::any_of(table.begin(), table.end(), [type](const Intensify& r) { return matches(r, type, std::nullopt); });
 }
 
-double buff_type_value(Mining& hub, BuffType type, std::optional<int> quality) {
-    return buff_type_value(hub.tables.read<Intensify>(), type, quality);
+double buff_type_value(Tables& tables, BuffType type, std::optional<int> quality) {
+    return buff_type_value(tables.read<Intensify>(), type, quality);
 }
 
 double floored_duration(double seconds) { return std::max(seconds, 1.0 / 60.0); }

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class Mining;
+class Tables;
 
 // The sixteen buff types of intensify.json's `intensify_type`.
 enum class BuffType : int {
@@ -44,7 +44,7 @@ double applied_buff_value(BuffType type, double value);
 // Whether any record of `type` is active.
 bool buff_type_active(const std::vector<Intensify>& table, BuffType type);
 // Reads the save table and computes the value.
-double buff_type_value(Mining& hub, BuffType type, std::optional<int> quality = std::nullopt);
+double buff_type_value(Tables& tables, BuffType type, std::optional<int> quality = std::nullopt);
 
 // A timer length made from a percent-off factor never reaches zero: no timer may fire more
 // than once a frame, whatever the buff data says.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/Mining.h"
+#include "core/Ledger.h"
 #include "core/records/Adv.h"
 #include "core/records/PlayerRecord.h"
 #include "core/TableCommit.h"
@@ -17,10 +17,9 @@ bool is_past_reset_day(double last_reset, double now) {
     return utc_day_number(now) > utc_day_number(last_reset);
 }
 
-bool daily_reset(Mining& hub, bool stamp_version) {
-    TableCommit tx(hub.tables);
-    PlayerRecord player = hub.player(tx);
-    const double now = hub.now();
+bool daily_reset(Tables& tables, Ledger& ledger, double now, bool stamp_version) {
+    TableCommit tx(tables);
+    PlayerRecord player = ledger.player(tx);
     const bool new_day = is_past_reset_day(player.login_time, now);
     const bool unstamped = stamp_version && !player.game_version.has_value();
     if (!new_day && !unstamped) return false;
@@ -32,7 +31,7 @@ bool daily_reset(Mining& hub, bool stamp_version) {
     player.sum_adv_counts = 0;
     if (stamp_version) player.game_version = "1.1.2";
     player.login_time = now;
-    hub.save_player(player, tx);
+    ledger.save_player(player, tx);
     return tx.commit();
 }
 

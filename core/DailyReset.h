@@ -2,7 +2,8 @@
 
 namespace game {
 
-class Mining;
+class Ledger;
+class Tables;
 
 // The UTC day of a Unix moment, counted from 1970-01-01 (a double: no range to overflow).
 double utc_day_number(double unix_seconds);
@@ -14,6 +15,6 @@ bool is_past_reset_day(double last_reset, double now);
 // `stamp_version`, the record has no `game_version`): every shop offer's `use_counts` goes
 // to 0, and `sum_adv_counts` to 0 and `login_time` to now in the player record, all in one
 // commit. With `stamp_version`, `game_version` becomes "1.1.2". Returns whether it reset.
-bool daily_reset(Mining& hub, bool stamp_version);
+bool daily_reset(Tables& tables, Ledger& ledger, double now, bool stamp_version);
 
 }  // namespace game

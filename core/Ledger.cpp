@@ -5,6 +5,7 @@
 #include "core/Currency.h"
 #include "core/HubEvents.h"
 #include "core/NumberFormat.h"
+#include "core/Preferences.h"
 #include "core/TableCommit.h"
 #include "core/Tables.h"
 #include "core/records/Ore.h"
@@ -12,7 +13,8 @@
 
 namespace game {
 
-Ledger::Ledger(Tables& tables, HubEvents& events, engine::Log& log) : m_tables(tables), m_events(events), m_log(log) {}
+Ledger::Ledger(Tables& tables, HubEvents& events, const Preferences& preferences, engine::Log& log)
+    : m_tables(tables), m_events(events), m_preferences(preferences), m_log(log) {}
 
 namespace {
 PlayerRecord first_player(const std::vector<PlayerRecord>& records, engine::Log& log) {
@@ -86,7 +88,15 @@ int Ledger::ore_quality(int mine_id) {
     return ores[static_cast<std::size_t>(mine_id - 1)].ore_quality;
 }
 
+std::string Ledger::number_text(double num) const { return format_number(num, m_preferences.notation()); }
+
 std::string Ledger::_ore_color(int mine_id, const std::string& text) {
+    if (!m_preferences.high_contrast()) return coloured_ore_name(mine_id, text);
+    const std::string mark = quality_mark(ore_quality(mine_id));
+    return coloured_ore_name(mine_id, mark.empty() ? text : text + " " + mark);
+}
+
+std::string Ledger::coloured_ore_name(int mine_id, const std::string& text) {
     auto ores = m_tables.read<Ore>();
     if (mine_id < 1 || mine_id > static_cast<int>(ores.size())) return {};
     std::string c = quality_color(ores[static_cast<std::size_t>(mine_id - 1)].ore_quality);

@@ -9,6 +9,7 @@ class Log;
 
 namespace game {
 
+class Preferences;
 class TableCommit;
 class Tables;
 struct HubEvents;
@@ -16,7 +17,7 @@ struct HubEvents;
 // The player's balances and how the game writes numbers, currencies and qualities.
 class Ledger {
 public:
-    Ledger(Tables& tables, HubEvents& events, engine::Log& log);
+    Ledger(Tables& tables, HubEvents& events, const Preferences& preferences, engine::Log& log);
 
     // The player record; defaults (and a log line) if the table holds none.
     PlayerRecord player();
@@ -29,8 +30,11 @@ public:
     // The same change staged into `tx`; update_currency is raised once `tx` commits.
     bool is_update_currency(int currency_type, int opt_type, double num, TableCommit& tx);
 
-    // The ore's name `text` in its quality's colour markup ("" for an unknown mine).
+    // The ore's name `text` in its quality's colour markup ("" for an unknown mine); with
+    // high contrast on, the name also carries its grade's mark.
     std::string _ore_color(int mine_id, const std::string& text);
+    // A number for a label, in the notation the player chose (the suffix ladder by default).
+    std::string number_text(double num) const;
     static std::string currency_unit_mapping(double num);
     static std::string _currency_type(int currency_type);
     static std::string _role_type(int role_type_id);
@@ -42,8 +46,11 @@ public:
     int ore_quality(int mine_id);
 
 private:
+    std::string coloured_ore_name(int mine_id, const std::string& text);
+
     Tables& m_tables;
     HubEvents& m_events;
+    const Preferences& m_preferences;
     engine::Log& m_log;
 };
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/GrowthRule.h"
-#include "core/Mining.h"
+#include "core/Tables.h"
 #include "core/records/IdList.h"
 
 namespace game {
@@ -40,9 +40,9 @@ double base_output_per_second(const std::vector<Planet>& planets, const std::vec
     return std::isfinite(sum) ? sum : 0;
 }
 
-double base_output_per_second(Mining& hub) {
-    return base_output_per_second(hub.tables.read<Planet>(), hub.tables.read<MineKind>(),
-                                  hub.tables.read<Ore>(), hub.tables.read<LoadMine>());
+double base_output_per_second(Tables& tables) {
+    return base_output_per_second(tables.read<Planet>(), tables.read<MineKind>(), tables.read<Ore>(),
+                                  tables.read<LoadMine>());
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class Mining;
+class Tables;
 
 // Value of one ore: base value x value factor x ore_value_per_level^(level - 1), the rise of
 // config/growth.json (1.08).
@@ -19,6 +19,6 @@ double mine_ore_value(double base_value, double value_factor, int level);
 // Event rewards in star coins are measured in it, so they keep pace with the player.
 double base_output_per_second(const std::vector<Planet>& planets, const std::vector<MineKind>& kinds,
                               const std::vector<Ore>& ores, const std::vector<LoadMine>& built);
-double base_output_per_second(Mining& hub);
+double base_output_per_second(Tables& tables);
 
 }  // namespace game

@@ -14,9 +14,9 @@ Mining::Mining(const HubServices& s)
       paths(s.data_dir, s.resource_dir),
       m_store(std::make_unique<SaveStore>(s.log)),
       tables(*m_store, paths),
-      ledger(tables, events, s.log),
       preferences(*m_store, s.data_dir),
       backups(*m_store, s.data_dir),
+      ledger(tables, events, preferences, s.log),
       photo_resource(s.art.photo_frames),
       battle_resource(s.art.battle_frames),
       gift_resource(s.art.gift_resource) {

@@ -52,11 +52,11 @@ public:
     HubEvents events{registry};
     // Back, close, pause and resume, as the platform reports them.
     engine::Signal<engine::AppNotice> app_notice;
-    Ledger ledger;
-    RunState state;
     // The player's display choices and the save's rotating backups, in files of their own.
     Preferences preferences;
     Backups backups;
+    Ledger ledger;
+    RunState state;
 
     // A table path by file name, for code that walks every table or is told a name.
     std::string path_of(const std::string& file_name, bool default_table = false) const {
@@ -90,13 +90,8 @@ public:
     }
     static std::string currency_unit_mapping(double num) { return Ledger::currency_unit_mapping(num); }
     // A number for a label, in the notation the player chose (the suffix ladder by default).
-    std::string number_text(double num) const { return format_number(num, preferences.notation()); }
-    // With high contrast on, the name also carries its grade's mark.
-    std::string _ore_color(int mine_id, const std::string& text) {
-        if (!preferences.high_contrast()) return ledger._ore_color(mine_id, text);
-        const std::string mark = Ledger::quality_mark(ledger.ore_quality(mine_id));
-        return ledger._ore_color(mine_id, mark.empty() ? text : text + " " + mark);
-    }
+    std::string number_text(double num) const { return ledger.number_text(num); }
+    std::string _ore_color(int mine_id, const std::string& text) { return ledger._ore_color(mine_id, text); }
     static std::string _currency_type(int currency_type) { return Ledger::_currency_type(currency_type); }
     static std::string _role_type(int role_type_id) { return Ledger::_role_type(role_type_id); }
     static std::string quality_color(int quality) { return Ledger::quality_color(quality); }

@@ -3,7 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "art/ArtSet.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
 #include "core/SoundManager.h"
 #include "engine/scene/Tween.h"
 
@@ -13,8 +14,8 @@ namespace {
 constexpr double hidden_x = 760;
 }
 
-RewardBanner::RewardBanner(Mining& hub)
-    : engine::Control("RewardBanner", {shown_rect.w, shown_rect.h}), m_hub(hub) {
+RewardBanner::RewardBanner(HubEvents& events, Ledger& ledger, SoundManager& sound, const ArtSet& art)
+    : engine::Control("RewardBanner", {shown_rect.w, shown_rect.h}), m_ledger(ledger), m_sound(sound), m_art(art) {
     canvas_layer = 29;
     position = {hidden_x, shown_rect.y};
     auto* box = add<engine::Panel>("BannerBox", size, engine::Color(10, 20, 48));
@@ -26,14 +27,14 @@ RewardBanner::RewardBanner(Mining& hub)
     m_amount->set_rect({58, -4, shown_rect.w - 70, shown_rect.h});
     m_amount->style.color = engine::Color(255, 214, 102);
     m_amount->style.bold = true;
-    hub.events.send_reward_msg.connect(life(), [this](int id, double num) { show_reward(id, num); });
+    events.send_reward_msg.connect(life(), [this](int id, double num) { show_reward(id, num); });
 }
 
 void RewardBanner::show_reward(int currency_id, double currency_num) {
-    m_hub.sound().play_sfx("GetItem");
+    m_sound.play_sfx("GetItem");
     m_frame = currency_id - 1;
-    m_icon->texture = m_hub.photo_resource.frame("currency_icon", m_frame);
-    m_amount->text = m_hub.number_text(currency_num);
+    m_icon->texture = m_art.photo_frames.frame("currency_icon", m_frame);
+    m_amount->text = m_ledger.number_text(currency_num);
     // The latest message owns the banner's timing.
     stop_tasks();
     start(run());

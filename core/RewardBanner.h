@@ -5,7 +5,10 @@
 
 namespace game {
 
-class Mining;
+class Ledger;
+class SoundManager;
+struct ArtSet;
+struct HubEvents;
 
 // Slides in from the right with a currency icon and an amount, stays 2.5 s after it arrives,
 // slides out. A newer message replaces icon and amount at once.
@@ -18,7 +21,7 @@ public:
     static constexpr engine::Rect shown_rect{482, 82, 260, 44};
     static constexpr double shown_x = shown_rect.x;
 
-    explicit RewardBanner(Mining& hub);
+    RewardBanner(HubEvents& events, Ledger& ledger, SoundManager& sound, const ArtSet& art);
     const char* type_name() const override { return "RewardBanner"; }
     void show_reward(int currency_id, double currency_num);
     int icon_frame() const { return m_frame; }
@@ -28,7 +31,9 @@ public:
 private:
     engine::Task run();
 
-    Mining& m_hub;
+    Ledger& m_ledger;
+    SoundManager& m_sound;
+    const ArtSet& m_art;
     engine::TextureRect* m_icon;
     engine::Label* m_amount;
     int m_frame = -1;

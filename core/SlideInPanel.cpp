@@ -4,7 +4,6 @@
 
 #include "art/ArtSet.h"
 #include "core/LayoutKit.h"
-#include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
 #include "engine/scene/SceneTree.h"
@@ -17,8 +16,8 @@ namespace {
 constexpr double screen_w = 750, screen_h = 1334;
 }
 
-SlideInPanel::SlideInPanel(Mining& hub, const Names& names, const Layout& layout)
-    : engine::Control(names.root, {screen_w, screen_h}), m_hub(hub), m_layout(layout) {
+SlideInPanel::SlideInPanel(const ArtSet& art, SoundManager& sound, const Names& names, const Layout& layout)
+    : engine::Control(names.root, {screen_w, screen_h}), m_art(art), m_sound(sound), m_layout(layout) {
     canvas_layer = 10;
     visible = false;
     m_shadow = layout_kit::backdrop(*this, names.shadow);
@@ -48,7 +47,7 @@ engine::Button* SlideInPanel::add_close_button(const char* name, engine::Vec2 at
     auto* button = m_title->add<engine::Button>(name, "", engine::Vec2{72, 72});
     button->position = at;
     button->skin.flat = true;
-    button->icon = m_hub.art().ui.frame("close", 0);
+    button->icon = m_art.ui.frame("close", 0);
     button->pressed.connect(life(), [this] { close(); });
     return button;
 }
@@ -68,7 +67,7 @@ void SlideInPanel::set_title_y(double y) {
 void SlideInPanel::open() {
     if (m_open || !may_slide()) return;
     m_open = true;
-    m_hub.sound().play_sfx("EnterScene");
+    m_sound.play_sfx("EnterScene");
     visible = true;
     m_shadow->visible = true;
     slide(true);
@@ -78,7 +77,7 @@ void SlideInPanel::open() {
 void SlideInPanel::close() {
     if (!m_open || !may_slide()) return;
     m_open = false;
-    m_hub.sound().play_sfx("EnterScene");
+    m_sound.play_sfx("EnterScene");
     m_shadow->visible = false;
     on_closing();
     slide(false);

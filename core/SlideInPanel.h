@@ -10,7 +10,8 @@ class Button;
 
 namespace game {
 
-class Mining;
+class SoundManager;
+struct ArtSet;
 
 // A fixed panel of the main screen that opens over everything: "EnterScene" plays, a
 // blocking shadow shows and a title and a main section slide in from above and below over
@@ -32,7 +33,7 @@ public:
         engine::Rect main;         // where the main section rests while open
     };
 
-    SlideInPanel(Mining& hub, const Names& names, const Layout& layout);
+    SlideInPanel(const ArtSet& art, SoundManager& sound, const Names& names, const Layout& layout);
 
     void open();
     void close();
@@ -65,7 +66,8 @@ protected:
     // What a press on the shadow (where it closes the panel) and a back request do: close,
     // unless the panel has a choice to make first.
     virtual void dismiss() { close(); }
-    Mining& m_hub;
+    const ArtSet& m_art;
+    SoundManager& m_sound;
 
 private:
     void slide(bool in);

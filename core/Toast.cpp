@@ -1,11 +1,11 @@
 #include "core/Toast.h"
 
-#include "core/Mining.h"
+#include "core/HubEvents.h"
 #include "core/SoundManager.h"
 
 namespace game {
 
-Toast::Toast(Mining& hub) : engine::Control("Toast", {750, 1334}), m_hub(hub) {
+Toast::Toast(HubEvents& events, SoundManager& sound) : engine::Control("Toast", {750, 1334}), m_sound(sound) {
     canvas_layer = 30;
     visible = false;
     m_box = add<engine::Panel>("ToastBox", engine::Vec2{560, 96}, engine::Color(8, 14, 34));
@@ -15,11 +15,11 @@ Toast::Toast(Mining& hub) : engine::Control("Toast", {750, 1334}), m_hub(hub) {
     m_label = m_box->add<engine::Label>("Label", "", 32);
     m_label->size = m_box->size;
     m_label->style.align = engine::TextAlign::Center;
-    hub.events.toast.connect(life(), [this](const std::string& text) { show_text(text); });
+    events.toast.connect(life(), [this](const std::string& text) { show_text(text); });
 }
 
 void Toast::show_text(const std::string& text) {
-    m_hub.sound().play_sfx("Toast");
+    m_sound.play_sfx("Toast");
     m_label->text = text;
     visible = true;
     schedule(shown_seconds, [this] { visible = false; });

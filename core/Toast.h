@@ -4,7 +4,8 @@
 
 namespace game {
 
-class Mining;
+class SoundManager;
+struct HubEvents;
 
 // A short message in the middle of the screen. Every toast hides the box 1.5 s after it was
 // raised, whatever came since; a newer one replaces the text at once.
@@ -12,12 +13,12 @@ class Toast : public engine::Control {
 public:
     static constexpr double shown_seconds = 1.5;
 
-    explicit Toast(Mining& hub);
+    Toast(HubEvents& events, SoundManager& sound);
     const char* type_name() const override { return "Toast"; }
     void show_text(const std::string& text);
 
 private:
-    Mining& m_hub;
+    SoundManager& m_sound;
     engine::Panel* m_box;
     engine::Label* m_label;
 };

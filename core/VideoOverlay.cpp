@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "art/ArtSet.h"
-#include "core/Mining.h"
 #include "core/UiStyle.h"
 #include "engine/sdk/StoreSdk.h"
 
@@ -18,7 +17,8 @@ constexpr engine::Rect screen_rect{75, 430, 600, 380};
 constexpr int orbit_count = 8;
 }  // namespace
 
-VideoOverlay::VideoOverlay(Mining& hub) : engine::Control("VideoOverlay", {750, 1334}), m_hub(hub) {
+VideoOverlay::VideoOverlay(const engine::StoreSdk& sdk, const ArtSet& art)
+    : engine::Control("VideoOverlay", {750, 1334}), m_sdk(sdk) {
     canvas_layer = 60;
     visible = false;
     mouse_filter = MouseFilter::Stop;
@@ -37,8 +37,8 @@ VideoOverlay::VideoOverlay(Mining& hub) : engine::Control("VideoOverlay", {750, 
     m_bar = add<engine::ProgressBar>("VideoProgress", engine::Vec2{480, 22});
     m_bar->position = {135, 940};
     m_bar->max_value = 1;
-    m_bar->back_texture = hub.art().ui.frame("bar_back", 0);
-    m_bar->fill_texture = hub.art().ui.frame("bar_fill_gold", 0);
+    m_bar->back_texture = art.ui.frame("bar_back", 0);
+    m_bar->fill_texture = art.ui.frame("bar_fill_gold", 0);
     auto* hint = add<engine::Label>("VideoHint", "看完即可领取奖励", 28);
     hint->set_rect({0, 990, 750, 50});
     hint->style.align = engine::TextAlign::Center;
@@ -46,7 +46,7 @@ VideoOverlay::VideoOverlay(Mining& hub) : engine::Control("VideoOverlay", {750, 
 }
 
 void VideoOverlay::process(double dt) {
-    const engine::StoreSdk& sdk = m_hub.sdk();
+    const engine::StoreSdk& sdk = m_sdk;
     const bool showing = sdk.showing_video();
     if (!showing) {
         visible = false;

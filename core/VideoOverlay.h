@@ -3,16 +3,20 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 
+namespace engine {
+class StoreSdk;
+}
+
 namespace game {
 
-class Mining;
+struct ArtSet;
 
 // While the desktop stand-in plays its simulated rewarded video: a full-screen curtain
 // with a countdown that takes every press, so nothing beneath acts during the showing.
 // Invisible otherwise.
 class VideoOverlay : public engine::Control {
 public:
-    explicit VideoOverlay(Mining& hub);
+    VideoOverlay(const engine::StoreSdk& sdk, const ArtSet& art);
     const char* type_name() const override { return "VideoOverlay"; }
 
     void process(double dt) override;
@@ -22,7 +26,7 @@ public:
     void describe(nlohmann::json& out) const override;
 
 private:
-    Mining& m_hub;
+    const engine::StoreSdk& m_sdk;
     engine::Label* m_countdown = nullptr;
     engine::ProgressBar* m_bar = nullptr;
     double m_length = 0;  // of the showing in progress, as first seen

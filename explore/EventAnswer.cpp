@@ -30,7 +30,7 @@ std::optional<EventAnswer> answer_event(Mining& hub, std::size_t position, int c
     const auto k = static_cast<std::size_t>(choice);
     EventAnswer out;
     out.currency = e.reward_type[k];
-    const double output = out.currency == star_coin_id ? base_output_per_second(hub) : 0;
+    const double output = out.currency == star_coin_id ? base_output_per_second(hub.tables) : 0;
     out.amount = event_reward_amount(out.currency, e.reward_val[k], factor, output);
     out.outcome = outcome_markup(choice, e.end[k]);
     out.one_time = e.adventure_repeat == 0;

@@ -116,9 +116,9 @@ void ExploreScreen::on_enter_tree() {
     });
 }
 
-void ExploreScreen::refresh_rate() { m_planet_rate = base_planet_rate + buff_type_value(m_hub, BuffType::planet_chance) / 100; }
+void ExploreScreen::refresh_rate() { m_planet_rate = base_planet_rate + buff_type_value(m_hub.tables, BuffType::planet_chance) / 100; }
 
-void ExploreScreen::refresh_factor() { m_reward_factor = 1 + buff_type_value(m_hub, BuffType::event_reward) / 100; }
+void ExploreScreen::refresh_factor() { m_reward_factor = 1 + buff_type_value(m_hub.tables, BuffType::event_reward) / 100; }
 
 void ExploreScreen::show_points(double time_left) {
     const PlayerRecord p = m_hub.player();

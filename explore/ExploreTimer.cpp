@@ -35,12 +35,12 @@ ExploreTimer::ExploreTimer(Mining& hub) : engine::Timer("ExploreTimer", base_per
 }
 
 double ExploreTimer::period_from_buffs() {
-    const double v3 = finite_or(buff_type_value(m_hub, BuffType::explore_point_period), 0);
+    const double v3 = finite_or(buff_type_value(m_hub.tables, BuffType::explore_point_period), 0);
     return floored_duration(base_period * (1 - v3 / 100));
 }
 
 void ExploreTimer::apply_limit_buff() {
-    const double v2 = buff_type_value(m_hub, BuffType::explore_point_limit);
+    const double v2 = buff_type_value(m_hub.tables, BuffType::explore_point_limit);
     if (!std::isfinite(v2) || v2 == 0) return;
     if (v2 < 0) {
         m_hub.log().line("explore timer: explore-point limit buff of " + std::to_string(v2) + " ignored");

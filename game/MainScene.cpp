@@ -40,8 +40,8 @@ FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
     panels.buffs = scene.add<BuffScreen>(hub);
     scene.add<Achieve>(hub);
     panels.guide = scene.add<NewGuide>(hub);
-    scene.add<Toast>(hub);
-    scene.add<RewardBanner>(hub);
+    scene.add<Toast>(hub.events, hub.sound());
+    scene.add<RewardBanner>(hub.events, hub.ledger, hub.sound(), hub.art());
     // The timer catches up before the dialog pays, which moves exit_time.
     auto* timer = scene.add<ExploreTimer>(hub);
     // Before the planet views, so it hears their slots report their output.
@@ -57,7 +57,7 @@ FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
     scene.add<Shop>(hub);
     hub.state.star_coin_rate = [ref = engine::NodeRef(dialog), dialog] { return ref ? dialog->live_output_sum() : 0.0; };
     panels.settings = scene.add<MusicSettings>(hub);
-    scene.add<VideoOverlay>(hub);
+    scene.add<VideoOverlay>(hub.sdk(), hub.art());
     return panels;
 }
 

@@ -33,8 +33,9 @@ std::string found_text(int found, int total) {
 }  // namespace
 
 Achieve::Achieve(Mining& hub)
-    : SlideInPanel(hub, {"Achieve", "BackShadow", "AchieveTitle", "AchieveMain"},
-                   {120, 104, {(750 - main_size.x) / 2, 240, main_size.x, main_size.y}}) {
+    : SlideInPanel(hub.art(), hub.sound(), {"Achieve", "BackShadow", "AchieveTitle", "AchieveMain"},
+                   {120, 104, {(750 - main_size.x) / 2, 240, main_size.x, main_size.y}}),
+      m_hub(hub) {
     closes_on_shadow = true;
     add_title_ribbon(*title(), {{155, 4, 440, 96}, engine::Color(16, 40, 86, 240), palette::accent.with_alpha(210),
                                 engine::Color(6, 20, 50, 255), m_hub.photo_resource.frame("little_planet", 0),

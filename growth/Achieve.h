@@ -35,6 +35,7 @@ public:
     void describe(nlohmann::json& out) const override;
 
 private:
+    Mining& m_hub;
     void on_opened() override;
     void on_closing() override;
     void build_main();

@@ -101,7 +101,7 @@ void BuffCard::build(int progress_max) {
     m_done->configure("buff_done", 12, false);
     m_done->visible = false;
 
-    m_afford = add<AffordHint>(m_hub, "AffordTime", 20);
+    m_afford = add<AffordHint>(m_hub.ledger, m_hub.state, "AffordTime", 20);
     m_afford->set_rect({160, 176, 486, 28});
     m_afford->style.align = engine::TextAlign::Left;
     m_afford->set_price(m_record.consume_type, top ? 0 : m_record.consume_val);

@@ -31,8 +31,9 @@ int type1_progress_max(const std::vector<Intensify>& table) {
 }  // namespace
 
 BuffScreen::BuffScreen(Mining& hub)
-    : SlideInPanel(hub, {"BuffScreen", "BackShadow", "BuffTitle", "BuffMainSection"},
-                   {128, 104, {(750 - buff_main_size.x) / 2, 246, buff_main_size.x, buff_main_size.y}}) {
+    : SlideInPanel(hub.art(), hub.sound(), {"BuffScreen", "BackShadow", "BuffTitle", "BuffMainSection"},
+                   {128, 104, {(750 - buff_main_size.x) / 2, 246, buff_main_size.x, buff_main_size.y}}),
+      m_hub(hub) {
     closes_on_shadow = true;
     build();
     hub.events.update_task_list.connect(life(), [this](int) { rebuild_list(); });

@@ -30,6 +30,7 @@ public:
     void describe(nlohmann::json& out) const override;
 
 private:
+    Mining& m_hub;
     // Opening (the entry button) and closing (backdrop, close control, back request) refuse
     // while a popup holds the pointer.
     bool may_slide() const override;

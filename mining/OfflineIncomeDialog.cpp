@@ -41,8 +41,9 @@ engine::Label* add_label(engine::Node& parent, const char* name, const std::stri
 }  // namespace
 
 OfflineIncomeDialog::OfflineIncomeDialog(Mining& hub)
-    : SlideInPanel(hub, {"OfflineIncomeDialog", "OffBackShadow", "OffTitle", "OffMainSection"},
-                   {250, 110, {(750 - main_size.x) / 2, 380, main_size.x, main_size.y}}) {
+    : SlideInPanel(hub.art(), hub.sound(), {"OfflineIncomeDialog", "OffBackShadow", "OffTitle", "OffMainSection"},
+                   {250, 110, {(750 - main_size.x) / 2, 380, main_size.x, main_size.y}}),
+      m_hub(hub) {
     closes_on_shadow = true;
     // Over the currency bar, whose presses would open panels under the dialog.
     canvas_layer = CurrencyBar::layer + 1;
@@ -137,7 +138,7 @@ engine::Control* OfflineIncomeDialog::build_choice(engine::Control& parent, doub
     return box;
 }
 
-void OfflineIncomeDialog::refresh_cap() { m_cap_minutes = offline_cap_minutes(buff_type_value(m_hub, BuffType::offline_cap)); }
+void OfflineIncomeDialog::refresh_cap() { m_cap_minutes = offline_cap_minutes(buff_type_value(m_hub.tables, BuffType::offline_cap)); }
 
 void OfflineIncomeDialog::on_output(int planet_id, int mine_order_id, double rate) {
     if (!m_outputs.report(planet_id, mine_order_id, rate, m_hub.tables.read<LoadMine>())) {
@@ -222,7 +223,7 @@ void OfflineIncomeDialog::on_resume() {
     // A resume with no leave before it (a repeated notice) has no time away to pay again.
     const bool was_away = std::exchange(m_left, false);
     if (was_away) show_if_away();
-    daily_reset(m_hub, false);
+    daily_reset(m_hub.tables, m_hub.ledger, m_hub.now(), false);
     if (was_away && m_explore_catch_up) m_explore_catch_up();
 }
 

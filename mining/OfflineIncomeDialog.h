@@ -55,6 +55,7 @@ public:
     void describe(nlohmann::json& out) const override;
 
 private:
+    Mining& m_hub;
     void build();
     engine::Control* build_choice(engine::Control& parent, double x, const char* caption, bool gold);
     void refresh_cap();

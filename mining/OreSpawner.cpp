@@ -38,7 +38,7 @@ OreSpawner::OreSpawner(Mining& hub) : engine::Node("OreSpawner"), m_hub(hub) {
 void OreSpawner::_update_output_rate(int task_type) {
     const BuffType type = buff_type(task_type);
     if (type != BuffType::double_drop && type != BuffType::triple_drop) return;
-    const double chance = buff_type_value(m_hub, type, m_planet_lv) / 100.0;
+    const double chance = buff_type_value(m_hub.tables, type, m_planet_lv) / 100.0;
     (type == BuffType::double_drop ? m_double : m_triple) = std::isfinite(chance) ? chance : 0.0;
 }
 

@@ -84,7 +84,7 @@ void PlanetBar::show_limit(int held, int limit) {
 }
 
 bool PlanetBar::apply_planet_limit() {
-    const double v = buff_type_value(m_hub, BuffType::planet_limit);
+    const double v = buff_type_value(m_hub.tables, BuffType::planet_limit);
     // Only a value naming a position counts.
     if (!(v >= 1 && v <= positions) || v != std::floor(v)) return false;
     PlayerRecord player = m_hub.player();

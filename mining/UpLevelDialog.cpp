@@ -83,7 +83,7 @@ void UpLevelDialog::build_parts() {
     m_cost_num->style.bold = true;
     m_cost_num->style.color = engine::Color(70, 36, 0);
 
-    m_afford_time = add<AffordHint>(m_hub, "AffordTime", 24);
+    m_afford_time = add<AffordHint>(m_hub.ledger, m_hub.state, "AffordTime", 24);
     m_afford_time->set_rect({20, 252, 400, 34});
 }
 

@@ -27,7 +27,8 @@ SlideInPanel::Layout layout() { return {330, 110, {main_x, main_y, main_w, 300}}
 }  // namespace
 
 MusicSettings::MusicSettings(Mining& hub)
-    : SlideInPanel(hub, {"MusicSettings", "MusicShadow", "MusicTitle", "MusicMainSection"}, layout()) {
+    : SlideInPanel(hub.art(), hub.sound(), {"MusicSettings", "MusicShadow", "MusicTitle", "MusicMainSection"}, layout()),
+      m_hub(hub) {
     m_controls[0].bus = SoundManager::kEffectsBus;
     m_controls[1].bus = SoundManager::kMusicBus;
     build();

@@ -11,6 +11,8 @@ class BoxContainer;
 
 namespace game {
 
+class Mining;
+
 // The settings dialog `MusicSettings`, a fixed panel of the main screen: two volume
 // controls, each a switch with a slider in decibels. Control 1 (`Music1Switch`,
 // `Music1Bar`) sets mixer bus 2, the effects; control 2 sets bus 1, the music. -60 dB is the
@@ -35,6 +37,7 @@ public:
     void save_levels();
 
 private:
+    Mining& m_hub;
     struct Control {
         int bus;
         engine::Switch* toggle = nullptr;

@@ -34,7 +34,8 @@ std::string utc_minute(double unix_seconds) {
 }  // namespace
 
 SaveCarePanel::SaveCarePanel(Mining& hub, Backups& backups, std::function<void()> reload)
-    : SlideInPanel(hub, {"SaveCare", "SaveCareShadow", "SaveCareTitle", "SaveCareMainSection"}, care_layout()),
+    : SlideInPanel(hub.art(), hub.sound(), {"SaveCare", "SaveCareShadow", "SaveCareTitle", "SaveCareMainSection"}, care_layout()),
+      m_hub(hub),
       m_backups(backups),
       m_reload(std::move(reload)) {
     build();

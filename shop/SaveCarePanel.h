@@ -13,6 +13,8 @@ class Label;
 
 namespace game {
 
+class Mining;
+
 // `SaveCare`, from the settings: the rotating backups with their time and star coins, each
 // restorable; "导出存档" puts the whole save as one line on the clipboard and in a file of the
 // data directory; "导入存档" reads such a line from the clipboard or that file. A restore or
@@ -40,6 +42,7 @@ protected:
     void on_opened() override { refresh(); }
 
 private:
+    Mining& m_hub;
     void build();
     void refresh();
     void offer(const SaveBundle& bundle, const std::string& what);

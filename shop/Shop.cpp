@@ -23,7 +23,9 @@ constexpr double shop_h = grid_y + 2 * OfferTile::tile_size.y + gap + 36;
 SlideInPanel::Layout shop_layout() { return {160, 110, {shop_x, shop_y, shop_w, shop_h}}; }
 }  // namespace
 
-Shop::Shop(Mining& hub) : SlideInPanel(hub, {"Shop", "ShopShadow", "ShopTitle", "ShopMainSection"}, shop_layout()) {
+Shop::Shop(Mining& hub)
+    : SlideInPanel(hub.art(), hub.sound(), {"Shop", "ShopShadow", "ShopTitle", "ShopMainSection"}, shop_layout()),
+      m_hub(hub) {
     closes_on_shadow = true;
     build();
     hub.events.enter_shop.connect(life(), [this] { open(); });
@@ -67,7 +69,7 @@ void Shop::rebuild_offers() {
         c->queue_free();
     }
     const auto offers = m_hub.tables.read<Adv>();
-    const double output = star_coin_rate(m_hub);
+    const double output = star_coin_rate(m_hub.state, m_hub.ledger);
     const int count = std::min<int>(shop_offer_count, static_cast<int>(offers.size()) - 2);
     for (int k = 1; k <= count; ++k) {
         const Adv& offer = offers[static_cast<std::size_t>(k - 1)];

@@ -5,6 +5,8 @@ namespace engine { class Grid; }
 
 namespace game {
 
+class Mining;
+
 class VideoTierPanel;
 
 // The shop `Shop`, a fixed panel of the main screen opened by `enter_shop` and closed by a
@@ -19,6 +21,7 @@ public:
     void rebuild_offers();
 
 private:
+    Mining& m_hub;
     void on_opened() override;
     void build();
 

@@ -25,7 +25,8 @@ SlideInPanel::Layout stats_layout() { return {110, 110, {stats_x, stats_y, stats
 }  // namespace
 
 StatsPage::StatsPage(Mining& hub, const StatsKeeper& keeper, const Preferences& preferences)
-    : SlideInPanel(hub, {"StatsPage", "StatsShadow", "StatsTitle", "StatsMainSection"}, stats_layout()),
+    : SlideInPanel(hub.art(), hub.sound(), {"StatsPage", "StatsShadow", "StatsTitle", "StatsMainSection"}, stats_layout()),
+      m_hub(hub),
       m_keeper(keeper),
       m_preferences(preferences) {
     build();

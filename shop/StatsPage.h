@@ -10,6 +10,8 @@ class Label;
 
 namespace game {
 
+class Mining;
+
 class StatsKeeper;
 class Preferences;
 
@@ -28,6 +30,7 @@ protected:
     void on_opened() override { refresh(); }
 
 private:
+    Mining& m_hub;
     void build();
     engine::Label* add_line(int row, const char* name, const char* caption);
     void draw_chart();

@@ -203,7 +203,7 @@ TEST_F(ComfortsTest, HighContrastGivesEachGradeAMarkBesidesItsColour) {
     EXPECT_EQ(Ledger::quality_mark(5), "Ⅴ");
     EXPECT_EQ(Ledger::quality_mark(0), "");
     engine::Node holder("Holder");
-    auto* mark = holder.add<QualityMark>(hub, "Mark", engine::Rect{0, 0, 40, 40}, 28);
+    auto* mark = holder.add<QualityMark>(hub.preferences, "Mark", engine::Rect{0, 0, 40, 40}, 28);
     mark->set_quality(3);
     EXPECT_EQ(mark->text, "Ⅲ");
     // A mark on show follows the switch at once.

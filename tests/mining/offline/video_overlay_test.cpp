@@ -40,7 +40,7 @@ TEST_F(VideoOverlayTest, CoversTheShowingAndBlocksPressesBeneath) {
     if (engine::Node* old = scene->find_child("OfflineIncomeDialog")) scene->remove_child(old);
     scene->add<OfflineIncomeDialog>(game->hub());
     if (engine::Node* old = scene->find_child("VideoOverlay")) scene->remove_child(old);
-    scene->add<VideoOverlay>(game->hub());
+    scene->add<VideoOverlay>(game->hub().sdk(), game->hub().art());
     advance(0.5);
     EXPECT_FALSE(find("VideoOverlay")->visible);
 
