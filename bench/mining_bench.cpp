@@ -47,14 +47,14 @@ void add_stand_in_views(Game& game, engine::Node& parent) {
     for (auto& p : positions) slots.push_back({p.pos_x, p.pos_y});
     for (int v = 0; v < held_planets; ++v) {
         auto* view = parent.add<engine::Node>("BenchView" + std::to_string(v + 1));
-        auto* field = view->add<CarrierField>(hub, v + 1, slots);
+        auto* field = view->add<CarrierField>(hub.events, hub.art(), hub.log(), hub.random(), v + 1, slots);
         field->set_on_show(v == held_planets - 1);
         view->visible = v == held_planets - 1;
         for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
             auto* slot = view->add<engine::Node>("MineSlot" + std::to_string(i));
             slot->position = slots[i];
             slot->add<engine::Sprite>("MinePhoto");
-            auto* s = slot->add<OreSpawner>(hub);
+            auto* s = slot->add<OreSpawner>(hub.events, hub.tables, hub.art(), hub.log(), hub.random());
             const MineKind& kind = kinds[(v * 6 + i) % kinds.size()];
             s->planet_id = v + 1;
             s->_update_output_rate(13);

@@ -4,7 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "engine/platform/Random.h"
 #include "core/records/MineKind.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavPathCache.h"
@@ -53,13 +54,16 @@ engine::NavAgentParams agent_params() {
 }  // namespace
 
 struct CarrierField::Impl {
-    Impl(Mining& h, int planet, const engine::NavLayout& layout)
-        : hub(h), planet_id(planet), region(layout, &h.log()), paths(region) {
+    Impl(HubEvents& e, const ArtSet& a, engine::Log& log, engine::Random& r, int planet,
+         const engine::NavLayout& layout)
+        : events(e), art(a), random(r), planet_id(planet), region(layout, &log), paths(region) {
         trips.reserve(64);
         arrived.reserve(16);
     }
 
-    Mining& hub;
+    HubEvents& events;
+    const ArtSet& art;
+    engine::Random& random;
     int planet_id;
     engine::NavRegion region;
     engine::NavPathCache paths;
@@ -71,7 +75,7 @@ struct CarrierField::Impl {
 
     void show(CarrierField& field, CarrierTrip& t) {
         if (t.node) return;
-        t.node = field.add<OreCarrier>(hub.art(), planet_id, t.kind, t.level, t.value, t.ore_texture, t.insect_frame);
+        t.node = field.add<OreCarrier>(art, planet_id, t.kind, t.level, t.value, t.ore_texture, t.insect_frame);
         t.node->m_field = &field;
         t.node->position = t.follower.position();
         t.node->face(t.follower.direction(), true);
@@ -135,9 +139,11 @@ struct CarrierField::Impl {
     }
 };
 
-CarrierField::CarrierField(Mining& hub, int planet_id, std::vector<engine::Vec2> slot_positions,
+CarrierField::CarrierField(HubEvents& events, const ArtSet& art, engine::Log& log, engine::Random& random, int planet_id,
+                           std::vector<engine::Vec2> slot_positions,
                            std::vector<engine::Rect> furniture)
-    : engine::Node("Carriers"), m_impl(std::make_unique<Impl>(hub, planet_id, layout_of(slot_positions, furniture))) {}
+    : engine::Node("Carriers"),
+      m_impl(std::make_unique<Impl>(events, art, log, random, planet_id, layout_of(slot_positions, furniture))) {}
 
 CarrierField::~CarrierField() {
     // Children go after this body: they must not report to a field that is gone.
@@ -158,7 +164,7 @@ void CarrierField::spawn(const MineKind& kind, int level, double value, engine::
     t.value = value;
     t.ore_texture = ore_texture;
     // Drawn whether or not it is shown, so the game's draws stay the same either way.
-    t.insect_frame = static_cast<int>(m.hub.random().range_int(0, 7));
+    t.insect_frame = static_cast<int>(m.random.range_int(0, 7));
     t.follower = engine::PathFollower(m.paths.path(from, collection_point), from);
     t.deadline = m.time + 2 * t.follower.remaining() / OreCarrier::walk_speed + deadline_margin;
     m.trips.push_back(std::move(t));
@@ -206,7 +212,7 @@ void CarrierField::physics_process(double dt) {
     const engine::Life alive = life();
     for (const CarrierTrip& t : m.arrived) {
         if (alive.expired() || is_queued_for_deletion()) return;
-        m.hub.events.get_ore_value.emit(m.planet_id, t.kind, t.value);
+        m.events.get_ore_value.emit(m.planet_id, t.kind, t.value);
     }
 }
 

@@ -7,12 +7,15 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+class Log;
 class NavRegion;
+class Random;
 }
 
 namespace game {
 
-class Mining;
+struct ArtSet;
+struct HubEvents;
 class OreCarrier;
 
 // The walking ground of one planet view (node name "Carriers"): a walkable region built
@@ -30,8 +33,8 @@ public:
 
     // `slot_positions`: the six slot positions of mine_pos.json, in view coordinates.
     // `furniture`: further rectangles of the layout that carriers walk around.
-    CarrierField(Mining& hub, int planet_id, std::vector<engine::Vec2> slot_positions,
-                 std::vector<engine::Rect> furniture = {});
+    CarrierField(HubEvents& events, const ArtSet& art, engine::Log& log, engine::Random& random, int planet_id,
+                 std::vector<engine::Vec2> slot_positions, std::vector<engine::Rect> furniture = {});
     ~CarrierField() override;
     const char* type_name() const override { return "CarrierField"; }
 

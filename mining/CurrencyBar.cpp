@@ -2,7 +2,9 @@
 
 #include "art/ArtSet.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
+#include "engine/platform/Random.h"
 #include "core/NumberFormat.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
@@ -39,8 +41,9 @@ constexpr ItemLayout item_layouts[4] = {
 
 std::string output_rate_text(const std::string& per_second) { return "单位产出:" + per_second + "/s"; }
 
-CurrencyBar::CurrencyBar(Mining& hub, const MenuIcons& icons)
-    : engine::Control("CurrencyBar", {750, bar_height}), m_hub(hub) {
+CurrencyBar::CurrencyBar(HubEvents& events, Ledger& ledger, const ArtSet& art, SoundManager& sound,
+                         engine::Random& random, const MenuIcons& icons)
+    : engine::Control("CurrencyBar", {750, bar_height}), m_ledger(ledger), m_art(art), m_sound(sound), m_random(random) {
     canvas_layer = layer;
     add_items();
 
@@ -53,7 +56,7 @@ CurrencyBar::CurrencyBar(Mining& hub, const MenuIcons& icons)
     m_settings->skin.fill_pressed = engine::Color(20, 32, 70);
     m_settings->skin.edge = engine::Color(150, 200, 255, 160);
 
-    m_output = add<engine::Label>("SOutputLabel", output_rate_text(hub.number_text(hub.player().s_output_sum)), 24);
+    m_output = add<engine::Label>("SOutputLabel", output_rate_text(ledger.number_text(ledger.player().s_output_sum)), 24);
     m_output->position = {22, items_y + CurrencyItem::item_size.y + 4};
     m_output->size = {420, 30};
     m_output->style.color = palette::gold_light;
@@ -70,25 +73,25 @@ CurrencyBar::CurrencyBar(Mining& hub, const MenuIcons& icons)
 
     show_balances();
 
-    hub.events.update_currency.connect(life(), [this](int type, double total) {
+    events.update_currency.connect(life(), [this](int type, double total) {
         if (type < star_coin_id || type > explore_point_id) return;
-        m_items[type - 1]->number()->text = m_hub.number_text(total);
+        m_items[type - 1]->number()->text = m_ledger.number_text(total);
     });
-    hub.events.play_star_dust.connect(life(), [this](engine::Vec2 at) { start(star_dust_drop(at)); });
-    hub.events.start_battle.connect(life(), [this] { set_battle_mode(true); });
-    hub.events.after_end_battle.connect(life(), [this] { set_battle_mode(false); });
-    for (auto* open : {&hub.events.open_explore, &hub.events.open_gift, &hub.events.open_battle})
+    events.play_star_dust.connect(life(), [this](engine::Vec2 at) { start(star_dust_drop(at)); });
+    events.start_battle.connect(life(), [this] { set_battle_mode(true); });
+    events.after_end_battle.connect(life(), [this] { set_battle_mode(false); });
+    for (auto* open : {&events.open_explore, &events.open_gift, &events.open_battle})
         open->connect(life(), [this] { m_output->visible = false; });
-    for (auto* close : {&hub.events.close_explore, &hub.events.close_gift, &hub.events.close_battle})
+    for (auto* close : {&events.close_explore, &events.close_gift, &events.close_battle})
         close->connect(life(), [this] { m_output->visible = true; });
-    hub.events.show_gift_reward_desc.connect(life(), [this](const std::string& text, engine::Vec2 at) {
+    events.show_gift_reward_desc.connect(life(), [this](const std::string& text, engine::Vec2 at) {
         m_tooltip->show_at(text, at);
     });
-    hub.events.hide_gift_reward_desc.connect(life(), [this] { m_tooltip->visible = false; });
+    events.hide_gift_reward_desc.connect(life(), [this] { m_tooltip->visible = false; });
 }
 
 void CurrencyBar::add_items() {
-    const auto& photos = m_hub.art().photo_frames;
+    const auto& photos = m_art.photo_frames;
     for (int i = 0; i < 4; ++i) {
         const ItemLayout& it = item_layouts[i];
         auto* item = add<CurrencyItem>(it.name, it.id, photos.frame("currency_icon", it.id - 1), it.number,
@@ -100,9 +103,9 @@ void CurrencyBar::add_items() {
 }
 
 void CurrencyBar::show_balances() {
-    const PlayerRecord p = m_hub.player();
+    const PlayerRecord p = m_ledger.player();
     for (CurrencyItem* item : m_items)
-        item->number()->text = m_hub.number_text(currency_balance(p, item->currency_id()));
+        item->number()->text = m_ledger.number_text(currency_balance(p, item->currency_id()));
 }
 
 CurrencyItem* CurrencyBar::item(int currency_id) const {
@@ -137,14 +140,14 @@ engine::Task CurrencyBar::star_dust_drop(engine::Vec2 at) {
     const engine::Vec2 target = m_drops->to_local(counter_point(star_dust_id));
     const engine::Vec2 from = m_drops->to_local(at);
     for (int i = 0; i < star_dust_pieces; ++i) {
-        auto picture = std::make_unique<engine::AnimatedSprite>("StarDustPiece", &m_hub.art().effects);
+        auto picture = std::make_unique<engine::AnimatedSprite>("StarDustPiece", &m_art.effects);
         picture->size = {40, 40};
         picture->default_fps = 10;
         picture->play("star_dust");
-        auto* piece = m_drops->add<Drop>(m_hub.random(), target, std::move(picture));
+        auto* piece = m_drops->add<Drop>(m_random, target, std::move(picture));
         piece->drop(from);
         co_await wait(star_dust_pause);
-        m_hub.sound().play_sfx("StarDustDrop");
+        m_sound.play_sfx("StarDustDrop");
     }
 }
 

@@ -6,9 +6,16 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 
+namespace engine {
+class Random;
+}
+
 namespace game {
 
-class Mining;
+class Ledger;
+class SoundManager;
+struct ArtSet;
+struct HubEvents;
 class CurrencyDesc;
 class CurrencyItem;
 class CurrencyTooltip;
@@ -22,7 +29,8 @@ public:
     static constexpr int layer = 20;
     static constexpr double bar_height = 110;
 
-    CurrencyBar(Mining& hub, const MenuIcons& icons);
+    CurrencyBar(HubEvents& events, Ledger& ledger, const ArtSet& art, SoundManager& sound, engine::Random& random,
+                const MenuIcons& icons);
     const char* type_name() const override { return "CurrencyBar"; }
 
     CurrencyItem* item(int currency_id) const;
@@ -49,7 +57,10 @@ private:
     void show_balances();
     void set_battle_mode(bool in_battle);
 
-    Mining& m_hub;
+    Ledger& m_ledger;
+    const ArtSet& m_art;
+    SoundManager& m_sound;
+    engine::Random& m_random;
     CurrencyItem* m_items[4] = {};
     engine::Button* m_catcher = nullptr;
     CurrencyDesc* m_desc = nullptr;

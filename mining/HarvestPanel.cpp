@@ -1,7 +1,8 @@
 #include "mining/HarvestPanel.h"
 
 #include "art/ArtSet.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
 #include "core/NumberFormat.h"
 #include "core/UiStyle.h"
 #include "engine/gfx/Sprite.h"
@@ -9,12 +10,12 @@
 
 namespace game {
 
-HarvestPanel::HarvestPanel(Mining& hub) : engine::Panel("HarvestCoin", panel_size), m_hub(hub) {
+HarvestPanel::HarvestPanel(HubEvents& events, Ledger& ledger, const ArtSet& art)
+    : engine::Panel("HarvestCoin", panel_size), m_ledger(ledger) {
     style_panel(*this);
     radius = 30;
     position = home;
     mouse_filter = MouseFilter::Stop;
-    const ArtSet& art = hub.art();
 
     auto* coin = add<engine::Sprite>("", art.photo_frames.frame("big_currency_icon", 0));
     coin->position = {40, 32};
@@ -32,13 +33,13 @@ HarvestPanel::HarvestPanel(Mining& hub) : engine::Panel("HarvestCoin", panel_siz
     m_button->text_style.bold = true;
     style_gold_button(*m_button, art);
 
-    for (auto* e : {&hub.events.open_explore, &hub.events.open_gift, &hub.events.open_battle})
+    for (auto* e : {&events.open_explore, &events.open_gift, &events.open_battle})
         e->connect(life(), [this] { step_aside(); });
-    for (auto* e : {&hub.events.close_explore, &hub.events.close_gift, &hub.events.close_battle})
+    for (auto* e : {&events.close_explore, &events.close_gift, &events.close_battle})
         e->connect(life(), [this] { come_back(); });
 }
 
-void HarvestPanel::show_pool(double pool) { m_num->text = m_hub.number_text(pool); }
+void HarvestPanel::show_pool(double pool) { m_num->text = m_ledger.number_text(pool); }
 
 void HarvestPanel::step_aside() {
     kill_tweens();

@@ -4,7 +4,9 @@
 
 namespace game {
 
-class Mining;
+class Ledger;
+struct ArtSet;
+struct HubEvents;
 
 // The harvest panel `HarvestCoin` of a planet view: the pool label `NumLabel` and the
 // `HarvestButton`. While another screen is open (explore, gift, battle) it waits below the
@@ -15,7 +17,7 @@ public:
     static constexpr engine::Vec2 panel_size{250, 114};
     static constexpr double hidden_y = 1334 + 24;
 
-    explicit HarvestPanel(Mining& hub);
+    HarvestPanel(HubEvents& events, Ledger& ledger, const ArtSet& art);
     const char* type_name() const override { return "HarvestPanel"; }
 
     engine::Button* harvest_button() const { return m_button; }
@@ -26,7 +28,7 @@ private:
     void step_aside();
     void come_back();
 
-    Mining& m_hub;
+    Ledger& m_ledger;
     engine::Label* m_num = nullptr;
     engine::Button* m_button = nullptr;
 };

@@ -47,14 +47,15 @@ MainMenu::MainMenu(Mining& hub, const ScreenFactories& factories)
 }
 
 void MainMenu::build() {
-    m_planets = add<PlanetBar>(m_hub, m_icons.lock);
+    m_planets = add<PlanetBar>(m_hub.events, m_hub.ledger, m_hub.tables, m_hub.art(), m_hub.sound(), m_hub.log(),
+                                m_icons.lock);
     m_planets->position = {0, dock_y - PlanetBar::height - 8};
     add_slide(m_planets, {0, screen_h + 20});
     add_dock();
     add_side_buttons();
     m_coin_point = add<engine::Node>("CoinBronPoint");
     m_coin_point->position = coin_birth;
-    m_currency = add<CurrencyBar>(m_hub, m_icons);
+    m_currency = add<CurrencyBar>(m_hub.events, m_hub.ledger, m_hub.art(), m_hub.sound(), m_hub.random(), m_icons);
 }
 
 void MainMenu::add_dock() {
@@ -100,7 +101,7 @@ void MainMenu::add_dock() {
 }
 
 void MainMenu::add_side_buttons() {
-    m_collect = add<OneCollection>(m_hub, m_icons.collect);
+    m_collect = add<OneCollection>(m_hub.events, m_hub.tables, m_hub.is_handle_mouse_action, m_icons.collect);
     // Both sit in the open sky under the currency bar, clear of the mines and the harvest panel.
     m_collect->position = {18, side_buttons_y + 18};
     add_slide(m_collect, {-m_collect->size.x - 20, m_collect->position.y});

@@ -146,12 +146,12 @@ void MineSlot::build_parts() {
     m_finish_now->pressed.connect(life(), [this] { on_finish_now(); });
 
     m_output_timer = add<engine::Timer>("OreSpawnerTimer", 1.0, false);
-    m_spawner = add<OreSpawner>(m_hub);
+    m_spawner = add<OreSpawner>(m_hub.events, m_hub.tables, m_hub.art(), m_hub.log(), m_hub.random());
     m_spawner->set_name("OreSpawner");
     m_spawner->position = {0, 24};
     m_output_timer->timeout.connect(life(), [this] { m_spawner->produce(); });
 
-    m_dialog = add<UpLevelDialog>(m_hub);
+    m_dialog = add<UpLevelDialog>(m_hub.ledger, m_hub.state, m_hub.sound(), m_hub.art());
     m_dialog->ensure_button()->pressed.connect(life(), [this] { upgrade(); });
 
     m_finish_request = std::make_unique<AdRequest>(

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Buffs.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/InputGuard.h"
+#include "core/Tables.h"
 #include "core/UiStyle.h"
 #include "core/records/Intensify.h"
 
@@ -22,8 +24,8 @@ std::string countdown(double seconds) {
 }
 }  // namespace
 
-OneCollection::OneCollection(Mining& hub, engine::ImagePtr picture)
-    : engine::Button("OneCollection", "", button_size), m_hub(hub) {
+OneCollection::OneCollection(HubEvents& events, Tables& tables, const InputGuard& input_guard, engine::ImagePtr picture)
+    : engine::Button("OneCollection", "", button_size), m_events(events), m_tables(tables), m_input_guard(input_guard) {
     icon = std::move(picture);
     visible = false;
     m_timer = add<engine::Timer>("CollectionTimer", 60.0, false);
@@ -39,14 +41,14 @@ OneCollection::OneCollection(Mining& hub, engine::ImagePtr picture)
     m_label->style.color = engine::Color(92, 44, 0);
 
     pressed.connect(life(), [this] { collect(); });
-    hub.events.update_task_list.connect(life(), [this](int type) {
+    events.update_task_list.connect(life(), [this](int type) {
         if (buff_type(type) == BuffType::one_click_collect) apply_cooldown_buff();
     });
     apply_cooldown_buff();
 }
 
 void OneCollection::apply_cooldown_buff() {
-    const auto table = m_hub.tables.read<Intensify>();
+    const auto table = m_tables.read<Intensify>();
     if (buff_type_active(table, BuffType::one_click_collect)) visible = true;
     const double minutes = buff_type_value(table, BuffType::one_click_collect);
     if (minutes != 0 && std::isfinite(minutes)) m_timer->start(floored_duration(minutes * 60));
@@ -57,8 +59,8 @@ void OneCollection::apply_cooldown_buff() {
 void OneCollection::collect() {
     // The press that closes an upgrade popup reaches no view's harvest: it must not use up
     // the period either.
-    if (m_hub.is_handle_mouse_action) return;
-    m_hub.events.on_click_harvest.emit();
+    if (m_input_guard) return;
+    m_events.on_click_harvest.emit();
     m_collected = true;
     refresh();
 }

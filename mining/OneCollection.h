@@ -5,7 +5,9 @@
 
 namespace game {
 
-class Mining;
+class InputGuard;
+class Tables;
+struct HubEvents;
 
 // One-click collect `OneCollection`: harvests every planet at once, then rests until the
 // current period of `CollectionTimer` (the type-6 buff, in minutes) ends. Hidden until a
@@ -14,7 +16,7 @@ class OneCollection : public engine::Button {
 public:
     static constexpr const char* ready_text = "一键领取";
 
-    OneCollection(Mining& hub, engine::ImagePtr picture);
+    OneCollection(HubEvents& events, Tables& tables, const InputGuard& input_guard, engine::ImagePtr picture);
     const char* type_name() const override { return "OneCollection"; }
 
     bool is_collected() const { return m_collected; }
@@ -30,7 +32,9 @@ private:
     void collect();
     void refresh();
 
-    Mining& m_hub;
+    HubEvents& m_events;
+    Tables& m_tables;
+    const InputGuard& m_input_guard;
     engine::Timer* m_timer = nullptr;
     engine::Label* m_label = nullptr;
     bool m_collected = false;

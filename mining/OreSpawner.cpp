@@ -4,7 +4,10 @@
 
 #include "art/ArtSet.h"
 #include "core/Buffs.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Tables.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "core/records/MineKind.h"
 #include "core/records/Ore.h"
 #include "engine/gfx/AnimatedSprite.h"
@@ -24,13 +27,14 @@ double as_percent(double fraction) { return std::round(fraction * 100 * 1e6) / 1
 
 }  // namespace
 
-OreSpawner::OreSpawner(Mining& hub) : engine::Node("OreSpawner"), m_hub(hub) {
-    m_burst = add<engine::AnimatedSprite>("KuangAnima", &hub.art().effects);
+OreSpawner::OreSpawner(HubEvents& events, Tables& tables, const ArtSet& art, engine::Log& log, engine::Random& random)
+    : engine::Node("OreSpawner"), m_events(events), m_tables(tables), m_log(log), m_random(random) {
+    m_burst = add<engine::AnimatedSprite>("KuangAnima", &art.effects);
     m_burst->size = {150, 150};
     m_burst->configure(burst_strip, 20, false);
     m_burst->visible = false;
     m_burst->finished.connect(m_burst->life(), [b = m_burst] { b->visible = false; });
-    hub.events.update_task_list.connect(life(), [this](int type) {
+    events.update_task_list.connect(life(), [this](int type) {
         _update_output_rate(type);
     });
 }
@@ -38,7 +42,7 @@ OreSpawner::OreSpawner(Mining& hub) : engine::Node("OreSpawner"), m_hub(hub) {
 void OreSpawner::_update_output_rate(int task_type) {
     const BuffType type = buff_type(task_type);
     if (type != BuffType::double_drop && type != BuffType::triple_drop) return;
-    const double chance = buff_type_value(m_hub.tables, type, m_planet_lv) / 100.0;
+    const double chance = buff_type_value(m_tables, type, m_planet_lv) / 100.0;
     (type == BuffType::double_drop ? m_double : m_triple) = std::isfinite(chance) ? chance : 0.0;
 }
 
@@ -52,13 +56,13 @@ void OreSpawner::set_source(const MineKind& kind, int level, int planet_lv) {
         _update_output_rate(13);
         _update_output_rate(14);
     }
-    const auto ores = m_hub.tables.read<Ore>();
+    const auto ores = m_tables.read<Ore>();
     const int index = kind.bind_ore_id - 1;
     if (index >= 0 && index < static_cast<int>(ores.size())) {
         m_ore_texture = ores[index].ore_texture;
     } else {
         m_ore_texture = 0;
-        m_hub.log().line("ore spawner: mine " + std::to_string(kind.mine_id) + " binds ore " +
+        m_log.line("ore spawner: mine " + std::to_string(kind.mine_id) + " binds ore " +
                          std::to_string(kind.bind_ore_id) + ", which ore.json lacks; showing the first ore");
     }
 }
@@ -76,12 +80,12 @@ CarrierField* OreSpawner::field() {
 }
 
 void OreSpawner::produce() {
-    const int r = static_cast<int>(m_hub.random().range_int(1, 100));
+    const int r = static_cast<int>(m_random.range_int(1, 100));
     const int count = carriers_for_roll(r);
     burst();
     CarrierField* f = field();
     if (!f) {
-        if (!m_told_no_field) m_hub.log().line("ore spawner: no carrier field above " + path_from_root() + "; ore not sent");
+        if (!m_told_no_field) m_log.line("ore spawner: no carrier field above " + path_from_root() + "; ore not sent");
         m_told_no_field = true;
         return;
     }
@@ -94,7 +98,7 @@ void OreSpawner::produce() {
     for (int i = 0; i < count; ++i) {
         const engine::Vec2 from = at + engine::Vec2{shifts[i], 0};
         f->spawn(m_kind, m_level, mine_value, from, m_ore_texture);
-        m_hub.events.show_output_tip.emit(planet_id, f->to_global(from), mine_value);
+        m_events.show_output_tip.emit(planet_id, f->to_global(from), mine_value);
         // A listener may have taken the slot away; what was sent still walks.
         if (alive.expired() || is_queued_for_deletion()) return;
     }

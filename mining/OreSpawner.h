@@ -4,18 +4,22 @@
 
 namespace engine {
 class AnimatedSprite;
+class Log;
+class Random;
 }
 
 namespace game {
 
-class Mining;
+class Tables;
+struct ArtSet;
+struct HubEvents;
 class CarrierField;
 
 // A built mine's output: at every tick of its slot's output timer it sends one, two or three
 // ore carriers, by the double and triple chances, and raises show_output_tip for each.
 class OreSpawner : public engine::Node {
 public:
-    explicit OreSpawner(Mining& hub);
+    OreSpawner(HubEvents& events, Tables& tables, const ArtSet& art, engine::Log& log, engine::Random& random);
     const char* type_name() const override { return "OreSpawner"; }
 
     // Set by the slot at every refresh, in this order.
@@ -40,7 +44,10 @@ private:
     CarrierField* field();
     void burst();
 
-    Mining& m_hub;
+    HubEvents& m_events;
+    Tables& m_tables;
+    engine::Log& m_log;
+    engine::Random& m_random;
     MineKind m_kind;
     int m_level = 0;
     int m_planet_lv = 1;

@@ -6,9 +6,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
 
+namespace engine {
+class Log;
+}
+
 namespace game {
 
-class Mining;
+class Ledger;
+class SoundManager;
+class Tables;
+struct ArtSet;
+struct HubEvents;
 class PlanetSlot;
 
 // The planet bar `PlanetSelect`: ten positions, the held planets first in the order they
@@ -20,7 +28,8 @@ public:
     static constexpr int positions = 10;
     static constexpr double height = 84;
 
-    PlanetBar(Mining& hub, engine::ImagePtr lock_picture);
+    PlanetBar(HubEvents& events, Ledger& ledger, Tables& tables, const ArtSet& art, SoundManager& sound,
+              engine::Log& log, engine::ImagePtr lock_picture);
     const char* type_name() const override { return "PlanetBar"; }
 
     // Fresh slots from the save tables; `hint` (a planet id) picks the pressed slot,
@@ -38,7 +47,12 @@ private:
     void show_limit(int held, int limit);
     void on_output(int planet_id);
 
-    Mining& m_hub;
+    HubEvents& m_events;
+    Ledger& m_ledger;
+    Tables& m_tables;
+    const ArtSet& m_art;
+    SoundManager& m_sound;
+    engine::Log& m_log;
     engine::ImagePtr m_lock_picture;
     std::shared_ptr<engine::ButtonGroup> m_group;
     std::vector<PlanetSlot*> m_slots;

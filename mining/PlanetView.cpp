@@ -33,7 +33,7 @@ PlanetView::PlanetView(Mining& hub, const Planet& planet)
     m_background = add<engine::TextureRect>("Background", nullptr, size);
     m_background->stretch = engine::TextureRect::Stretch::Cover;
 
-    m_harvest = add<HarvestPanel>(hub);
+    m_harvest = add<HarvestPanel>(hub.events, hub.ledger, hub.art());
     m_harvest->harvest_button()->pressed.connect(life(), [this] { harvest(); });
 
     m_tip_layer = add<engine::Node>("ore_tip");
@@ -121,7 +121,8 @@ void PlanetView::add_slots() {
 void PlanetView::add_carriers() {
     std::vector<engine::Vec2> points;
     for (const MinePos& p : m_hub.tables.read<MinePos>()) points.push_back({p.pos_x, p.pos_y});
-    auto field = std::make_unique<CarrierField>(m_hub, m_planet.planet_id, std::move(points));
+    auto field = std::make_unique<CarrierField>(m_hub.events, m_hub.art(), m_hub.log(), m_hub.random(), m_planet.planet_id,
+                                              std::move(points));
     field->set_name("Carriers");
     m_carriers = field.get();
     add_child(std::move(field));

@@ -4,7 +4,8 @@
 
 #include "art/ArtSet.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/Ledger.h"
+#include "core/RunState.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
 #include "engine/scene/SceneTree.h"
@@ -29,7 +30,8 @@ engine::Sprite* add_icon(engine::Node& parent, const char* name, engine::ImagePt
 
 }  // namespace
 
-UpLevelDialog::UpLevelDialog(Mining& hub) : engine::Panel("UpLevelDialog", dialog_size), m_hub(hub) {
+UpLevelDialog::UpLevelDialog(Ledger& ledger, RunState& state, SoundManager& sound, const ArtSet& art)
+    : engine::Panel("UpLevelDialog", dialog_size), m_ledger(ledger), m_state(state), m_sound(sound), m_art(art) {
     on_back = [this] { close(); };
     style_panel(*this);
     fill = engine::Color(12, 22, 52);
@@ -43,7 +45,7 @@ UpLevelDialog::UpLevelDialog(Mining& hub) : engine::Panel("UpLevelDialog", dialo
 UpLevelDialog::~UpLevelDialog() { m_press_connection.disconnect(); }
 
 void UpLevelDialog::build_parts() {
-    const ArtSet& art = m_hub.art();
+    const ArtSet& art = m_art;
 
     m_level_name = add<engine::Label>("LevelName", "Lv.0", 34);
     m_level_name->set_rect({26, 16, 120, 46});
@@ -83,7 +85,7 @@ void UpLevelDialog::build_parts() {
     m_cost_num->style.bold = true;
     m_cost_num->style.color = engine::Color(70, 36, 0);
 
-    m_afford_time = add<AffordHint>(m_hub.ledger, m_hub.state, "AffordTime", 24);
+    m_afford_time = add<AffordHint>(m_ledger, m_state, "AffordTime", 24);
     m_afford_time->set_rect({20, 252, 400, 34});
 }
 
@@ -97,8 +99,8 @@ void UpLevelDialog::show_top_level() {
 }
 
 bool UpLevelDialog::open(engine::Vec2 anchor) {
-    if (m_hub.is_handle_mouse_action) return false;
-    m_hub.sound().play_sfx("PressButton");
+    if (m_state.is_handle_mouse_action) return false;
+    m_sound.play_sfx("PressButton");
     double x = anchor.x - size.x / 2;
     if (x + size.x > viewport_width) x = viewport_width - size.x;
     if (x < 0) x = 0;
@@ -108,7 +110,7 @@ bool UpLevelDialog::open(engine::Vec2 anchor) {
     set_global_position({x, y});
     visible = true;
     m_afford_time->refresh();
-    m_guard = m_hub.is_handle_mouse_action.hold();
+    m_guard = m_state.is_handle_mouse_action.hold();
     return true;
 }
 

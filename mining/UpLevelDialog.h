@@ -10,7 +10,10 @@
 
 namespace game {
 
-class Mining;
+class Ledger;
+class SoundManager;
+struct ArtSet;
+struct RunState;
 
 // A mine's upgrade popup (`UpLevelDialog`): level, output, interval and the price of the
 // next level with its confirm button. While it is open it holds the pointer guard
@@ -25,7 +28,7 @@ public:
     // The planet bar and the dock start here.
     static constexpr double lowest_bottom = 1052;
 
-    explicit UpLevelDialog(Mining& hub);
+    UpLevelDialog(Ledger& ledger, RunState& state, SoundManager& sound, const ArtSet& art);
     ~UpLevelDialog() override;
     const char* type_name() const override { return "UpLevelDialog"; }
 
@@ -55,7 +58,10 @@ private:
     void build_parts();
     void on_press_anywhere(engine::Vec2 global);
 
-    Mining& m_hub;
+    Ledger& m_ledger;
+    RunState& m_state;
+    SoundManager& m_sound;
+    const ArtSet& m_art;
     InputGuard::Hold m_guard;
     engine::Connection m_press_connection;
 

@@ -45,12 +45,13 @@ protected:
 
     void build_view(std::vector<engine::Rect> furniture = {}) {
         view = game->tree().root().add<engine::Node>("PlanetView1");
-        field = view->add<CarrierField>(hub(), planet_id, slot_positions, std::move(furniture));
+        field = view->add<CarrierField>(hub().events, hub().art(), hub().log(), hub().random(), planet_id, slot_positions,
+                                        std::move(furniture));
         for (int i = 0; i < 6; ++i) {
             auto* slot = view->add<engine::Node>("MineSlot" + std::to_string(i));
             slot->position = slot_positions[i];
             slot->add<engine::Sprite>("MinePhoto");
-            auto* s = slot->add<OreSpawner>(hub());
+            auto* s = slot->add<OreSpawner>(hub().events, hub().tables, hub().art(), hub().log(), hub().random());
             s->planet_id = planet_id;
             s->_update_output_rate(13);
             s->_update_output_rate(14);

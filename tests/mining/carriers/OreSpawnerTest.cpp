@@ -110,7 +110,7 @@ TEST_F(CarrierFixture, BurstPlaysAndSquashesTheMinePicture) {
 
 TEST_F(CarrierFixture, SpawnerWithoutPictureOrFieldKeepsGoing) {
     auto* lone = game->tree().root().add<engine::Node>("Elsewhere");
-    auto* s = lone->add<OreSpawner>(hub());
+    auto* s = lone->add<OreSpawner>(hub().events, hub().tables, hub().art(), hub().log(), hub().random());
     s->set_source(kinds[0], 1, 1);
     s->mine_value = 4;
     clear_records();
