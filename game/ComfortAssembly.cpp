@@ -27,9 +27,9 @@ void reload_main_scene(engine::Node& scene, Mining& hub) {
 
 void add_comforts(engine::Node& scene, Mining& hub, MusicSettings& settings) {
     auto* keeper = scene.add<StatsKeeper>(hub);
-    auto* stats = scene.add<StatsPage>(hub, *keeper, hub.preferences);
+    auto* stats = scene.add<StatsPage>(hub.tables, hub.art(), hub.sound(), *keeper, hub.preferences);
     auto* save_care = scene.add<SaveCarePanel>(hub, hub.backups, [&scene, &hub] { reload_main_scene(scene, hub); });
-    add_comfort_rows(settings, hub, hub.preferences,
+    add_comfort_rows(settings, hub.art(), hub.preferences,
                      {[&settings, save_care] { settings.close(); save_care->open(); },
                       [&settings, stats] { settings.close(); stats->open(); }});
 

@@ -56,7 +56,7 @@ FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
     panels.offline = dialog;
     scene.add<Shop>(hub);
     hub.state.star_coin_rate = [ref = engine::NodeRef(dialog), dialog] { return ref ? dialog->live_output_sum() : 0.0; };
-    panels.settings = scene.add<MusicSettings>(hub);
+    panels.settings = scene.add<MusicSettings>(hub.events, hub.app_notice, hub.ledger, hub.sound(), hub.art(), hub.log());
     scene.add<VideoOverlay>(hub.sdk(), hub.art());
     return panels;
 }

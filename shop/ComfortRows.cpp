@@ -1,7 +1,6 @@
 #include "shop/ComfortRows.h"
 
 #include "art/ArtSet.h"
-#include "core/Mining.h"
 #include "core/SaveStore.h"
 #include "core/Preferences.h"
 #include "core/UiStyle.h"
@@ -25,18 +24,18 @@ Notation next_notation(Notation n) {
     return Notation::suffix;
 }
 
-engine::Button* add_row_button(MusicSettings& settings, Mining& hub, const char* row, const char* caption,
+engine::Button* add_row_button(MusicSettings& settings, const ArtSet& art, const char* row, const char* caption,
                                const char* name, const std::string& text) {
     engine::Control* r = settings.add_row(row, caption);
     auto* b = r->add<engine::Button>(name, text, engine::Vec2{button_w, button_h});
     b->position = {MusicSettings::row_content_x, button_y};
-    style_plain_button(*b, hub.art());
+    style_plain_button(*b, art);
     return b;
 }
 }  // namespace
 
-void add_comfort_rows(MusicSettings& settings, Mining& hub, Preferences& preferences, ComfortActions actions) {
-    auto* notation = add_row_button(settings, hub, "NotationRow", "数字", "NotationButton",
+void add_comfort_rows(MusicSettings& settings, const ArtSet& art, Preferences& preferences, ComfortActions actions) {
+    auto* notation = add_row_button(settings, art, "NotationRow", "数字", "NotationButton",
                                     notation_caption(preferences.notation()));
     notation->pressed.connect(settings.life(), [notation, &preferences] {
         preferences.set_notation(next_notation(preferences.notation()));
@@ -48,11 +47,11 @@ void add_comfort_rows(MusicSettings& settings, Mining& hub, Preferences& prefere
     contrast->position = {MusicSettings::row_content_x, (MusicSettings::row_height - 60) / 2};
     contrast->toggled.connect(settings.life(), [&preferences](bool on) { preferences.set_high_contrast(on); });
 
-    auto* save_care = add_row_button(settings, hub, "SaveCareRow", "存档", "SaveCareButton", "备份 / 导出 / 导入");
+    auto* save_care = add_row_button(settings, art, "SaveCareRow", "存档", "SaveCareButton", "备份 / 导出 / 导入");
     save_care->pressed.connect(settings.life(), [open = actions.open_save_care] {
         if (open) open();
     });
-    auto* stats = add_row_button(settings, hub, "StatsRow", "统计", "StatsButton", "查看统计");
+    auto* stats = add_row_button(settings, art, "StatsRow", "统计", "StatsButton", "查看统计");
     stats->pressed.connect(settings.life(), [open = actions.open_stats] {
         if (open) open();
     });

@@ -3,7 +3,7 @@
 
 namespace game {
 
-class Mining;
+struct ArtSet;
 class MusicSettings;
 class Preferences;
 
@@ -14,6 +14,6 @@ struct ComfortActions {
     std::function<void()> open_save_care;
     std::function<void()> open_stats;
 };
-void add_comfort_rows(MusicSettings& settings, Mining& hub, Preferences& preferences, ComfortActions actions);
+void add_comfort_rows(MusicSettings& settings, const ArtSet& art, Preferences& preferences, ComfortActions actions);
 
 }  // namespace game

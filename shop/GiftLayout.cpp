@@ -2,7 +2,6 @@
 
 #include "art/ArtSet.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
 #include "core/LayoutKit.h"
 #include "core/UiStyle.h"
 #include "engine/ui/Grid.h"
@@ -18,8 +17,7 @@ using namespace gift_layout;
 
 namespace K = layout_kit;
 
-void build_frame(engine::Control& root, Mining& hub, GiftWidgets& w) {
-    const ArtSet& art = hub.art();
+void build_frame(engine::Control& root, const ArtSet& art, GiftWidgets& w) {
     auto* back = root.add<engine::TextureRect>("GiftBack", art.backgrounds.frame("main", 0), Vec2{750, 1334});
     back->stretch = engine::TextureRect::Stretch::Cover;
     auto* dim = root.add<engine::Panel>("GiftDim", Vec2{750, 1334}, engine::Color(6, 10, 30, 120));
@@ -30,7 +28,7 @@ void build_frame(engine::Control& root, Mining& hub, GiftWidgets& w) {
     w.title = root.add<engine::Control>("GiftTitle", Vec2{750, 104});
     w.title->position = {0, title_hidden_y};
     add_title_ribbon(*w.title, {{175, 2, 400, 96}, engine::Color(70, 44, 10, 240), palette::gold_light.with_alpha(220),
-                                engine::Color(60, 30, 0, 255), hub.photo_resource.frame("currency_icon", high_box_id - 1),
+                                engine::Color(60, 30, 0, 255), art.photo_frames.frame("currency_icon", high_box_id - 1),
                                 {30, 14, 68, 68}, "资源箱", {104, 0, 220, 96}});
 
     w.desc_button = root.add<engine::Button>("EnterDescButton", "?", Vec2{84, 84});
@@ -46,8 +44,7 @@ void build_frame(engine::Control& root, Mining& hub, GiftWidgets& w) {
     w.return_button->text_style.bold = true;
 }
 
-void build_score(engine::Control& root, Mining& hub, GiftWidgets& w) {
-    const ArtSet& art = hub.art();
+void build_score(engine::Control& root, const ArtSet& art, GiftWidgets& w) {
     auto* panel = root.add<engine::Panel>("ScorePanel", Vec2{694, 196});
     style_panel(*panel);
     panel->position = {28, 240};
@@ -70,8 +67,7 @@ void build_score(engine::Control& root, Mining& hub, GiftWidgets& w) {
     w.claim->text_style.bold = true;
 }
 
-void build_main_view(engine::Control& root, Mining& hub, GiftWidgets& w) {
-    const ArtSet& art = hub.art();
+void build_main_view(engine::Control& root, const ArtSet& art, GiftWidgets& w) {
     w.box_icon = root.add<engine::TextureRect>("BoxIcon", nullptr, Vec2{58, 58});
     w.box_icon->position = {198, 464};
     w.box_name = root.add<engine::RichText>("BoxName", "", 40);
@@ -104,7 +100,7 @@ void build_main_view(engine::Control& root, Mining& hub, GiftWidgets& w) {
         auto* b = root.add<engine::Button>("BoxButton" + std::to_string(k), "", Vec2{204, 96});
         b->position = {30 + (k - 1) * 240.0, 1030};
         style_plain_button(*b, art);
-        b->icon = hub.photo_resource.frame("currency_icon", kind.currency - 1);
+        b->icon = art.photo_frames.frame("currency_icon", kind.currency - 1);
         b->icon_rect = {14, 12, 72, 72};
         b->text_style.size = 32;
         b->text_style.bold = true;
@@ -126,8 +122,7 @@ void build_main_view(engine::Control& root, Mining& hub, GiftWidgets& w) {
     w.open->text_style.bold = true;
 }
 
-void build_reward(engine::Control& root, Mining& hub, GiftWidgets& w) {
-    const ArtSet& art = hub.art();
+void build_reward(engine::Control& root, const ArtSet& art, GiftWidgets& w) {
     w.reward = root.add<engine::Control>("GiftRewardDiag", Vec2{750, 1334});
     w.reward->visible = false;
     w.reward_shadow = K::backdrop(*w.reward, "RewardShadow");
@@ -166,7 +161,7 @@ void build_reward(engine::Control& root, Mining& hub, GiftWidgets& w) {
     K::label(*w.skip, "SkipHint", "点击跳过", {0, 1090, 750, 50}, 30, palette::text.with_alpha(200));
 }
 
-void build_desc(engine::Control& root, Mining& hub, GiftWidgets& w) {
+void build_desc(engine::Control& root, const ArtSet& art, GiftWidgets& w) {
     w.desc = root.add<engine::Control>("GiftDescDiag", Vec2{750, 1334});
     w.desc->visible = false;
     w.desc_shadow = K::backdrop(*w.desc, "DescShadow");
@@ -182,13 +177,13 @@ void build_desc(engine::Control& root, Mining& hub, GiftWidgets& w) {
 
 }  // namespace
 
-GiftWidgets build_gift_layout(engine::Control& root, Mining& hub) {
+GiftWidgets build_gift_layout(engine::Control& root, const ArtSet& art) {
     GiftWidgets w;
-    build_frame(root, hub, w);
-    build_score(root, hub, w);
-    build_main_view(root, hub, w);
-    build_reward(root, hub, w);
-    build_desc(root, hub, w);
+    build_frame(root, art, w);
+    build_score(root, art, w);
+    build_main_view(root, art, w);
+    build_reward(root, art, w);
+    build_desc(root, art, w);
     return w;
 }
 

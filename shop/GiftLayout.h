@@ -12,7 +12,7 @@
 
 namespace game {
 
-class Mining;
+struct ArtSet;
 
 // Where the sliding parts of the box screen rest and wait.
 namespace gift_layout {
@@ -61,6 +61,6 @@ struct GiftWidgets {
 
 // Builds the screen's parts under `root` (750 x 1334): the reward and description dialogs
 // hidden, the title, description and return buttons at their off-screen places.
-GiftWidgets build_gift_layout(engine::Control& root, Mining& hub);
+GiftWidgets build_gift_layout(engine::Control& root, const ArtSet& art);
 
 }  // namespace game

@@ -29,7 +29,7 @@ constexpr double ready_wobble_speed = 6;
 
 GiftScreen::GiftScreen(Mining& hub) : engine::Control("GiftScreen", {750, 1334}), m_hub(hub) {
     canvas_layer = 8;
-    m_w = build_gift_layout(*this, hub);
+    m_w = build_gift_layout(*this, hub.art());
     auto group = std::make_shared<engine::ButtonGroup>();
     for (engine::Button* b : m_w.kind_buttons) {
         b->toggle_mode = true;

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "art/ArtSet.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
 #include "core/records/PlayerRecord.h"
@@ -26,23 +27,27 @@ constexpr double row_w = main_w - 40;
 SlideInPanel::Layout layout() { return {330, 110, {main_x, main_y, main_w, 300}}; }
 }  // namespace
 
-MusicSettings::MusicSettings(Mining& hub)
-    : SlideInPanel(hub.art(), hub.sound(), {"MusicSettings", "MusicShadow", "MusicTitle", "MusicMainSection"}, layout()),
-      m_hub(hub) {
+MusicSettings::MusicSettings(HubEvents& events, engine::Signal<engine::AppNotice>& app_notice, Ledger& ledger,
+                             SoundManager& sound, const ArtSet& art, engine::Log& log)
+    : SlideInPanel(art, sound, {"MusicSettings", "MusicShadow", "MusicTitle", "MusicMainSection"}, layout()),
+      m_ledger(ledger),
+      m_sound(sound),
+      m_art(art),
+      m_log(log) {
     m_controls[0].bus = SoundManager::kEffectsBus;
     m_controls[1].bus = SoundManager::kMusicBus;
     build();
-    const PlayerRecord player = hub.player();
+    const PlayerRecord player = ledger.player();
     restore(m_controls[0], player.music1_value);
     restore(m_controls[1], player.music2_value);
-    hub.app_notice.connect(life(), [this](engine::AppNotice n) {
+    app_notice.connect(life(), [this](engine::AppNotice n) {
         if (n != engine::AppNotice::Resume) save_levels();
     });
-    hub.events.exit_game.connect(life(), [this] { save_levels(); });
+    events.exit_game.connect(life(), [this] { save_levels(); });
 }
 
 void MusicSettings::build() {
-    const ArtSet& art = m_hub.art();
+    const ArtSet& art = m_art;
     add_ribbon(art.ui.frame("speaker", 0), "设置");
     add_close_button("MusicCloseButton");
 
@@ -87,7 +92,7 @@ void MusicSettings::add_control(int index, const char* caption, int bus) {
     c.bar->set_value_no_signal(on_db);
     c.toggle = row->add<engine::Switch>("Music" + n + "Switch", true, engine::Vec2{112, 60});
     c.toggle->position = {row_w - 112 - 24, (row_height - 60) / 2};
-    c.bar->value_changed.connect(life(), [this, bus](double db) { m_hub.sound().set_bus_volume_db(bus, db); });
+    c.bar->value_changed.connect(life(), [this, bus](double db) { m_sound.set_bus_volume_db(bus, db); });
     c.toggle->toggled.connect(life(), [this, &c](bool on) { on_toggled(c, on); });
 }
 
@@ -101,25 +106,25 @@ void MusicSettings::restore(Control& c, double stored) {
         c.bar->visible = true;
         c.bar->set_value_no_signal(stored);
     } else {
-        m_hub.log().line("settings: a stored volume of " + std::to_string(stored) + " dB is kept as laid out");
+        m_log.line("settings: a stored volume of " + std::to_string(stored) + " dB is kept as laid out");
     }
-    m_hub.sound().set_bus_volume_db(c.bus, c.bar->value());
+    m_sound.set_bus_volume_db(c.bus, c.bar->value());
 }
 
 void MusicSettings::on_toggled(Control& c, bool on) {
     c.bar->visible = on;
     c.bar->set_value(on ? on_db : off_db);
     // A slider already at the level raises nothing; the bus must still follow.
-    m_hub.sound().set_bus_volume_db(c.bus, c.bar->value());
+    m_sound.set_bus_volume_db(c.bus, c.bar->value());
 }
 
 double MusicSettings::level(int control) const { return m_controls[control].bar->value(); }
 
 void MusicSettings::save_levels() {
-    PlayerRecord player = m_hub.player();
+    PlayerRecord player = m_ledger.player();
     player.music1_value = level(0);
     player.music2_value = level(1);
-    m_hub.save_player(player);
+    m_ledger.save_player(player);
 }
 
 }  // namespace game

@@ -2,8 +2,11 @@
 #include <string>
 
 #include "core/SlideInPanel.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Signal.h"
 
 namespace engine {
+class Log;
 class Slider;
 class Switch;
 class BoxContainer;
@@ -11,7 +14,10 @@ class BoxContainer;
 
 namespace game {
 
-class Mining;
+class Ledger;
+class SoundManager;
+struct ArtSet;
+struct HubEvents;
 
 // The settings dialog `MusicSettings`, a fixed panel of the main screen: two volume
 // controls, each a switch with a slider in decibels. Control 1 (`Music1Switch`,
@@ -24,7 +30,8 @@ public:
     static constexpr double on_db = 0;
     static constexpr double row_height = 112;
 
-    explicit MusicSettings(Mining& hub);
+    MusicSettings(HubEvents& events, engine::Signal<engine::AppNotice>& app_notice, Ledger& ledger, SoundManager& sound,
+                  const ArtSet& art, engine::Log& log);
     const char* type_name() const override { return "MusicSettings"; }
 
     // A new row under the volume controls, with its caption at the left; the caller fills
@@ -37,7 +44,10 @@ public:
     void save_levels();
 
 private:
-    Mining& m_hub;
+    Ledger& m_ledger;
+    SoundManager& m_sound;
+    const ArtSet& m_art;
+    engine::Log& m_log;
     struct Control {
         int bus;
         engine::Switch* toggle = nullptr;

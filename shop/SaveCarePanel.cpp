@@ -161,7 +161,7 @@ void SaveCarePanel::offer(const SaveBundle& bundle, const std::string& what) {
 void SaveCarePanel::confirm() {
     if (!m_pending) return;
     m_confirm->visible = false;
-    const bool applied = apply_save(m_hub, *m_pending);
+    const bool applied = apply_save(m_hub.tables, *m_pending);
     m_pending.reset();
     if (!applied) return say("替换失败：进度未改变");
     m_hub.log().line("save: replaced from an import or a backup");

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Mining.h"
 #include "core/SaveStore.h"
 #include "core/NumberFormat.h"
 #include "core/TableCommit.h"
@@ -53,12 +52,12 @@ std::string check_save(const SaveBundle& bundle) {
     return "";
 }
 
-bool apply_save(Mining& hub, const SaveBundle& bundle) {
+bool apply_save(Tables& tables, const SaveBundle& bundle) {
     if (!check_save(bundle).empty()) return false;
-    TableCommit tx(hub.tables);
+    TableCommit tx(tables);
     for (const auto& info : table_infos()) {
         const std::string name(info.file_name);
-        tx.stage(hub.path_of(name), engine::parse_json(bundle.tables.at(name)));
+        tx.stage(tables.paths().path_of(name), engine::parse_json(bundle.tables.at(name)));
     }
     return tx.commit();
 }

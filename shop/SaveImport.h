@@ -5,7 +5,7 @@
 
 namespace game {
 
-class Mining;
+class Tables;
 
 // What a save would bring: planets held, mines built and star coins.
 struct SaveSummary {
@@ -21,6 +21,6 @@ std::string summary_text(const SaveSummary& summary);
 // table, and the set clean under the validator. "" when it may be applied, else why not.
 std::string check_save(const SaveBundle& bundle);
 // Replaces all fourteen save tables in one commit; false: nothing changed.
-bool apply_save(Mining& hub, const SaveBundle& bundle);
+bool apply_save(Tables& tables, const SaveBundle& bundle);
 
 }  // namespace game

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "art/ArtSet.h"
-#include "core/Mining.h"
 #include "core/SaveStore.h"
 #include "core/NumberNotation.h"
 #include "core/Preferences.h"
 #include "core/StatsKeeper.h"
+#include "core/Tables.h"
 #include "core/TimeToAfford.h"
 #include "core/UiStyle.h"
 #include "engine/ui/Button.h"
@@ -24,9 +24,11 @@ constexpr double stats_h = chart_top + chart_h + 70;
 SlideInPanel::Layout stats_layout() { return {110, 110, {stats_x, stats_y, stats_w, stats_h}}; }
 }  // namespace
 
-StatsPage::StatsPage(Mining& hub, const StatsKeeper& keeper, const Preferences& preferences)
-    : SlideInPanel(hub.art(), hub.sound(), {"StatsPage", "StatsShadow", "StatsTitle", "StatsMainSection"}, stats_layout()),
-      m_hub(hub),
+StatsPage::StatsPage(Tables& tables, const ArtSet& art, SoundManager& sound, const StatsKeeper& keeper,
+                     const Preferences& preferences)
+    : SlideInPanel(art, sound, {"StatsPage", "StatsShadow", "StatsTitle", "StatsMainSection"}, stats_layout()),
+      m_tables(tables),
+      m_art(art),
       m_keeper(keeper),
       m_preferences(preferences) {
     build();
@@ -46,7 +48,7 @@ engine::Label* StatsPage::add_line(int row, const char* name, const char* captio
 
 void StatsPage::build() {
     // The star coin stands for what the page counts most: coins earned and their rate.
-    add_ribbon(m_hub.photo_resource.frame("currency_icon", 0), "统计");
+    add_ribbon(m_art.photo_frames.frame("currency_icon", 0), "统计");
     add_close_button("StatsCloseButton");
 
     auto number = [this](double v) { return format_number(v, m_preferences.notation()); };
@@ -97,7 +99,7 @@ void StatsPage::build() {
 
 int StatsPage::highest_mine_level() {
     int best = 0;
-    for (const LoadMine& m : m_hub.tables.read<LoadMine>()) best = std::max(best, m.level);
+    for (const LoadMine& m : m_tables.read<LoadMine>()) best = std::max(best, m.level);
     return best;
 }
 

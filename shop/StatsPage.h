@@ -10,7 +10,9 @@ class Label;
 
 namespace game {
 
-class Mining;
+class SoundManager;
+class Tables;
+struct ArtSet;
 
 class StatsKeeper;
 class Preferences;
@@ -21,7 +23,8 @@ class Preferences;
 // Refreshed each time it opens.
 class StatsPage : public SlideInPanel {
 public:
-    StatsPage(Mining& hub, const StatsKeeper& keeper, const Preferences& preferences);
+    StatsPage(Tables& tables, const ArtSet& art, SoundManager& sound, const StatsKeeper& keeper,
+              const Preferences& preferences);
     const char* type_name() const override { return "StatsPage"; }
 
     void refresh();
@@ -30,7 +33,8 @@ protected:
     void on_opened() override { refresh(); }
 
 private:
-    Mining& m_hub;
+    Tables& m_tables;
+    const ArtSet& m_art;
     void build();
     engine::Label* add_line(int row, const char* name, const char* caption);
     void draw_chart();
