@@ -13,7 +13,7 @@ class DataDirLock {
 public:
     // Locks the save folder of `data_dir`. False, with the reason in `error`, if another
     // process holds it or it cannot be opened.
-    bool acquire(const std::string& data_dir, std::string& error);
+    [[nodiscard]] bool acquire(const std::string& data_dir, std::string& error);
 
 private:
     engine::FolderLock m_lock;

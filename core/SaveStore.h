@@ -36,7 +36,7 @@ public:
     bool save_json_file(const std::string& path, const nlohmann::json& update_data);
     // Replaces every table of `tables` or none (see TableCommit). False (and a log line):
     // nothing was written.
-    bool commit(const Tables& tables);
+    [[nodiscard]] bool commit(const Tables& tables);
 
     // Where commit() keeps its journal; without one, commit() writes table after table. The
     // journal names its tables relative to its own folder, so the folder may move.

@@ -46,8 +46,9 @@ public:
     void after_commit(std::function<void()> action) { m_after.push_back(std::move(action)); }
 
     // Writes every staged table or none. False: nothing was written and the store logged why.
-    // The commit is spent either way; staging again starts a new one.
-    bool commit();
+    // The commit is spent either way; staging again starts a new one. Its after-commit
+    // actions must not stage into it or commit it again.
+    [[nodiscard]] bool commit();
 
     // Out of line: the vector's element type is complete only where the JSON header is.
     bool empty() const;
@@ -65,6 +66,7 @@ private:
     std::vector<std::pair<std::string, nlohmann::json>> m_tables;
     std::vector<std::function<void()>> m_after;
     engine::Log m_quiet;
+    bool m_finishing = false;  // running the after-commit actions
 };
 
 }  // namespace game

@@ -130,7 +130,8 @@ void MineSlot::save_running_build() {
 void MineSlot::write_build_left(double left_time) {
     TableCommit tx(m_hub.tables);
     stage_build_left(tx, left_time);
-    tx.commit();
+    // A failed write was logged by the store; the running timer still holds the time left.
+    static_cast<void>(tx.commit());
 }
 
 void MineSlot::stage_build_left(TableCommit& tx, double left_time) {

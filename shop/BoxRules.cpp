@@ -5,6 +5,7 @@
 #include "core/Currency.h"
 #include "core/Mining.h"
 #include "core/TableCommit.h"
+#include "engine/platform/Check.h"
 
 namespace game {
 
@@ -24,7 +25,10 @@ const ScoreLevel levels[5] = {
 
 }  // namespace
 
-const BoxKind& box_kind(int kind) { return kinds[(kind >= 1 && kind <= box_kind_count ? kind : 1) - 1]; }
+const BoxKind& box_kind(int kind) {
+    STARHIVE_CHECK(kind >= 1 && kind <= box_kind_count, "no box kind " + std::to_string(kind));
+    return kinds[(kind >= 1 && kind <= box_kind_count ? kind : 1) - 1];
+}
 
 const ScoreLevel& score_level(int level) { return levels[(level >= 1 && level <= 5 ? level : 1) - 1]; }
 

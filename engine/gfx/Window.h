@@ -38,7 +38,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     // False with a one-line reason when no window can be opened (no display).
-    bool open(std::string& error, const WindowOptions& options = {});
+    [[nodiscard]] bool open(std::string& error, const WindowOptions& options = {});
     bool is_open() const { return m_renderer != nullptr; }
 
     // Appends what happened since the last call. `quit` becomes true when the app is asked
