@@ -12,6 +12,16 @@ double mine_ore_value(double base_value, double value_factor, int level) {
     return base_value * value_factor * std::pow(ore_value_per_level, level - 1);
 }
 
+double mine_interval(const MineKind& kind, int level, double interval_factor) {
+    if (level < 1 || level > MineKind::top_level) return 0;
+    return kind.level_time[static_cast<std::size_t>(level - 1)] * interval_factor;
+}
+
+std::optional<double> mine_output_rate(double ore_value, double interval) {
+    if (!(interval > 0)) return std::nullopt;
+    return ore_value / interval;
+}
+
 namespace {
 
 template <class R>
@@ -27,15 +37,15 @@ double base_output_per_second(const std::vector<Planet>& planets, const std::vec
     double sum = 0;
     for (const LoadMine& m : built) {
         const Planet* planet = at_id(planets, m.planet_id);
-        if (!planet || planet->is_unlock != 2 || m.level < 1 || m.level > 20) continue;
+        if (!planet || planet->is_unlock != 2 || m.level < 1 || m.level > MineKind::top_level) continue;
         const auto ids = split_id_list(planet->bind_mine);
         if (m.mine_order_id < 0 || m.mine_order_id >= static_cast<int>(ids.size())) continue;
         const MineKind* kind = at_id(kinds, ids[static_cast<std::size_t>(m.mine_order_id)].value_or(0));
         if (!kind) continue;
         const Ore* ore = at_id(ores, kind->mine_id);
-        const double interval = kind->level_time[static_cast<std::size_t>(m.level - 1)];
-        if (!ore || !(interval > 0)) continue;
-        sum += mine_ore_value(ore->ore_base_value, 1, m.level) / interval;
+        if (!ore) continue;
+        if (auto rate = mine_output_rate(mine_ore_value(ore->ore_base_value, 1, m.level), mine_interval(*kind, m.level)))
+            sum += *rate;
     }
     return std::isfinite(sum) ? sum : 0;
 }

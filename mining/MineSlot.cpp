@@ -275,12 +275,12 @@ void MineSlot::refresh() {
 void MineSlot::refresh_costs_and_interval() {
     if (m_level >= 1 && m_level < max_level) {
         const auto n = static_cast<std::size_t>(m_level - 1);
-        m_interval = m_kind.level_time[n] * m_terms.interval_factor();
+        m_interval = mine_interval(m_kind, m_level, m_terms.interval_factor());
         m_upgrade_cost = m_kind.level_condition[n] * m_terms.cost_factor();
         m_dialog->cost_num()->text = m_hub.number_text(m_upgrade_cost);
         m_dialog->afford_time()->set_price(star_coin_id, m_upgrade_cost);
     } else if (m_level == max_level) {
-        m_interval = m_kind.level_time[max_level - 1] * m_terms.interval_factor();
+        m_interval = mine_interval(m_kind, max_level, m_terms.interval_factor());
         m_dialog->cost_num()->text = "已满级";
         m_dialog->show_top_level();
         m_dialog->ensure_button()->set_disabled(true);
@@ -292,8 +292,8 @@ void MineSlot::refresh_costs_and_interval() {
 void MineSlot::report_rate() {
     // An unbuilt slot, or one whose interval is not positive, has no rate to report: a
     // division by it would put an infinite or undefined rate into the live sum.
-    if (m_level < 1 || !(m_interval > 0) || !std::isfinite(m_ore_value)) return;
-    m_hub.events.avg_time_output.emit(m_planet_id, m_order, m_ore_value / m_interval);
+    if (m_level < 1 || !std::isfinite(m_ore_value)) return;
+    if (auto rate = mine_output_rate(m_ore_value, m_interval)) m_hub.events.avg_time_output.emit(m_planet_id, m_order, *rate);
 }
 
 void MineSlot::on_buff_bought(int type) {

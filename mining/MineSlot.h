@@ -38,7 +38,7 @@ struct MineSlotDef {
 // Its origin is the slot's point of mine_pos.json; its parts are laid out around it.
 class MineSlot : public engine::Node {
 public:
-    static constexpr int max_level = 20;
+    static constexpr int max_level = MineKind::top_level;
 
     MineSlot(Mining& hub, const MineSlotDef& def);
     ~MineSlot() override;

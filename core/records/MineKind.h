@@ -20,10 +20,12 @@ struct MineKind {
     double unlock_condition = 0;  // star coins to unlock a slot of this kind
     double unlock_time = 0;  // build time, seconds
     int bind_ore_id = 0;
+    // A mine's levels run from 1 to this one.
+    static constexpr int top_level = 20;
     // level_time[n - 1] is the output interval at level n ("level<n>_time")
-    std::array<double, 20> level_time{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::array<double, top_level> level_time{};
     // level_condition[n - 1] is the price of level n to n + 1 ("level<n>_condition")
-    std::array<double, 19> level_condition{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::array<double, top_level - 1> level_condition{};
     // Keys the record was read with that the game does not know, written back unchanged.
     ExtraKeys extra{};
 };

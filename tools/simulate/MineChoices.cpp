@@ -28,10 +28,9 @@ struct SlotFigures {
     double base = 0;
 
     double rate(const MineKind& kind, int level) const {
-        if (level < 1 || level > 20) return 0;
-        const double interval = kind.level_time[static_cast<std::size_t>(level - 1)] * terms.interval_factor();
-        if (!(interval > 0)) return 0;
-        return mine_ore_value(base, terms.value_factor(), level) / interval;
+        return mine_output_rate(mine_ore_value(base, terms.value_factor(), level),
+                                mine_interval(kind, level, terms.interval_factor()))
+            .value_or(0);
     }
 };
 
@@ -73,7 +72,7 @@ std::vector<MineChoice> mine_choices(const std::vector<Planet>& planets, const s
                 }
             if (level < 1) continue;
             ++built_count;
-            if (level >= 20) continue;
+            if (level >= MineKind::top_level) continue;
             const SlotFigures f = figures(*kind, planet, ores, buffs);
             MineChoice c;
             c.kind = MineChoice::Kind::Upgrade;
