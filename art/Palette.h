@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdio>
+#include <string>
+
 #include "engine/gfx/Geometry.h"
 
 namespace game::palette {
@@ -32,6 +35,13 @@ inline engine::Color quality(int q) {
         case 5: return quality_orange;
         default: return q <= 0 ? quality_white : grade_red;
     }
+}
+
+// "#rrggbb", as text markup names a colour.
+inline std::string markup_colour(engine::Color c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+    return text;
 }
 
 // White reads poorly as a body colour, so grade 1 art uses a cool silver instead.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "art/Palette.h"
 #include "core/Currency.h"
 #include "core/HubEvents.h"
 #include "core/NumberFormat.h"
@@ -67,14 +68,8 @@ bool Ledger::is_update_currency(int currency_type, int opt_type, double num, Tab
 std::string Ledger::currency_unit_mapping(double num) { return game::currency_unit_mapping(num); }
 
 std::string Ledger::quality_color(int quality) {
-    switch (quality) {
-        case 1: return "#ffffff";
-        case 2: return "#6abe30";
-        case 3: return "#5fcde4";
-        case 4: return "#f14af6";
-        case 5: return "#ffac47";
-        default: return {};
-    }
+    if (quality < 1 || quality > 5) return {};
+    return palette::markup_colour(palette::quality(quality));
 }
 
 std::string Ledger::quality_mark(int quality) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/Palette.h"
 #include "core/Mining.h"
 #include "core/UiStyle.h"
 #include "core/records/Planet.h"
@@ -12,12 +13,7 @@ namespace game {
 
 namespace {
 // Level icon colours, grade 1..6, for the card's edge.
-engine::Color grade_colour(int grade) {
-    static constexpr engine::Color colours[] = {
-        engine::Color::hex(0xffffff), engine::Color::hex(0x6abe30), engine::Color::hex(0x5fcde4),
-        engine::Color::hex(0xf14af6), engine::Color::hex(0xffac47), engine::Color::hex(0xff5a4e)};
-    return colours[std::clamp(grade, 1, 6) - 1];
-}
+engine::Color grade_colour(int grade) { return palette::quality(std::clamp(grade, 1, 6)); }
 }  // namespace
 
 BookPlanetEntry::BookPlanetEntry(Mining& hub, int planet_id, const Planet& planet, Claim on_claim)

@@ -12,15 +12,15 @@ namespace game {
 namespace {
 
 const BoxKind kinds[box_kind_count] = {
-    {1, low_box_id, 1, 1, "    01号资源箱", "#6abe30", gene2_id, "box1"},
-    {2, mid_box_id, 2, 2, "    02号资源箱", "#5fcde4", gene3_id, "box2"},
-    {3, high_box_id, 3, 5, "    03号资源箱", "#ffac47", gene5_id, "box3"},
+    {1, low_box_id, 1, 1, "    01号资源箱", 2, gene2_id, "box1"},
+    {2, mid_box_id, 2, 2, "    02号资源箱", 3, gene3_id, "box2"},
+    {3, high_box_id, 3, 5, "    03号资源箱", 5, gene5_id, "box3"},
 };
 
 const ScoreLevel levels[5] = {
-    {20, mid_box_id, 10, "02号资源箱x10", "#5fcde4"},  {80, mid_box_id, 15, "02号资源箱x15", "#5fcde4"},
-    {100, mid_box_id, 25, "02号资源箱x25", "#5fcde4"}, {150, high_box_id, 2, "03号资源箱x2", "#ffac47"},
-    {300, high_box_id, 5, "03号资源箱x5", "#ffac47"},
+    {20, mid_box_id, 10, "02号资源箱x10", 3},  {80, mid_box_id, 15, "02号资源箱x15", 3},
+    {100, mid_box_id, 25, "02号资源箱x25", 3}, {150, high_box_id, 2, "03号资源箱x2", 5},
+    {300, high_box_id, 5, "03号资源箱x5", 5},
 };
 
 }  // namespace
@@ -31,6 +31,18 @@ const BoxKind& box_kind(int kind) {
 }
 
 const ScoreLevel& score_level(int level) { return levels[(level >= 1 && level <= 5 ? level : 1) - 1]; }
+
+std::string score_rule_text() {
+    std::string text = "每个";
+    for (int k = 1; k <= box_kind_count; ++k) {
+        const BoxKind& kind = box_kind(k);
+        // The first names the box in full, the others by their number ("02号").
+        const std::string name = std::string(kind.name).substr(4);
+        text += (k == 1 ? name : name.substr(0, name.find("资源箱"))) + "得" + std::to_string(kind.score_per_box) + "积分" +
+                (k < box_kind_count ? "，" : "。");
+    }
+    return text + "积分满后可领取奖励，五级奖励循环。";
+}
 
 int next_score_level(int level) {
     const int at = level >= 1 && level <= 5 ? level : 1;

@@ -16,7 +16,7 @@ struct BoxKind {
     int draws_per_box;
     int score_per_box;
     const char* name;    // begins with four spaces
-    const char* colour;  // of the name, "#rrggbb"
+    int quality;         // whose colour the name is shown in
     int promised_prize;  // the currency whose chance the main view promises
     const char* animation;
 };
@@ -30,11 +30,13 @@ struct ScoreLevel {
     int bonus_currency;
     double bonus_num;
     const char* text;
-    const char* colour;
+    int quality;  // whose colour the text is shown in
 };
 // Levels outside 1..5 are read as level 1.
 const ScoreLevel& score_level(int level);
 int next_score_level(int level);
+// How the score is earned and spent, from the kinds' score per box.
+std::string score_rule_text();
 
 // One prize drawn: what a card shows.
 struct Prize {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/Palette.h"
 #include "core/ClickSound.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
@@ -112,7 +113,7 @@ void GiftScreen::refresh() {
         m_w.score_tip->set_bbcode("积分已满");
     } else {
         m_w.score_tip->set_bbcode("还差" + m_hub.number_text(level.target - p.box_score) + "积分即可领取 [color=" +
-                                  level.colour + "]" + level.text + "[/color]");
+                                  palette::markup_colour(palette::quality(level.quality)) + "]" + level.text + "[/color]");
         m_w.bonus_icon->rotation = 0;
         m_ready_time = 0;
     }
@@ -130,8 +131,8 @@ void GiftScreen::refresh() {
 void GiftScreen::refresh_main_view() {
     const BoxKind& kind = box_kind(m_kind);
     m_w.box_icon->texture = m_hub.photo_resource.frame("currency_icon", kind.currency - 1);
-    m_w.box_name->set_bbcode(std::string("[color=") + kind.colour + "]" + kind.name + "[/color]");
-    m_w.box_glow->tint = engine::Color::hex(static_cast<std::uint32_t>(std::stoul(kind.colour + 1, nullptr, 16))).with_alpha(150);
+    m_w.box_name->set_bbcode("[color=" + palette::markup_colour(palette::quality(kind.quality)) + "]" + kind.name + "[/color]");
+    m_w.box_glow->tint = palette::quality(kind.quality).with_alpha(150);
     m_w.rate_hint->text = rate_hint(kind, m_hub.tables.read<Gift>());
     m_w.box_count->text = m_w.kind_buttons[static_cast<std::size_t>(m_kind - 1)]->text;
     m_w.left_arrow->visible = m_kind > 1;
@@ -303,7 +304,7 @@ void GiftScreen::fill_odds() {
         const BoxKind& kind = box_kind(k);
         const std::string id = std::to_string(k);
         const std::string name = std::string(kind.name).substr(4);  // without the room left for an icon
-        row("OddsKind" + id, std::string("[color=") + kind.colour + "]" + name + "[/color]",
+        row("OddsKind" + id, "[color=" + palette::markup_colour(palette::quality(kind.quality)) + "]" + name + "[/color]",
             "每箱" + std::to_string(kind.draws_per_box) + "次", palette::text, 32, true);
         const Odds odds = published_odds(lines, kind.currency);
         int i = 0;
@@ -316,9 +317,7 @@ void GiftScreen::fill_odds() {
         if (odds.no_prize > 0)
             row("Odds" + id + "_none", "无奖励", std::to_string(odds.no_prize) + "%", palette::muted, 27, false);
     }
-    auto* note = list->add<engine::RichText>("ScoreNote",
-                                             "每个01号资源箱得1积分，02号得2积分，03号得5积分。积分满后可领取奖励，五级奖励循环。",
-                                             24);
+    auto* note = list->add<engine::RichText>("ScoreNote", score_rule_text(), 24);
     note->size = {620, 100};
     note->style.color = palette::muted;
 }
