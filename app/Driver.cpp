@@ -151,8 +151,7 @@ json Driver::advance(const json& c) {
     double seconds;
     if (!number(c, "seconds", seconds) || seconds < 0 || seconds > longest_advance_seconds)
         return fail("advance needs seconds from 0 to " + std::to_string(static_cast<long long>(longest_advance_seconds)));
-    const long long frames = std::llround(seconds * 60.0);
-    for (long long i = 0; i < frames; ++i) m_game.frame(1.0 / 60.0);
+    const long long frames = m_game.advance(seconds);
     return {{"ok", true}, {"frames", frames}};
 }
 
@@ -198,7 +197,7 @@ json Driver::scroll(const json& c) {
     engine::PointerEvent wheel{engine::PointerEvent::Kind::Scroll, p.x, p.y, true};
     wheel.scroll = amount;
     m_game.pointer(wheel);
-    m_game.frame(1.0 / 60.0);
+    m_game.frame(Game::frame_seconds);
     return ok();
 }
 

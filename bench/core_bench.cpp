@@ -22,7 +22,7 @@ struct BootedGame {
         game = std::make_unique<Game>(o);
         game->boot();
         game->press("LoginButton");
-        for (int i = 0; i < 150; ++i) game->frame(1.0 / 60.0);
+        for (int i = 0; i < 150; ++i) game->frame(Game::frame_seconds);
     }
 };
 
@@ -61,7 +61,7 @@ BENCHMARK(BM_WritePlayerRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_MainSceneFrame(benchmark::State& state) {
     Game& g = *booted().game;
-    for (auto _ : state) g.frame(1.0 / 60.0);
+    for (auto _ : state) g.frame(Game::frame_seconds);
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
 

@@ -28,7 +28,7 @@ struct ShopGame {
         game->press(path);
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) game->frame(1.0 / 60.0);
+        for (int i = 0; i < n; ++i) game->frame(Game::frame_seconds);
     }
 };
 
@@ -56,7 +56,7 @@ void BM_GiftScreenRevealFrame(benchmark::State& state) {
     g.frames(60);
     g.press("QuikeShadow");
     g.frames(40);
-    for (auto _ : state) g.game->frame(1.0 / 60.0);
+    for (auto _ : state) g.game->frame(Game::frame_seconds);
 }
 BENCHMARK(BM_GiftScreenRevealFrame)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "core/LoginScreen.h"
@@ -77,6 +78,12 @@ bool Game::boot() {
     return true;
 }
 
+long long Game::advance(double seconds) {
+    const long long frames = std::llround(seconds * frames_per_second);
+    for (long long i = 0; i < frames; ++i) frame(frame_seconds);
+    return frames;
+}
+
 void Game::frame(double dt) {
     m_sdk->update(dt);
     m_tree->frame(dt);
@@ -116,7 +123,7 @@ engine::Node* Game::find(std::string_view path) { return m_tree->root().find_pat
 void Game::press_at(engine::Vec2 at) {
     for (auto kind : {engine::PointerEvent::Kind::Move, engine::PointerEvent::Kind::Down, engine::PointerEvent::Kind::Up})
         pointer({kind, at.x, at.y, true});
-    frame(1.0 / 60.0);
+    frame(frame_seconds);
 }
 
 bool Game::press(std::string_view path) {

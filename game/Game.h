@@ -51,8 +51,13 @@ public:
     // file and the reason) if a save table exists but cannot be read: nothing is written
     // then, and the caller stops.
     bool boot();
+    // The frame rate of every headless run: the driver, the tests and the simulator.
+    static constexpr double frames_per_second = 60;
+    static constexpr double frame_seconds = 1.0 / frames_per_second;
     // One frame of `dt` seconds.
     void frame(double dt);
+    // Whole frames of frame_seconds covering `seconds` (to the nearest frame); returns how many.
+    long long advance(double seconds);
     void pointer(const engine::PointerEvent& e) { m_tree->push_pointer(e); }
     // A primary press and release at `at` (design space) through the normal input routing,
     // then one frame: how the driver, the tests and the tools press.

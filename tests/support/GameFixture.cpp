@@ -86,8 +86,7 @@ void GameFixture::boot_to_main_scene() {
 }
 
 void GameFixture::advance(double seconds) {
-    const long long frames = std::llround(seconds * 60.0);
-    for (long long i = 0; i < frames; ++i) game->frame(1.0 / 60.0);
+    game->advance(seconds);
 }
 
 engine::Node* GameFixture::find(const std::string& path) { return game->find(path); }

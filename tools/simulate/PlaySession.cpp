@@ -80,9 +80,8 @@ bool PlaySession::start() {
 }
 
 void PlaySession::advance(double seconds) {
-    const long long frames = std::max(1LL, std::llround(seconds / frame_seconds));
-    for (long long i = 0; i < frames; ++i) m_game->frame(frame_seconds);
-    m_frames += frames;
+    // At least one frame, so every look follows the last act.
+    m_frames += m_game->advance(std::max(seconds, frame_seconds));
 }
 
 void PlaySession::jump(double seconds) {

@@ -20,7 +20,7 @@ namespace game::sim {
 // what the driver shows: node descriptions, the save tables and the hub's events.
 class PlaySession {
 public:
-    static constexpr double frame_seconds = 1.0 / 60.0;
+    static constexpr double frame_seconds = Game::frame_seconds;
 
     explicit PlaySession(const SimOptions& options);
     ~PlaySession();
