@@ -246,8 +246,7 @@ void BattleScreen::start_battle() {
 }
 
 engine::Task BattleScreen::enter_fighting() {
-    m_hub.sound().play_bgm("BattleBgm");
-    m_hub.sound().stop_bgm("MiningBgm");
+    m_hub.sound().music().enter(MusicScene::Battle);
     engine::Tween* t = move_preparation(false);
     co_await engine::next(t->finished);
     if (m_state != BattleState::Fighting) co_return;
@@ -265,8 +264,7 @@ void BattleScreen::enter_end(BattleState end) {
     m_state = end;
     auto& sound = m_hub.sound();
     sound.play_sfx(won ? "BattleWin" : "BattleFail");
-    sound.play_bgm("MiningBgm");
-    sound.stop_bgm("BattleBgm");
+    sound.music().enter(MusicScene::Mining);
     m_hub.events.battle_over.emit(won ? 1 : 0);
     m_hub.events.end_battle.emit();
     m_w.desc->visible = false;
@@ -432,8 +430,7 @@ void BattleScreen::slide_card(engine::Control* card, bool in) {
 void BattleScreen::on_exit_tree() {
     // Leaving in the middle of a fight hands the music and the currency bar back.
     if (m_state != BattleState::Fighting) return;
-    m_hub.sound().play_bgm("MiningBgm");
-    m_hub.sound().stop_bgm("BattleBgm");
+    m_hub.sound().music().enter(MusicScene::Mining);
     m_hub.events.after_end_battle.emit();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/sound/SoundSet.h"
+#include "core/MusicDirector.h"
 #include "core/SoundSynthesis.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/platform/Log.h"
@@ -72,6 +73,9 @@ public:
     // Effect and music players made so far.
     std::size_t player_count() const { return m_sfx.size() + m_bgm.size(); }
 
+    // Switches the music between scenes: screens go through it, not play_bgm().
+    MusicDirector& music() { return m_music; }
+
     // Told of every start and stop: kind is "sfx", "sfx_stop", "bgm" or "bgm_stop".
     int add_listener(Listener listener);
     void remove_listener(int id);
@@ -110,6 +114,7 @@ private:
     };
     std::vector<ListenerEntry> m_listeners;
     int m_next_listener = 1;
+    MusicDirector m_music{*this};
 };
 
 }  // namespace game

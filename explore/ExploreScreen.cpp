@@ -477,8 +477,7 @@ void ExploreScreen::close() {
     m_hub.events.close_explore.emit();
     queue_free();
     m_hub.sound().play_sfx("EnterScene");
-    m_hub.sound().play_bgm("MiningBgm");
-    m_hub.sound().stop_bgm("ExploreBgm");
+    m_hub.sound().music().enter(MusicScene::Mining);
 }
 
 // --- frames ----------------------------------------------------------------------------------

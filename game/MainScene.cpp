@@ -103,9 +103,7 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
     });
     hub.events.close_explore.emit();
     press_button_sfx(hub.sound(), *scene);
-    hub.sound().play_bgm("MiningBgm");
-    hub.sound().stop_bgm("ExploreBgm");
-    hub.sound().stop_bgm("BattleBgm");
+    hub.sound().music().enter(MusicScene::Mining);
     return scene;
 }
 

@@ -124,8 +124,7 @@ void MainMenu::wire_actions() {
         if (!open_screen(m_factories.explore, "exploration")) return;
         m_hub.events.open_explore.emit();
         m_hub.sound().play_sfx("EnterScene");
-        m_hub.sound().play_bgm("ExploreBgm");
-        m_hub.sound().stop_bgm("MiningBgm");
+        m_hub.sound().music().enter(MusicScene::Explore);
     });
     on_press(m_buttons.battle, [this] {
         if (m_hub.is_handle_mouse_action) return;
