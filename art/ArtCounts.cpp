@@ -24,7 +24,7 @@ std::vector<ActorArt> ArtCounts::default_enemies() {
 
 std::vector<std::string> ArtCounts::default_backgrounds() {
     std::vector<std::string> out;
-    for (int i = 1; i <= 6; ++i) out.push_back("planet_bg" + std::to_string(i));
+    for (int i = 1; i <= 36; ++i) out.push_back("planet_bg" + std::to_string(i));
     return out;
 }
 

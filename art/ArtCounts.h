@@ -30,6 +30,11 @@ struct ArtCounts {
     std::vector<ActorArt> units = default_units();
     std::vector<ActorArt> enemies = default_enemies();
     std::vector<std::string> background_textures = default_backgrounds();
+    // The planet texture whose look each background paints (same order); missing entries
+    // take their index.
+    std::vector<int> background_looks;
+    // Grounds of the planets a new game starts with: painted ahead of the first screen.
+    std::vector<std::string> first_backgrounds = {"planet_bg1"};
 
     static std::vector<ActorArt> default_units();
     static std::vector<ActorArt> default_enemies();

@@ -1,5 +1,6 @@
 #include "art/ArtSet.h"
 
+#include <algorithm>
 #include <array>
 
 #include "art/BackgroundArt.h"
@@ -32,8 +33,10 @@ ArtSet build_art(const ArtCounts& counts, std::uint64_t seed) {
     add_shop_icons(art.ui);
     add_box_effects(art.effects);
     add_star_map_strips(art.ui);
-    add_backgrounds(art.backgrounds, counts.background_textures, seed);
+    add_backgrounds(art.backgrounds, counts.background_textures, counts.background_looks, seed);
     add_star_map_backgrounds(art.backgrounds, seed);
+    art.first_backgrounds = {"main"};
+    art.first_backgrounds.insert(art.first_backgrounds.end(), counts.first_backgrounds.begin(), counts.first_backgrounds.end());
     return art;
 }
 
@@ -43,17 +46,12 @@ std::array<const engine::Atlas*, 6> atlases(const ArtSet& art) {
     return {&art.backgrounds, &art.ui, &art.photo_frames, &art.effects, &art.gift_resource, &art.battle_frames};
 }
 
-// Backgrounds of the screens that open from the main menu, not of the first screens.
-bool first_screens_background(const std::string& strip) {
-    for (const char* other : {"galaxy", "battle", "star_map_bg", "star_guide"})
-        if (strip == other) return false;
-    return strip.rfind("sign_page", 0) != 0;
-}
-
 }  // namespace
 
 std::vector<std::function<void()>> paint_jobs(const ArtSet& art) {
-    std::vector<std::function<void()>> jobs = art.backgrounds.paint_jobs(first_screens_background);
+    const auto& first = art.first_backgrounds;
+    std::vector<std::function<void()>> jobs =
+        art.backgrounds.paint_jobs([&first](const std::string& strip) { return std::find(first.begin(), first.end(), strip) != first.end(); });
     for (const engine::Atlas* atlas : {&art.ui, &art.photo_frames, &art.effects}) {
         auto more = atlas->paint_jobs();
         jobs.insert(jobs.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));

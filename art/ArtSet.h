@@ -24,6 +24,9 @@ struct ArtSet {
     engine::Atlas effects{"effects"};
     engine::Atlas ui{"ui"};
     engine::Atlas backgrounds{"backgrounds"};  // one frame per strip
+    // Backgrounds the first screens show, painted ahead: the main screen's and the grounds
+    // of the planets a new game starts with.
+    std::vector<std::string> first_backgrounds;
 };
 
 // Same counts and seed, same pixels.

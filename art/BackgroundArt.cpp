@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 #include "art/Canvas.h"
 #include "art/Noise.h"
 #include "art/Palette.h"
+#include "art/PlanetLooks.h"
 #include "art/SeedStream.h"
 #include "art/Shade.h"
 #include "art/Shapes.h"
@@ -19,6 +21,8 @@ using engine::Image;
 using engine::Vec2;
 
 namespace {
+
+using std::numbers::pi;
 
 // Noise sampled on a coarse grid and interpolated: backgrounds are large and soft.
 class CoarseField {
@@ -104,15 +108,96 @@ Image paint_turning_field(int side, std::uint64_t seed, double nebula) {
     });
 }
 
-Image paint_surface(int index, std::uint64_t seed) {
+namespace {
+
+// A jagged line wandering across the ground from `from` by `steps` strides, turning by up
+// to `turn` radians a stride.
+std::vector<Vec2> wander(SeedStream& rnd, Vec2 from, double heading, int steps, double stride, double turn = 0.7) {
+    std::vector<Vec2> pts{from};
+    for (int i = 0; i < steps; ++i) {
+        heading += rnd.range(-turn, turn);
+        from += Vec2{std::cos(heading) * stride, std::sin(heading) * stride * 0.5};
+        pts.push_back(from);
+    }
+    return pts;
+}
+
+// Ripples alternate the ground's light tone and its accent.
+Color k_ripple(const PlanetLook& look, int i) { return i % 2 ? shade(look.high, 0.2) : look.accent; }
+
+void craters(Canvas& cv, SeedStream& rnd, int w, int h, Color lo, Color hi, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Vec2 c{rnd.range(0, w), rnd.range(h * 0.32, h * 0.98)};
+        const double r = rnd.range(8, 34) * (0.5 + c.y / h);
+        cv.fill_ellipse(c, r * 1.05, r * 0.45, Color(0, 0, 0, 60));
+        cv.fill_ellipse({c.x, c.y - r * 0.05}, r, r * 0.4, fade(shade(lo, -0.3), 0.9));
+        cv.stroke_ellipse({c.x, c.y - r * 0.02}, r, r * 0.4, 2.0, fade(shade(hi, 0.25), 0.6));
+    }
+}
+
+// What lies on the ground besides pebbles: craters, pools, cracks, dunes, a chasm, motes.
+void ground_marks(Canvas& cv, SeedStream& rnd, const PlanetLook& look, Color lo, Color hi) {
+    const int w = background_width, h = background_height;
+    switch (look.kind) {
+        case PlanetKind::Rock: craters(cv, rnd, w, h, lo, hi, 14); break;
+        case PlanetKind::Ocean:
+            for (int i = 0; i < 9; ++i) {
+                const Vec2 c{rnd.range(0, w), rnd.range(h * 0.34, h * 0.98)};
+                const double r = rnd.range(14, 46) * (0.5 + c.y / h);
+                cv.fill_ellipse(c, r * 1.08, r * 0.46, fade(look.accent, 0.7));
+                cv.fill_ellipse(c, r, r * 0.4, Paint::vertical({c.x - r, c.y - r * 0.4, 2 * r, r * 0.8}, shade(look.low, 0.25), shade(look.low, -0.2)));
+                cv.fill_ellipse({c.x - r * 0.3, c.y - r * 0.15}, r * 0.35, r * 0.08, Color(255, 255, 255, 50));
+            }
+            break;
+        case PlanetKind::Ice:
+        case PlanetKind::Lava: {
+            const bool lava = look.kind == PlanetKind::Lava;
+            for (int i = 0; i < 7; ++i) {
+                const auto crack = wander(rnd, {rnd.range(0, w), rnd.range(h * 0.35, h)}, rnd.range(0, 2 * pi), 7, rnd.range(14, 26));
+                if (lava) cv.stroke_polyline(crack, 7, fade(look.accent, 0.25));
+                cv.stroke_polyline(crack, lava ? 3.0 : 2.0, fade(lava ? look.accent : shade(look.accent, 0.3), lava ? 0.95 : 0.7));
+            }
+            if (!lava) craters(cv, rnd, w, h, lo, hi, 5);
+            break;
+        }
+        case PlanetKind::Gas:
+        case PlanetKind::Toxic:
+            // Dune ripples, rows of soft waves.
+            for (int i = 0; i < 16; ++i) {
+                const double y0 = rnd.range(h * 0.34, h), amp = rnd.range(2, 5), len = rnd.range(60, 160);
+                const double x0 = rnd.range(-40, w);
+                std::vector<Vec2> wave;
+                for (int k = 0; k <= 12; ++k) wave.push_back({x0 + len * k / 12, y0 + std::sin(k * 0.9) * amp});
+                cv.stroke_polyline(wave, 2.5, fade(k_ripple(look, i), 0.45));
+            }
+            break;
+    }
+    if (look.rift) {
+        const auto chasm = wander(rnd, {-10, rnd.range(h * 0.5, h * 0.75)}, -0.1, 16, w / 12.0, 0.25);
+        cv.stroke_polyline(chasm, 22, fade(shade(lo, -0.4), 0.8));
+        cv.stroke_polyline(chasm, 12, Color(5, 4, 10));
+    }
+    if (look.glow > 0)
+        for (int i = 0; i < 22; ++i) {
+            const Vec2 c{rnd.range(0, w), rnd.range(h * 0.34, h)};
+            cv.glow(c, rnd.range(4, 9), fade(look.accent, 0.5 + look.glow), 1.6);
+        }
+}
+
+}  // namespace
+
+Image paint_surface(const PlanetLook& look, int index, std::uint64_t seed) {
     const int w = background_width, h = background_height;
     SeedStream rnd(seed, 0x5eafu + static_cast<std::uint64_t>(index) * 7u);
     Image img = paint_star_field(w, h, seed + static_cast<std::uint64_t>(index), 0.6, 0.32);
     const Noise n(rnd.next_u64());
     const CoarseField ground(w, h, 5, n, 0.012, 4, 1.5), detail(w, h, 4, n, 0.05, 2, 3.5);
-    const double hue = index * 47.0 + rnd.range(-10, 10);
-    const Color lo = hue_shift(Color::hex(0x4a3a5a), hue), hi = hue_shift(Color::hex(0x8a6a7a), hue);
-    const Color rim = hue_shift(Color::hex(0x8fd0ff), hue * 0.5);
+    // A sea world's ground is its land; the sea lies in pools on it.
+    const bool sea = look.kind == PlanetKind::Ocean;
+    // A little muted, so the mines and their labels stand out on any ground.
+    auto muted = [](Color c) { return scale_rgb(mix(c, Color(to_byte(luminance(c) * 255), to_byte(luminance(c) * 255), to_byte(luminance(c) * 255)), 0.2), 0.9); };
+    const Color lo = muted(sea ? shade(look.high, -0.3) : look.low), hi = muted(look.high);
+    const Color rim = look.air;
     // Horizon: a wide arc of the planet's limb near the top.
     const double R = w * 2.2, cx = w / 2.0, cy = h * 0.2 + R;
     auto& px = img.pixels();
@@ -140,13 +225,7 @@ Image paint_surface(int index, std::uint64_t seed) {
             p = Color(ch(lo.r, hi.r, rim.r, p.r), ch(lo.g, hi.g, rim.g, p.g), ch(lo.b, hi.b, rim.b, p.b));
         }
     Canvas cv(img);
-    for (int i = 0; i < 14; ++i) {
-        const Vec2 c{rnd.range(0, w), rnd.range(h * 0.32, h * 0.98)};
-        const double r = rnd.range(8, 34) * (0.5 + c.y / h);
-        cv.fill_ellipse(c, r * 1.05, r * 0.45, Color(0, 0, 0, 60));
-        cv.fill_ellipse({c.x, c.y - r * 0.05}, r, r * 0.4, fade(shade(lo, -0.3), 0.9));
-        cv.stroke_ellipse({c.x, c.y - r * 0.02}, r, r * 0.4, 2.0, fade(shade(hi, 0.25), 0.6));
-    }
+    ground_marks(cv, rnd, look, lo, hi);
     for (int i = 0; i < 30; ++i) {
         const Vec2 c{rnd.range(0, w), rnd.range(h * 0.3, h)};
         const double r = rnd.range(2, 6) * (0.5 + c.y / h);
@@ -156,13 +235,18 @@ Image paint_surface(int index, std::uint64_t seed) {
     return img;
 }
 
-void add_backgrounds(engine::Atlas& out, const std::vector<std::string>& names, std::uint64_t seed) {
+void add_backgrounds(engine::Atlas& out, const std::vector<std::string>& names, const std::vector<int>& looks, std::uint64_t seed) {
     out.add_painted_strip("main", 1, [seed](int) { return share(paint_star_field(background_width, background_height, seed, 1.0)); });
     out.add_painted_strip("galaxy", 1, [seed](int) { return share(paint_turning_field(576, seed + 11, 1.3)); });
-    out.add_painted_strip("battle", 1, [seed](int) { return share(paint_surface(97, seed)); });
-    for (std::size_t i = 0; i < names.size(); ++i)
+    out.add_painted_strip("battle", 1, [seed](int) {
+        PlanetLook field{PlanetKind::Rock, Color::hex(0x3e4a44), Color::hex(0x7e8a84), Color::hex(0x2a302c), Color::hex(0xc8d8ff)};
+        return share(paint_surface(field, 97, seed));
+    });
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int texture = i < looks.size() ? looks[i] : int(i);
         if (!out.has_strip(names[i]))
-            out.add_painted_strip(names[i], 1, [i, seed](int) { return share(paint_surface(int(i), seed)); });
+            out.add_painted_strip(names[i], 1, [i, texture, seed](int) { return share(paint_surface(planet_look(texture, 1), int(i), seed)); });
+    }
 }
 
 }  // namespace game

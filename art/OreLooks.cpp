@@ -11,14 +11,14 @@ using F = OreForm;
 
 namespace {
 
-struct Named {
+struct NamedOre {
     F form;
     std::uint32_t main, second;
     bool metal = false;
 };
 
 // In ore texture order of the default table.
-constexpr std::array<Named, 36> named_ores{{
+constexpr std::array<NamedOre, 36> named_ores{{
     {F::Nugget, 0xa8742e, 0x6e4a1e},          // 赭石 ochre: a yellow-brown lump
     {F::Cluster, 0xd8783a, 0xffb07a, true},   // 铜晶 copper crystals
     {F::Grains, 0x50545c, 0xb8c0cc, true},    // 铁砂 iron sand
@@ -61,7 +61,7 @@ constexpr std::array<Named, 36> named_ores{{
 
 OreLook ore_look(int texture, int quality) {
     if (texture >= 0 && texture < static_cast<int>(named_ores.size())) {
-        const Named& n = named_ores[static_cast<std::size_t>(texture)];
+        const NamedOre& n = named_ores[static_cast<std::size_t>(texture)];
         return {n.form, Color::hex(n.main), Color::hex(n.second), n.metal};
     }
     const F cuts[] = {F::Brilliant, F::Cluster, F::Emerald, F::Pear, F::Nugget, F::Kite};

@@ -9,6 +9,7 @@
 #include "art/ImageOps.h"
 #include "art/Noise.h"
 #include "art/Palette.h"
+#include "art/PlanetLooks.h"
 #include "art/SeedStream.h"
 #include "art/Shade.h"
 #include "art/Shapes.h"
@@ -23,7 +24,7 @@ namespace {
 
 using std::numbers::pi;
 
-enum class Kind { Gas, Rock, Ocean, Ice, Lava, Toxic };
+using Kind = PlanetKind;
 
 struct Crater {
     double x, y, z, radius;
@@ -36,6 +37,8 @@ struct Look {
     bool ringed;
     double ring_tilt;
     double band_freq;
+    bool rift, rainbow;
+    double glow, clouds;
     std::vector<Crater> craters;
 };
 
@@ -48,36 +51,19 @@ Color lerp3(Color a, Color b, Color c, double t) {
 }
 
 Look look_for(int texture, int grade, SeedStream& rnd) {
+    const PlanetLook p = planet_look(texture, grade);
     Look l{};
-    l.kind = static_cast<Kind>((texture + rnd.below(2) * 0) % 6);
-    const Color tint = palette::quality_body(grade);
-    const double hue = rnd.range(-25, 25);
-    switch (l.kind) {
-        case Kind::Gas:
-            l.a = hue_shift(Color::hex(0xc77b3e), hue); l.b = hue_shift(Color::hex(0xf2d6a2), hue);
-            l.c = hue_shift(Color::hex(0x8a3f2a), hue); break;
-        case Kind::Rock:
-            l.a = hue_shift(Color::hex(0x6b5448), hue); l.b = hue_shift(Color::hex(0xb39277), hue);
-            l.c = Color::hex(0x3c2e2a); break;
-        case Kind::Ocean:
-            l.a = Color::hex(0x1f5fb8); l.b = hue_shift(Color::hex(0x4fa34a), hue);
-            l.c = Color::hex(0xd9c28a); break;
-        case Kind::Ice:
-            l.a = Color::hex(0x7fb8e6); l.b = Color::hex(0xe8f6ff); l.c = Color::hex(0x3d78b8); break;
-        case Kind::Lava:
-            l.a = Color::hex(0x2a1a1c); l.b = Color::hex(0x5a3a34); l.c = Color::hex(0xff7a1a); break;
-        case Kind::Toxic:
-            l.a = hue_shift(Color::hex(0x5a2a8a), hue); l.b = hue_shift(Color::hex(0x9be05a), hue);
-            l.c = hue_shift(Color::hex(0xd25af0), hue); break;
-    }
-    // Grade shows in the surface tint and the atmosphere.
-    const double k = grade <= 1 ? 0.1 : 0.28;
-    if (l.kind != Kind::Lava) {
-        l.a = mix(l.a, tint, k);
-        l.b = mix(l.b, tint, k);
-    }
-    l.rim = grade <= 1 ? Color::hex(0x9fd8ff) : shade(tint, 0.25);
-    l.ringed = (l.kind == Kind::Gas || l.kind == Kind::Ice || l.kind == Kind::Toxic) && rnd.next() < 0.45;
+    l.kind = p.kind;
+    l.a = p.low;
+    l.b = p.high;
+    l.c = p.accent;
+    // The grade shows in the atmosphere; the surface keeps the colours its description gives.
+    l.rim = grade <= 1 ? p.air : mix(p.air, palette::quality_body(grade), 0.35);
+    l.ringed = p.ringed;
+    l.rift = p.rift;
+    l.rainbow = p.rainbow;
+    l.glow = p.glow;
+    l.clouds = p.clouds;
     l.ring_tilt = rnd.range(-0.45, 0.1);
     l.band_freq = rnd.range(7, 13);
     if (l.kind == Kind::Rock || l.kind == Kind::Ice || l.kind == Kind::Lava) {
@@ -91,6 +77,15 @@ Look look_for(int texture, int grade, SeedStream& rnd) {
     return l;
 }
 
+// A chasm along a great circle, ragged at its edges.
+Color with_rift(const Look& l, const Noise& n, V3 p, Color c) {
+    if (!l.rift) return c;
+    const double d = std::fabs(p.x * 0.78 + p.y * 0.5 + p.z * 0.38) - 0.05 - 0.05 * n.fbm3(p.x * 6, p.y * 6, p.z * 6, 2);
+    if (d > 0.04) return c;
+    if (d > 0) return mix(c, shade(c, -0.5), 1 - d / 0.04);
+    return mix(Color(5, 4, 10), c, std::clamp(1 + d / 0.03, 0.0, 0.3));
+}
+
 // Surface colour and emissive part at a point of the unit sphere (already turned).
 Color surface(const Look& l, const Noise& n, V3 p, double& emissive, double& gloss) {
     emissive = 0;
@@ -99,7 +94,8 @@ Color surface(const Look& l, const Noise& n, V3 p, double& emissive, double& glo
         case Kind::Gas: {
             const double warp = n.fbm3(p.x * 2.2, p.y * 2.2, p.z * 2.2, 3);
             const double band = 0.5 + 0.5 * std::sin(p.y * l.band_freq + warp * 5.0);
-            Color c = lerp3(l.a, l.b, l.c, band);
+            Color c = l.rainbow ? hsv(std::fmod(p.y * 160 + warp * 240 + 360, 360), 0.55, 0.95) : lerp3(l.a, l.b, l.c, band);
+            emissive = l.glow;
             // A storm eye.
             const double ex = p.x - 0.35, ey = p.y - 0.25;
             const double e = ex * ex / 0.02 + ey * ey / 0.008;
@@ -109,8 +105,8 @@ Color surface(const Look& l, const Noise& n, V3 p, double& emissive, double& glo
         case Kind::Toxic: {
             const double warp = n.fbm3(p.x * 3, p.y * 3, p.z * 3, 3);
             const double band = 0.5 + 0.5 * std::sin(p.y * l.band_freq * 0.7 + p.x * 3 + warp * 7.0);
-            emissive = smoothstep(0.8, 1.0, band) * 0.35;
-            return lerp3(l.a, l.c, l.b, band);
+            emissive = std::max(l.glow, smoothstep(0.8, 1.0, band) * 0.35);
+            return with_rift(l, n, p, lerp3(l.a, l.c, l.b, band));
         }
         case Kind::Ocean: {
             const double h = n.fbm3(p.x * 1.8 + 3, p.y * 1.8, p.z * 1.8, 4);
@@ -122,7 +118,7 @@ Color surface(const Look& l, const Noise& n, V3 p, double& emissive, double& glo
                 c = h < 0.53 ? l.c : mix(l.b, shade(l.b, -0.35), (h - 0.53) * 3);
             }
             const double cl = n.fbm3(p.x * 3 + 11, p.y * 5, p.z * 3, 3);
-            const double cloud = smoothstep(0.52, 0.7, cl);
+            const double cloud = std::min(1.0, smoothstep(0.52, 0.7, cl) * l.clouds);
             if (cloud > 0) gloss *= 1 - cloud;
             return mix(c, Color(250, 252, 255), cloud * 0.9);
         }
@@ -135,6 +131,7 @@ Color surface(const Look& l, const Noise& n, V3 p, double& emissive, double& glo
         const double r = 1 - std::fabs(n.fbm3(p.x * 4, p.y * 4, p.z * 4, 2) * 2 - 1);
         c = mix(c, l.c, smoothstep(0.88, 0.98, r) * 0.8);
         gloss = 0.4;
+        emissive = l.glow * smoothstep(0.5, 0.9, h);
     }
     if (l.kind == Kind::Lava) {
         const double r = 1 - std::fabs(n.fbm3(p.x * 3.5, p.y * 3.5, p.z * 3.5, 3) * 2 - 1);
@@ -154,7 +151,7 @@ Color surface(const Look& l, const Noise& n, V3 p, double& emissive, double& glo
             c = mix(c, shade(c, 0.25), (1.25 - d) * 2.5);
         }
     }
-    return c;
+    return with_rift(l, n, p, c);
 }
 
 void draw_ring(engine::Image& img, const Look& l, double cx, double cy, double R, bool front) {

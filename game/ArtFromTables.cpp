@@ -1,7 +1,7 @@
 #include "game/ArtFromTables.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "core/SaveStore.h"
 #include "core/records/Adventure.h"
@@ -36,12 +36,21 @@ ArtCounts art_counts_from_tables(const std::string& resource_dir, const std::str
     if (!planets.empty()) {
         counts.planet_textures = max_plus_one(planets, [](const Planet& p) { return p.planet_texture; });
         counts.planet_grades.assign(static_cast<std::size_t>(counts.planet_textures), 1);
-        std::set<std::string> backgrounds;
+        // Each ground is painted after the first planet that names it.
+        std::map<std::string, int> backgrounds;
         for (auto& p : planets) {
             if (p.planet_texture >= 0) counts.planet_grades[static_cast<std::size_t>(p.planet_texture)] = p.planet_lv;
-            if (!p.background_texture.empty()) backgrounds.insert(p.background_texture);
+            if (!p.background_texture.empty()) backgrounds.emplace(p.background_texture, p.planet_texture);
         }
-        counts.background_textures.assign(backgrounds.begin(), backgrounds.end());
+        counts.first_backgrounds.clear();
+        for (auto& p : planets)
+            if (p.is_unlock == 2 && !p.background_texture.empty()) counts.first_backgrounds.push_back(p.background_texture);
+        counts.background_textures.clear();
+        counts.background_looks.clear();
+        for (const auto& [name, texture] : backgrounds) {
+            counts.background_textures.push_back(name);
+            counts.background_looks.push_back(texture);
+        }
     }
     auto ores = read_default<Ore>(store, resource_dir);
     if (!ores.empty()) {

@@ -125,7 +125,7 @@ def planets():
             "unlock_order": 1 if i == 0 else 0,
             "income": 0,
             "bind_mine": ",".join(str(m) for m in bind_mines(grade, index)),
-            "background_texture": "planet_bg%d" % grade,
+            "background_texture": "planet_bg%d" % (i + 1),
             "is_click_reward": 0,
         })
     return rows
