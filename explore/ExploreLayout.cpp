@@ -2,7 +2,6 @@
 
 #include "art/ArtSet.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
 #include "core/LayoutKit.h"
 #include "core/UiStyle.h"
 #include "explore/ReplacePicker.h"
@@ -38,8 +37,8 @@ engine::Panel* ring(engine::Node& parent, const char* name, Vec2 centre, double 
     return p;
 }
 
-void build_field(engine::Control& root, Mining& hub, ExploreWidgets& w) {
-    const ArtSet& art = hub.art();
+void build_field(engine::Control& root, const ExploreLayoutParts& parts, ExploreWidgets& w) {
+    const ArtSet& art = parts.art;
     block(root, "Space", {0, 0, 750, 1334}, space_colour);
     // Wide enough that the turning square covers the screen's bottom corners at any angle.
     w.galaxy = root.add<engine::TextureRect>("Galaxy", art.backgrounds.frame("galaxy", 0), Vec2{1680, 1680});
@@ -56,18 +55,18 @@ void build_field(engine::Control& root, Mining& hub, ExploreWidgets& w) {
     block(root, "FloorShade", {0, 960, 750, 374}, Color(2, 4, 14, 150))->texture = art.ui.frame("floor_shade", 0);
 }
 
-void build_header(engine::Control& root, Mining& hub, ExploreWidgets& w) {
+void build_header(engine::Control& root, const ExploreLayoutParts& parts, ExploreWidgets& w) {
     K::label(root, "ExploreTitle", "星域探索", {0, 112, 750, 64}, 50, palette::text, true);
     auto* pill = root.add<engine::Panel>("PointPanel", Vec2{340, 64});
     style_panel(*pill);
     pill->radius = 32;
     pill->position = {205, 184};
-    K::picture(*pill, "PointIcon", hub.photo_resource.frame("currency_icon", explore_point_id - 1), {10, 6, 52, 52});
+    K::picture(*pill, "PointIcon", parts.art.photo_frames.frame("currency_icon", explore_point_id - 1), {10, 6, 52, 52});
     w.interval = K::label(*pill, "IntervalLabel", "", {66, 0, 262, 64}, 30, engine::Color::hex(0x8fe3f5), true);
 }
 
-void build_controls(engine::Control& root, Mining& hub, ExploreWidgets& w) {
-    const ArtSet& art = hub.art();
+void build_controls(engine::Control& root, const ExploreLayoutParts& parts, ExploreWidgets& w) {
+    const ArtSet& art = parts.art;
     w.animation = root.add<engine::AnimatedSprite>("AnimatPlay", &art.effects);
     w.animation->size = {340, 340};
     w.animation->visible = false;
@@ -82,7 +81,7 @@ void build_controls(engine::Control& root, Mining& hub, ExploreWidgets& w) {
     w.explore->skin.fill = Color(38, 140, 196);
     w.explore->skin.fill_pressed = Color(26, 100, 150);
     w.explore->skin.edge = Color(190, 240, 255, 220);
-    w.explore->icon = hub.photo_resource.frame("big_currency_icon", explore_point_id - 1);
+    w.explore->icon = parts.art.photo_frames.frame("big_currency_icon", explore_point_id - 1);
     w.explore->icon_rect = {55, 26, 120, 120};
     K::label(*w.explore, "ExploreText", "探 索", {0, 146, 230, 50}, 40, Color(255, 255, 255), true);
     K::label(*w.dock, "ExploreCost", "消耗 1 探索点", {0, 262, 750, 34}, 24, palette::muted);
@@ -92,8 +91,8 @@ void build_controls(engine::Control& root, Mining& hub, ExploreWidgets& w) {
     w.return_mine->position = L::return_hidden;
 }
 
-void build_planet_section(engine::Panel& content, Mining& hub, ExploreWidgets& w) {
-    const ArtSet& art = hub.art();
+void build_planet_section(engine::Panel& content, const ExploreLayoutParts& parts, ExploreWidgets& w) {
+    const ArtSet& art = parts.art;
     const double cw = L::content_size.x;
     w.planet_section = content.add<engine::Control>("PlanetSection", L::content_size);
     auto& s = *w.planet_section;
@@ -116,7 +115,7 @@ void build_planet_section(engine::Panel& content, Mining& hub, ExploreWidgets& w
     w.take->position = {245, 764};
     auto* cost = s.add<engine::Control>("TakeCost", Vec2{200, 36});
     cost->position = {245, 848};
-    K::picture(*cost, "GasIcon", hub.photo_resource.frame("currency_icon", gas_id - 1), {48, 2, 32, 32});
+    K::picture(*cost, "GasIcon", parts.art.photo_frames.frame("currency_icon", gas_id - 1), {48, 2, 32, 32});
     K::label(*cost, "GasCost", "10 瓦斯", {84, 0, 100, 36}, 22, palette::gold_light, false, engine::TextAlign::Left);
     w.gas_hint = K::label(s, "GasHint", "矿场升至满级可得瓦斯", {452, 848, 230, 36}, 22, palette::muted, false,
                        engine::TextAlign::Left);
@@ -128,14 +127,14 @@ void build_planet_section(engine::Panel& content, Mining& hub, ExploreWidgets& w
     w.replace->position = {460, 764};
     w.min_planet_icon = K::picture(*w.replace, "MinPlanetIcon", nullptr, {8, 14, 52, 52});
 
-    w.picker = s.add<ReplacePicker>(hub);
+    w.picker = s.add<ReplacePicker>(parts.tables, parts.ledger, parts.art, parts.sound);
     w.picker->position = {25, 326};
-    w.warning = s.add<ReplaceWarning>(hub);
+    w.warning = s.add<ReplaceWarning>(parts.ledger, parts.art);
     w.warning->position = {25, 326};
 }
 
-void build_event_section(engine::Panel& content, Mining& hub, ExploreWidgets& w) {
-    const ArtSet& art = hub.art();
+void build_event_section(engine::Panel& content, const ExploreLayoutParts& parts, ExploreWidgets& w) {
+    const ArtSet& art = parts.art;
     const double cw = L::content_size.x;
     w.event_section = content.add<engine::Control>("EventSection", L::content_size);
     auto& s = *w.event_section;
@@ -152,8 +151,8 @@ void build_event_section(engine::Panel& content, Mining& hub, ExploreWidgets& w)
     }
 }
 
-void build_result(engine::Control& root, Mining& hub, ExploreWidgets& w) {
-    const ArtSet& art = hub.art();
+void build_result(engine::Control& root, const ExploreLayoutParts& parts, ExploreWidgets& w) {
+    const ArtSet& art = parts.art;
     const double cw = L::content_size.x;
     w.result = root.add<engine::Control>("ExploreResult", Vec2{750, 1334});
     w.result->visible = false;
@@ -170,8 +169,8 @@ void build_result(engine::Control& root, Mining& hub, ExploreWidgets& w) {
     ribbon->edge_width = 3;
     w.title = K::label(*ribbon, "Title", "", {0, 0, 460, 76}, 40, palette::gold_light, true);
 
-    build_planet_section(*w.content, hub, w);
-    build_event_section(*w.content, hub, w);
+    build_planet_section(*w.content, parts, w);
+    build_event_section(*w.content, parts, w);
     w.name = K::label(*w.content, "PlanetName", "", {110, L::planet_name_y, cw - 220, 60}, 38, palette::text, true);
     w.desc = w.content->add<engine::RichText>("PlanetDesc", "", 26);
     w.desc->set_rect({50, L::planet_desc_y, cw - 100, 130});
@@ -189,12 +188,12 @@ void build_result(engine::Control& root, Mining& hub, ExploreWidgets& w) {
 }
 }  // namespace
 
-ExploreWidgets build_explore_layout(engine::Control& root, Mining& hub) {
+ExploreWidgets build_explore_layout(engine::Control& root, const ExploreLayoutParts& parts) {
     ExploreWidgets w;
-    build_field(root, hub, w);
-    build_header(root, hub, w);
-    build_controls(root, hub, w);
-    build_result(root, hub, w);
+    build_field(root, parts, w);
+    build_header(root, parts, w);
+    build_controls(root, parts, w);
+    build_result(root, parts, w);
     return w;
 }
 

@@ -10,7 +10,10 @@
 
 namespace game {
 
-class Mining;
+class Ledger;
+class SoundManager;
+class Tables;
+struct ArtSet;
 class ReplacePicker;
 class ReplaceWarning;
 
@@ -71,6 +74,13 @@ struct ExploreWidgets {
 
 // Builds the screen's parts under `root` (750 x 1334), the result hidden, the explore and
 // return buttons at their off-screen places.
-ExploreWidgets build_explore_layout(engine::Control& root, Mining& hub);
+// The parts the replacement picker and warning show from.
+struct ExploreLayoutParts {
+    Tables& tables;
+    Ledger& ledger;
+    const ArtSet& art;
+    SoundManager& sound;
+};
+ExploreWidgets build_explore_layout(engine::Control& root, const ExploreLayoutParts& parts);
 
 }  // namespace game

@@ -49,7 +49,7 @@ ExploreScreen::ExploreScreen(Mining& hub, AddPlanetView add_planet_view, PlanetO
     // Above the planet views and the menu, below the fixed panels that speak over everything.
     canvas_layer = 8;
     mouse_filter = MouseFilter::Stop;
-    m_w = build_explore_layout(*this, hub);
+    m_w = build_explore_layout(*this, {hub.tables, hub.ledger, hub.art(), hub.sound()});
     m_typer = add<engine::Node>("Typer");
     m_ad = std::make_unique<AdRequest>(hub, *this, AdRequest::Handlers{
         [this] {
@@ -63,7 +63,7 @@ ExploreScreen::ExploreScreen(Mining& hub, AddPlanetView add_planet_view, PlanetO
     wire();
     show_points(-1);
     press_button_sfx(hub.sound(), *this);
-    if (const auto waiting = pending_event(hub)) show_result_again(*waiting);
+    if (const auto waiting = pending_event(hub.tables, hub.ledger, hub.log())) show_result_again(*waiting);
     else slide_buttons_in();
 }
 
@@ -179,7 +179,7 @@ ExploreScreen::Outcome ExploreScreen::draw_outcome(bool planet, TableCommit& tx)
     } else {
         o.event = draw_event(tx.read<Adventure>(), m_hub.random());
     }
-    stage_pending_event(m_hub, tx, o.event);
+    stage_pending_event(m_hub.ledger, tx, o.event);
     return o;
 }
 
@@ -353,7 +353,7 @@ void ExploreScreen::on_choice(int choice) {
     if (!m_event || m_answered || m_rolling || m_closed || !b->is_pressed()) return;
     m_answered = true;
     for (engine::Button* c : m_w.choices) c->visible = false;
-    const auto answer = answer_event(m_hub, *m_event, choice, m_reward_factor);
+    const auto answer = answer_event(m_hub.tables, m_hub.ledger, m_hub.log(), *m_event, choice, m_reward_factor);
     b->set_pressed_no_signal(false);
     if (!answer) {
         m_w.renew->visible = true;
@@ -368,13 +368,13 @@ void ExploreScreen::on_choice(int choice) {
 
 void ExploreScreen::turn_away_event() {
     // The player closed the result or left with the event unanswered: it waits no longer.
-    if (m_event && !m_answered) drop_pending_event(m_hub);
+    if (m_event && !m_answered) drop_pending_event(m_hub.ledger);
 }
 
 void ExploreScreen::on_take() {
     if (!m_planet || m_rolling || m_closed) return;
     Planet taken;
-    switch (take_planet(m_hub, *m_planet, taken)) {
+    switch (take_planet(m_hub.tables, m_hub.ledger, *m_planet, taken)) {
         case ClaimResult::NoGas:
             m_hub.events.toast.emit("瓦斯不足");
             return;
@@ -411,7 +411,7 @@ void ExploreScreen::on_ensure_replace() {
         m_hub.events.toast.emit("请选择要替换的星球");
         return;
     }
-    const std::vector<LostMine> mines = built_mines_of(m_hub, given_up);
+    const std::vector<LostMine> mines = built_mines_of(m_hub.tables, m_hub.ledger, given_up);
     if (mines.empty() || m_hub.player().gas < planet_gas_price) {
         replace_with(given_up);  // nothing to lose, or the gas toast comes first
         return;
@@ -419,7 +419,7 @@ void ExploreScreen::on_ensure_replace() {
     std::string name;
     for (const Planet& p : m_hub.tables.read<Planet>())
         if (p.planet_id == given_up) name = p.planet_name;
-    const double per_second = m_planet_output ? m_planet_output(given_up) : planet_base_output(m_hub, given_up);
+    const double per_second = m_planet_output ? m_planet_output(given_up) : planet_base_output(m_hub.tables, given_up);
     m_w.picker->visible = false;
     m_w.warning->show_for(given_up, name, mines, per_second);
 }
@@ -427,7 +427,7 @@ void ExploreScreen::on_ensure_replace() {
 void ExploreScreen::replace_with(int given_up) {
     if (!m_planet || m_rolling || m_closed) return;
     Planet taken;
-    switch (replace_planet(m_hub, *m_planet, given_up, taken)) {
+    switch (replace_planet(m_hub.tables, m_hub.ledger, *m_planet, given_up, taken)) {
         case ClaimResult::NoGas:
             m_hub.events.toast.emit("瓦斯不足");
             return;
@@ -457,7 +457,7 @@ void ExploreScreen::reveal_ores() {
     if (!m_planet) return;
     m_revealed = true;
     m_w.planet_level->texture = m_hub.photo_resource.frame("planet_level", m_planet->planet_lv - 1);
-    m_w.ore_type->set_bbcode(centred(revealed_ore_line(m_hub, *m_planet)));
+    m_w.ore_type->set_bbcode(centred(revealed_ore_line(m_hub.tables, m_hub.ledger, m_hub.log(), *m_planet)));
     m_w.insight->set_disabled(true);
     m_w.insight->focusable = false;
 }

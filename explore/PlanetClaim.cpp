@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/Ledger.h"
 #include "core/records/Planet.h"
 #include "core/records/PlayerRecord.h"
 #include "core/TableCommit.h"
@@ -29,20 +29,20 @@ bool at_planet_limit(const PlayerRecord& player) {
     return player.unlock_planet_num >= std::min(player.unlock_planet_limit, planet_places);
 }
 
-ClaimResult take_planet(Mining& hub, const Planet& drawn, Planet& taken) {
-    if (at_planet_limit(hub.player())) return ClaimResult::AtLimit;
+ClaimResult take_planet(Tables& tables, Ledger& ledger, const Planet& drawn, Planet& taken) {
+    if (at_planet_limit(ledger.player())) return ClaimResult::AtLimit;
     // The gas, the planet and the count commit together.
-    TableCommit tx(hub.tables);
+    TableCommit tx(tables);
     auto planets = tx.read<Planet>();
     Planet* p = record_of(planets, drawn.planet_id);
     if (!claimable(p)) return ClaimResult::Unavailable;
-    if (!hub.is_update_currency(gas_id, opt_spend, planet_gas_price, tx)) return ClaimResult::NoGas;
-    PlayerRecord player = hub.player(tx);
+    if (!ledger.is_update_currency(gas_id, opt_spend, planet_gas_price, tx)) return ClaimResult::NoGas;
+    PlayerRecord player = ledger.player(tx);
     player.unlock_planet_num += 1;
     p->is_unlock = held;
     p->unlock_order = player.unlock_planet_num;
     tx.write(planets);
-    hub.save_player(player, tx);
+    ledger.save_player(player, tx);
     if (!tx.commit()) return ClaimResult::NotSaved;
     taken = drawn;
     taken.is_unlock = held;
@@ -50,21 +50,21 @@ ClaimResult take_planet(Mining& hub, const Planet& drawn, Planet& taken) {
     return ClaimResult::Done;
 }
 
-ClaimResult replace_planet(Mining& hub, const Planet& drawn, int given_up_id, Planet& taken) {
-    TableCommit tx(hub.tables);
+ClaimResult replace_planet(Tables& tables, Ledger& ledger, const Planet& drawn, int given_up_id, Planet& taken) {
+    TableCommit tx(tables);
     auto planets = tx.read<Planet>();
     Planet* p = record_of(planets, drawn.planet_id);
     Planet* old = record_of(planets, given_up_id);
     if (!claimable(p) || !old || old->is_unlock != held || p == old) return ClaimResult::Unavailable;
-    if (!hub.is_update_currency(gas_id, opt_spend, planet_gas_price, tx)) return ClaimResult::NoGas;
+    if (!ledger.is_update_currency(gas_id, opt_spend, planet_gas_price, tx)) return ClaimResult::NoGas;
     p->is_unlock = held;
     p->unlock_order = old->unlock_order;
     old->is_unlock = given_up;
     old->unlock_order = -1;
-    PlayerRecord player = hub.player(tx);
+    PlayerRecord player = ledger.player(tx);
     player.replace_planet_num += 1;
     tx.write(planets);
-    hub.save_player(player, tx);
+    ledger.save_player(player, tx);
     if (!tx.commit()) return ClaimResult::NotSaved;
     taken = drawn;
     taken.is_unlock = held;

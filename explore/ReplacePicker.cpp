@@ -6,7 +6,8 @@
 
 #include "art/ArtSet.h"
 #include "core/ClickSound.h"
-#include "core/Mining.h"
+#include "core/Ledger.h"
+#include "core/Tables.h"
 #include "core/UiStyle.h"
 #include "core/records/Planet.h"
 #include "engine/scene/SceneTree.h"
@@ -24,18 +25,17 @@ constexpr double row_step = ReplaceOption::side + gap;
 constexpr const char* option_prefix = "ReplaceSlot";
 }  // namespace
 
-ReplaceOption::ReplaceOption(Mining& hub, int index_id, const Planet& planet)
+ReplaceOption::ReplaceOption(const ArtSet& art, int index_id, const Planet& planet)
     : engine::Button(option_prefix + std::to_string(index_id), "", {side, side}),
       m_planet_id(planet.planet_id), m_index_id(index_id) {
-    const ArtSet& art = hub.art();
     toggle_mode = true;
     skin.texture = art.ui.frame("slot_frame", 0);
     skin.fill = engine::Color(8, 12, 34, 200);
     skin.fill_pressed = engine::Color(30, 90, 130, 230);
     skin.radius = 16;
-    icon = hub.photo_resource.frame("little_planet", planet.planet_texture);
+    icon = art.photo_frames.frame("little_planet", planet.planet_texture);
     icon_rect = {10, 8, 76, 76};
-    auto* level = add<engine::TextureRect>("LevelIcon", hub.photo_resource.frame("planet_level", planet.planet_lv - 1),
+    auto* level = add<engine::TextureRect>("LevelIcon", art.photo_frames.frame("planet_level", planet.planet_lv - 1),
                                            engine::Vec2{38, 38});
     level->position = {side - 40, side - 40};
     auto* mark = add<engine::Panel>("ChosenMark", engine::Vec2{side, side}, engine::Color(0, 0, 0, 0));
@@ -52,7 +52,8 @@ void ReplaceOption::describe(nlohmann::json& out) const {
     out["index_id"] = m_index_id;
 }
 
-ReplacePicker::ReplacePicker(Mining& hub) : engine::Panel("ReplaceSelect", picker_size), m_hub(hub) {
+ReplacePicker::ReplacePicker(Tables& tables, Ledger& ledger, const ArtSet& art, SoundManager& sound)
+    : engine::Panel("ReplaceSelect", picker_size), m_tables(tables), m_ledger(ledger), m_art(art), m_sound(sound) {
     fill = engine::Color(8, 14, 38);
     edge = palette::accent;
     edge_width = 3;
@@ -69,7 +70,7 @@ ReplacePicker::ReplacePicker(Mining& hub) : engine::Panel("ReplaceSelect", picke
     tip->style.align = engine::TextAlign::Center;
     tip->style.color = palette::muted;
     m_ensure = add<engine::Button>("EnsureReplace", "确认替换", engine::Vec2{240, 72});
-    style_gold_button(*m_ensure, hub.art());
+    style_gold_button(*m_ensure, art);
     m_ensure->position = {(picker_size.x - 240) / 2, picker_size.y - 72 - 16};
 }
 
@@ -95,17 +96,17 @@ void ReplacePicker::refill() {
     clear_options();
     visible = true;
     m_group = std::make_shared<engine::ButtonGroup>();
-    const auto planets = m_hub.tables.read<Planet>();
-    const int held = m_hub.player().unlock_planet_num;
+    const auto planets = m_tables.read<Planet>();
+    const int held = m_ledger.player().unlock_planet_num;
     const double row_x = (picker_size.x - per_row * ReplaceOption::side - (per_row - 1) * gap) / 2;
     for (int i = 1; i <= held; ++i) {
         for (const Planet& p : planets) {
             if (p.unlock_order != i || p.is_unlock != 2) continue;
-            auto* option = add<ReplaceOption>(m_hub, i, p);
+            auto* option = add<ReplaceOption>(m_art, i, p);
             const int slot = (i - 1) % (2 * per_row);
             option->position = {row_x + (slot % per_row) * row_step, first_row_y + (slot / per_row) * row_step};
             option->set_group(m_group);
-            press_button_sfx(m_hub.sound(), *option);
+            press_button_sfx(m_sound, *option);
             break;
         }
     }

@@ -8,14 +8,17 @@
 
 namespace game {
 
-class Mining;
+class Ledger;
+class SoundManager;
+class Tables;
+struct ArtSet;
 
 // One held planet in the replacement picker, named ReplaceSlot<index_id>.
 class ReplaceOption : public engine::Button {
 public:
     static constexpr double side = 96;
 
-    ReplaceOption(Mining& hub, int index_id, const Planet& planet);
+    ReplaceOption(const ArtSet& art, int index_id, const Planet& planet);
     const char* type_name() const override { return "ReplaceOption"; }
     int planet_id() const { return m_planet_id; }
     int index_id() const { return m_index_id; }
@@ -30,7 +33,7 @@ private:
 // of them pressed at most, and the confirm button `EnsureReplace`. A press outside it hides it.
 class ReplacePicker : public engine::Panel {
 public:
-    explicit ReplacePicker(Mining& hub);
+    ReplacePicker(Tables& tables, Ledger& ledger, const ArtSet& art, SoundManager& sound);
     const char* type_name() const override { return "ReplacePicker"; }
 
     // Drops the planet buttons, shows the picker and lists the held planets afresh.
@@ -46,7 +49,10 @@ public:
 private:
     void clear_options();
 
-    Mining& m_hub;
+    Tables& m_tables;
+    Ledger& m_ledger;
+    const ArtSet& m_art;
+    SoundManager& m_sound;
     std::shared_ptr<engine::ButtonGroup> m_group;
     engine::Button* m_ensure = nullptr;
     engine::ScopedConnection m_outside;

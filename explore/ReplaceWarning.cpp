@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/MineOutput.h"
-#include "core/Mining.h"
+#include "art/ArtSet.h"
+#include "core/Ledger.h"
+#include "core/Tables.h"
 #include "core/UiStyle.h"
 #include "core/records/IdList.h"
 #include "core/records/LoadMine.h"
@@ -19,21 +21,21 @@ namespace {
 constexpr double button_w = 240, button_h = 72;
 }  // namespace
 
-std::vector<LostMine> built_mines_of(Mining& hub, int planet_id) {
+std::vector<LostMine> built_mines_of(Tables& tables, Ledger& ledger, int planet_id) {
     std::vector<LostMine> out;
-    const auto planets = hub.tables.read<Planet>();
-    const auto kinds = hub.tables.read<MineKind>();
+    const auto planets = tables.read<Planet>();
+    const auto kinds = tables.read<MineKind>();
     std::vector<std::optional<int>> bound;
     for (const Planet& p : planets)
         if (p.planet_id == planet_id) bound = split_id_list(p.bind_mine);
-    for (const LoadMine& m : hub.tables.read<LoadMine>()) {
+    for (const LoadMine& m : tables.read<LoadMine>()) {
         if (m.planet_id != planet_id) continue;
         LostMine lost{m.mine_order_id, m.level, "矿场"};
         if (m.mine_order_id >= 0 && m.mine_order_id < static_cast<int>(bound.size())) {
             const int kind_id = bound[static_cast<std::size_t>(m.mine_order_id)].value_or(0);
             if (kind_id >= 1 && kind_id <= static_cast<int>(kinds.size())) {
                 const std::string name = kinds[static_cast<std::size_t>(kind_id - 1)].mine_name;
-                const std::string coloured = hub._ore_color(kinds[static_cast<std::size_t>(kind_id - 1)].mine_id, name);
+                const std::string coloured = ledger._ore_color(kinds[static_cast<std::size_t>(kind_id - 1)].mine_id, name);
                 lost.name = coloured.empty() ? name : coloured;
             }
         }
@@ -43,12 +45,12 @@ std::vector<LostMine> built_mines_of(Mining& hub, int planet_id) {
     return out;
 }
 
-double planet_base_output(Mining& hub, int planet_id) {
+double planet_base_output(Tables& tables, int planet_id) {
     std::vector<LoadMine> built;
-    for (const LoadMine& m : hub.tables.read<LoadMine>())
+    for (const LoadMine& m : tables.read<LoadMine>())
         if (m.planet_id == planet_id) built.push_back(m);
-    return base_output_per_second(hub.tables.read<Planet>(), hub.tables.read<MineKind>(),
-                                  hub.tables.read<Ore>(), built);
+    return base_output_per_second(tables.read<Planet>(), tables.read<MineKind>(),
+                                  tables.read<Ore>(), built);
 }
 
 std::string lost_mines_text(const std::vector<LostMine>& mines) {
@@ -60,7 +62,8 @@ std::string lost_mines_text(const std::vector<LostMine>& mines) {
     return text;
 }
 
-ReplaceWarning::ReplaceWarning(Mining& hub) : engine::Panel("ReplaceWarning", panel_size), m_hub(hub) {
+ReplaceWarning::ReplaceWarning(Ledger& ledger, const ArtSet& art)
+    : engine::Panel("ReplaceWarning", panel_size), m_ledger(ledger) {
     fill = engine::Color(30, 12, 20);
     edge = engine::Color(255, 120, 110, 220);
     edge_width = 3;
@@ -77,10 +80,10 @@ ReplaceWarning::ReplaceWarning(Mining& hub) : engine::Panel("ReplaceWarning", pa
     m_income = add_label(*this, "WarningIncome", "", {0, 270, panel_size.x, 44}, 30, engine::Color(255, 140, 120), true,
                          engine::TextAlign::Center);
     m_cancel = add<engine::Button>("CancelReplace", "取消", engine::Vec2{button_w, button_h});
-    style_plain_button(*m_cancel, hub.art());
+    style_plain_button(*m_cancel, art);
     m_cancel->position = {panel_size.x / 2 - button_w - 20, panel_size.y - button_h - 24};
     m_confirm = add<engine::Button>("ConfirmReplace", "确认替换", engine::Vec2{button_w, button_h});
-    style_gold_button(*m_confirm, hub.art());
+    style_gold_button(*m_confirm, art);
     m_confirm->position = {panel_size.x / 2 + 20, panel_size.y - button_h - 24};
 }
 
@@ -89,7 +92,7 @@ void ReplaceWarning::show_for(int planet_id, const std::string& planet_name, con
     m_planet_id = planet_id;
     m_planet->text = "放弃「" + planet_name + "」，它的矿场全部停产";
     m_mines->set_bbcode("[center]" + lost_mines_text(mines) + "[/center]");
-    m_income->text = "星币产出 -" + m_hub.number_text(per_second) + "/s";
+    m_income->text = "星币产出 -" + m_ledger.number_text(per_second) + "/s";
     visible = true;
 }
 

@@ -10,7 +10,9 @@
 
 namespace game {
 
-class Mining;
+class Ledger;
+class Tables;
+struct ArtSet;
 
 // A built mine of a held planet, as a replacement would lose it.
 struct LostMine {
@@ -20,10 +22,10 @@ struct LostMine {
 };
 
 // The built mines of `planet_id`, slot order first.
-std::vector<LostMine> built_mines_of(Mining& hub, int planet_id);
+std::vector<LostMine> built_mines_of(Tables& tables, Ledger& ledger, int planet_id);
 
 // Star coins per second of the planet's built mines before buffs.
-double planet_base_output(Mining& hub, int planet_id);
+double planet_base_output(Tables& tables, int planet_id);
 
 // "Lv.12 赭石矿" lines, two to a line, for the warning.
 std::string lost_mines_text(const std::vector<LostMine>& mines);
@@ -35,7 +37,7 @@ class ReplaceWarning : public engine::Panel {
 public:
     static constexpr engine::Vec2 panel_size{640, 460};
 
-    explicit ReplaceWarning(Mining& hub);
+    ReplaceWarning(Ledger& ledger, const ArtSet& art);
     const char* type_name() const override { return "ReplaceWarning"; }
 
     void show_for(int planet_id, const std::string& planet_name, const std::vector<LostMine>& mines, double per_second);
@@ -46,7 +48,7 @@ public:
     void describe(nlohmann::json& out) const override;
 
 private:
-    Mining& m_hub;
+    Ledger& m_ledger;
     int m_planet_id = -1;
     engine::Label* m_planet = nullptr;
     engine::RichText* m_mines = nullptr;
