@@ -1,5 +1,6 @@
 #include "art/BattleFieldArt.h"
 
+#include <algorithm>
 #include <numbers>
 #include <cmath>
 
@@ -26,7 +27,9 @@ Image hive(int w, int h) {
     const Color shell = Color::hex(0x5a1e2a), rim = Color::hex(0xa8404a), ember = Color::hex(0xff6a3a);
     cv.fill_ellipse({w / 2.0, h * 0.72}, w * 0.49, h * 0.26, Color(8, 4, 10, 200));
     cv.glow({w / 2.0, h * 0.55}, w * 0.45, fade(ember, 0.35), 1.6);
-    const double cell = h * 0.2;
+    // The widest row (seven cells, 1.6 cells apart) fits inside the picture, so the hive
+    // is never cut off at its sides.
+    const double cell = std::min(h * 0.2, w * 0.96 / (6 * 1.6 + 1.96));
     for (int row = 0; row < 3; ++row) {
         const int count = 7 - row * 2;
         for (int i = 0; i < count; ++i) {

@@ -26,15 +26,17 @@ BattleField::BattleField() : engine::Node("Field"), m_world(std::make_shared<eng
 }
 
 void BattleField::add_walls() {
-    const double t = 40;  // thickness, outside the field
+    const double t = 40;  // thickness, outside the play area
+    const double mid_x = (play_left + play_right) / 2, mid_y = (play_top + play_bottom) / 2;
+    const double span_x = play_right - play_left, span_y = play_bottom - play_top;
     struct Wall {
         engine::Vec2 centre, half;
     };
     const Wall walls[] = {
-        {{-t / 2, height / 2}, {t / 2, height}},
-        {{width + t / 2, height / 2}, {t / 2, height}},
-        {{width / 2, -t / 2}, {width, t / 2}},
-        {{width / 2, height + t / 2}, {width, t / 2}},
+        {{play_left - t / 2, mid_y}, {t / 2, span_y}},
+        {{play_right + t / 2, mid_y}, {t / 2, span_y}},
+        {{mid_x, play_top - t / 2}, {span_x, t / 2}},
+        {{mid_x, play_bottom + t / 2}, {span_x, t / 2}},
     };
     for (const Wall& w : walls) {
         engine::BodyId b = m_world->create_body({.kind = engine::BodyKind::Static, .position = w.centre});

@@ -20,8 +20,11 @@ public:
     static constexpr double height = 1140;
     static constexpr engine::Vec2 base_position{375, 200};
     static constexpr engine::Vec2 base_half_size{150, 70};
-    static constexpr engine::Vec2 role_spawner{375, 1000};
+    static constexpr engine::Vec2 role_spawner{375, 960};
     static constexpr engine::Vec2 enemy_spawner{375, 420};
+    // Where fighters and enemies may stand: clear of the screen's sides, of the top bar and
+    // the retreat button above, and of the squad panel below, in the fight's camera view.
+    static constexpr double play_left = 30, play_right = 720, play_top = 170, play_bottom = 1030;
     // Projectiles beyond this margin outside the field, on any side, are gone.
     static constexpr double leave_margin = 20;
 

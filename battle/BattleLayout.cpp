@@ -153,14 +153,16 @@ std::pair<engine::Button*, engine::Button*> card_buttons(engine::Panel& card, Mi
 void build_reward_card(engine::Control& root, Mining& hub, BattleWidgets& w) {
     const double cw = B::card_size.x;
     w.reward_dialog = card(root, "RewardDialog", "战斗胜利", Color::hex(0xc98a1a));
-    K::label(*w.reward_dialog, "RewardTitle", "本次战利品", {0, 70, cw, 40}, 28, palette::muted);
+    w.win_reason = K::label(*w.reward_dialog, "WinReason", "", {20, 62, cw - 40, 40}, 26, palette::text, true);
+    K::label(*w.reward_dialog, "RewardTitle", "本次战利品", {0, 104, cw, 36}, 24, palette::muted);
     for (std::size_t k = 0; k < w.reward_icons.size(); ++k) {
         const double x = 20 + 190.0 * static_cast<double>(k);
-        auto* well = w.reward_dialog->add<engine::Panel>(indexed("RewardWell", k), Vec2{170, 200}, Color(6, 12, 32, 190));
-        well->position = {x, 130};
+        auto* well = w.reward_dialog->add<engine::Panel>(indexed("RewardWell", k), Vec2{170, 220}, Color(6, 12, 32, 190));
+        well->position = {x, 146};
         well->radius = 20;
-        w.reward_icons[k] = K::picture(*well, indexed("RwardIcon", k).c_str(), nullptr, {25, 20, 120, 120});
-        w.reward_nums[k] = K::label(*well, indexed("RewardNum", k).c_str(), "", {0, 146, 170, 44}, 34, palette::gold_light, true);
+        w.reward_icons[k] = K::picture(*well, indexed("RwardIcon", k).c_str(), nullptr, {35, 14, 100, 100});
+        w.reward_names[k] = K::label(*well, indexed("RewardName", k).c_str(), "", {0, 120, 170, 34}, 24, palette::muted, true);
+        w.reward_nums[k] = K::label(*well, indexed("RewardNum", k).c_str(), "", {0, 160, 170, 44}, 34, palette::gold_light, true);
     }
     std::tie(w.single_reward, w.double_reward) =
         card_buttons(*w.reward_dialog, hub, {"SingleRewardButton", "领取"}, {"DoubleRewardButton", "双倍领取"});
@@ -170,9 +172,10 @@ void build_reward_card(engine::Control& root, Mining& hub, BattleWidgets& w) {
 void build_fail_card(engine::Control& root, Mining& hub, BattleWidgets& w) {
     const double cw = B::card_size.x;
     w.fail_dialog = card(root, "FailDialog", "进攻失败", Color::hex(0x8a2f3a));
-    K::label(*w.fail_dialog, "FailText", "进攻受挫，虫群退回巢穴", {0, 110, cw, 50}, 32, palette::text, true);
-    K::picture(*w.fail_dialog, "FailEgg", hub.battle_resource.frame("role_born", 0), {cw / 2 - 80, 180, 160, 160});
-    w.worm_note = K::label(*w.fail_dialog, "WormNote", "观看视频，下一次进攻虫卵翻倍", {0, 350, cw, 40}, 26, palette::muted);
+    K::label(*w.fail_dialog, "FailText", "进攻受挫，虫群退回巢穴", {0, 80, cw, 50}, 32, palette::text, true);
+    K::picture(*w.fail_dialog, "FailEgg", hub.battle_resource.frame("role_born", 0), {cw / 2 - 60, 140, 120, 120});
+    w.fail_hint = K::label(*w.fail_dialog, "FailHint", "", {30, 268, cw - 60, 76}, 26, palette::gold_light, true);
+    w.worm_note = K::label(*w.fail_dialog, "WormNote", "观看视频，下一次进攻虫卵翻倍", {0, 354, cw, 40}, 26, palette::muted);
     std::tie(w.next_battle, w.double_worm) =
         card_buttons(*w.fail_dialog, hub, {"NextBattleButton", "继续"}, {"DoubleWormButton", "虫卵翻倍"});
 }

@@ -68,6 +68,8 @@ struct BattleWidgets {
     engine::Panel* reward_dialog = nullptr;    // RewardDialog
     std::array<engine::TextureRect*, 3> reward_icons{};
     std::array<engine::Label*, 3> reward_nums{};
+    std::array<engine::Label*, 3> reward_names{};
+    engine::Label* win_reason = nullptr;  // why the battle was won
     engine::Button* single_reward = nullptr;
     engine::Button* double_reward = nullptr;
 
@@ -75,6 +77,7 @@ struct BattleWidgets {
     engine::Button* next_battle = nullptr;
     engine::Button* double_worm = nullptr;
     engine::Label* worm_note = nullptr;
+    engine::Label* fail_hint = nullptr;  // what would help next time
 };
 
 // Builds the screen's parts under `root`: the field under its camera, the gauges, the

@@ -5,6 +5,7 @@
 #include "battle/BattleField.h"
 #include "battle/BattleRewards.h"
 #include "battle/Campaign.h"
+#include "battle/DefeatAdvice.h"
 #include "battle/Enemy.h"
 #include "battle/FightTension.h"
 #include "battle/Fighter.h"
@@ -17,6 +18,7 @@
 #include "core/NumberFormat.h"
 #include "core/SoundManager.h"
 #include "core/records/Battle.h"
+#include "core/records/Ore.h"
 #include "core/records/Enemy.h"
 #include "core/records/Role.h"
 #include "engine/gfx/AnimatedSprite.h"
@@ -182,6 +184,7 @@ void BattleScreen::show_rewards(const Battle& b) {
         const std::string amount = known ? two_decimal(b.reward_num[k]) : "";
         m_w.reward_icons[k]->texture = icon;
         m_w.reward_nums[k]->text = amount;
+        m_w.reward_names[k]->text = known ? currency_name(id) : "";
         m_w.gift_types[k]->texture = icon;
         m_w.gift_descs[k]->text = known ? currency_name(id) + " x" + amount : "";
     }
@@ -269,6 +272,11 @@ void BattleScreen::enter_end(BattleState end) {
     m_hub.events.end_battle.emit();
     m_w.desc->visible = false;
     m_w.revoke->visible = false;
+    if (won) {
+        m_w.win_reason->text = m_enemies_left > 0 ? "敌方巢穴被摧毁，余下的敌军四散溃逃" : "敌方巢穴被摧毁，来犯之敌尽数歼灭";
+    } else {
+        m_w.fail_hint->text = "提示：" + defeat_advice(m_hub.tables.read<Role>(), m_hub.tables.read<Ore>(), m_hub.player());
+    }
     engine::Panel* shown = won ? m_w.reward_dialog : m_w.fail_dialog;
     (won ? m_w.fail_dialog : m_w.reward_dialog)->visible = false;
     m_w.single_reward->set_disabled(false);

@@ -42,7 +42,7 @@ std::vector<int> roster_order(const std::vector<Role>& roles) {
 
 std::optional<EvolutionStep> evolution_step(int level) {
     static const EvolutionStep steps[max_level] = {
-        {"1级进化:血量+50%", "10 进化", 10},
+        {"1级进化：血量+50%", "10 进化", 10},
         {"2级进化：攻击力+50%", "20 进化", 20},
         {"3级进化：移动速度+50%", "40 进化", 40},
         {"4级进化：攻击速度+50%", "80 进化", 80},

@@ -31,7 +31,7 @@ SquadSlot::SquadSlot(Mining& hub, int index) : engine::Control("SelectSlot" + st
 void SquadSlot::fill(int role_id, const Role& role, bool doubled) {
     m_role_id = role_id;
     m_eggs = unit_eggs(role);
-    m_left = doubled ? 2 * m_eggs : m_eggs;
+    m_left = m_hatch_total = doubled ? 2 * m_eggs : m_eggs;
     m_quality->texture = m_hub.battle_resource.frame("select_role_quality", role.role_quality - 1);
     m_type->texture = m_hub.battle_resource.frame("role_type", role.role_type);
     m_figure->play(role.walk_anima);
@@ -45,7 +45,7 @@ void SquadSlot::fill(int role_id, const Role& role, bool doubled) {
 
 void SquadSlot::empty() {
     m_role_id = -1;
-    m_eggs = m_left = 0;
+    m_eggs = m_left = m_hatch_total = 0;
     m_timer->stop();
     visible = false;
 }
@@ -61,7 +61,7 @@ bool SquadSlot::take_egg() {
     return true;
 }
 
-void SquadSlot::show_count() { m_num->text = std::to_string(m_left) + "/" + std::to_string(m_eggs); }
+void SquadSlot::show_count() { m_num->text = std::to_string(m_left) + "/" + std::to_string(m_hatch_total); }
 
 void SquadSlot::process(double) {
     if (!m_timer->is_stopped()) m_bar->value = m_timer->time_left();

@@ -42,6 +42,7 @@ private:
     Mining& m_hub;
     int m_role_id = -1;
     int m_eggs = 0;   // E, as the unit's level gives it
+    int m_hatch_total = 0;  // what this battle hatches: E, or 2E doubled
     int m_left = 0;
     engine::TextureRect* m_quality = nullptr;
     engine::TextureRect* m_type = nullptr;

@@ -66,7 +66,7 @@ TEST_F(BattleFlow, SlotsShowTheirEggsByLevelAndDoubling) {
     const Case cases[] = {
         {5, 0, false, "5/5", "4/5"},
         {5, 5, false, "7/7", "6/7"},
-        {5, 5, true, "14/7", "13/7"},
+        {5, 5, true, "14/14", "13/14"},  // a counter never shows more than its total
     };
     for (const Case& c : cases) {
         edit_roles([&](std::vector<Role>& r) {
