@@ -26,7 +26,8 @@ Image hive(int w, int h) {
     Canvas cv(img);
     const Color shell = Color::hex(0x5a1e2a), rim = Color::hex(0xa8404a), ember = Color::hex(0xff6a3a);
     cv.fill_ellipse({w / 2.0, h * 0.72}, w * 0.49, h * 0.26, Color(8, 4, 10, 200));
-    cv.glow({w / 2.0, h * 0.55}, w * 0.45, fade(ember, 0.35), 1.6);
+    // The glow stays inside the picture: a clipped one shows as a box behind the hive.
+    cv.glow({w / 2.0, h * 0.55}, std::min(w * 0.45, h * 0.44), fade(ember, 0.35), 1.6);
     // The widest row (seven cells, 1.6 cells apart) fits inside the picture, so the hive
     // is never cut off at its sides.
     const double cell = std::min(h * 0.2, w * 0.96 / (6 * 1.6 + 1.96));
