@@ -1,8 +1,12 @@
 #include "battle/BattleField.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleLayers.h"
+#include "engine/scene/SceneTree.h"
 
 namespace game {
 
@@ -15,6 +19,7 @@ BattleField::BattleField() : engine::Node("Field"), m_world(std::make_shared<eng
     m_items = add<engine::Node>("ItemGroup");
     m_born = add<engine::Node>("RoleBorn");
     m_bullets = add<engine::Node>("BulletGroup");
+    m_damage = add<DamageNumbers>();
     m_role_spawner = add<engine::Node>("RoleSpawner");
     m_role_spawner->position = role_spawner;
     m_enemy_spawner = add<engine::Node>("EnemySpawner");
@@ -61,13 +66,18 @@ bool BattleField::is_outside(engine::Vec2 p) const {
 }
 
 void BattleField::clear() {
-    for (engine::Node* group : {m_items, m_bullets, m_born})
+    for (engine::Node* group : {m_items, m_bullets, m_born, static_cast<engine::Node*>(m_damage)})
         for (auto& c : group->children()) c->queue_free();
     // Freed nodes leave stale entries; drop them so repeated battles do not pile them up.
     std::erase_if(m_owners, [](const auto& entry) { return !entry.second; });
 }
 
-void BattleField::physics_process(double dt) { m_world->step(dt); }
+void BattleField::physics_process(double dt) {
+    // A fight sped up takes longer steps: the world moves in steps no longer than the
+    // tree's own, so nothing fast passes through what it should hit.
+    const int steps = std::max(1, static_cast<int>(std::ceil(dt / engine::SceneTree::physics_step - 1e-9)));
+    for (int i = 0; i < steps; ++i) m_world->step(dt / steps);
+}
 
 void BattleField::describe(nlohmann::json& out) const {
     Node::describe(out);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "battle/DamageNumbers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeRef.h"
@@ -11,7 +12,7 @@ namespace game {
 
 // The ground of a battle, in field coordinates (750 wide, y down): the physics world with
 // its walls and the enemy base's body, and the groups that hold what fights on it:
-// `ItemGroup` (fighters and enemies), `BulletGroup`, `RoleBorn` (hatching animations),
+// `ItemGroup` (fighters and enemies), `BulletGroup`, `DamageNumbers`, `RoleBorn` (hatching animations),
 // `Base`, `RoleSpawner` and `EnemySpawner`. The world steps at the start of every physics
 // step, so what the actors steer in one step moves in the next.
 class BattleField : public engine::Node {
@@ -42,6 +43,7 @@ public:
 
     engine::Node& items() { return *m_items; }
     engine::Node& bullets() { return *m_bullets; }
+    DamageNumbers& damage_numbers() { return *m_damage; }
     engine::Node& born() { return *m_born; }
     engine::Node& base() { return *m_base; }
     engine::Node& role_spawner_node() { return *m_role_spawner; }
@@ -61,6 +63,7 @@ private:
     std::unordered_map<std::uint64_t, engine::NodeRef> m_owners;
     std::uint64_t m_next_tag = 1;
     engine::Node* m_items = nullptr;
+    DamageNumbers* m_damage = nullptr;
     engine::Node* m_bullets = nullptr;
     engine::Node* m_born = nullptr;
     engine::Node* m_base = nullptr;

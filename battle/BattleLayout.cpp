@@ -54,6 +54,10 @@ void build_gauges(engine::Control& root, Mining& hub, BattleWidgets& w) {
     style_plain_button(*w.revoke, hub.art());
     w.revoke->position = {580, 196};
     w.revoke->visible = false;
+    w.speed = root.add<engine::Button>("SpeedButton", speed_text(false), Vec2{150, 68});
+    style_plain_button(*w.speed, hub.art());
+    w.speed->position = {20, 196};
+    w.speed->visible = false;
     w.enemy_timer_group = root.add<engine::Node>("EnemyTimer");
     for (std::size_t k = 0; k < w.enemy_timers.size(); ++k)
         w.enemy_timers[k] = w.enemy_timer_group->add<engine::Timer>(indexed("EnemyTimer", k), 1.0, false);
@@ -181,6 +185,8 @@ void build_fail_card(engine::Control& root, Mining& hub, BattleWidgets& w) {
 }
 
 }  // namespace
+
+std::string speed_text(bool fast) { return fast ? "速度 x2" : "速度 x1"; }
 
 BattleWidgets build_battle_layout(engine::Control& root, Mining& hub) {
     BattleWidgets w;

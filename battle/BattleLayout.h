@@ -78,10 +78,14 @@ struct BattleWidgets {
     engine::Button* double_worm = nullptr;
     engine::Label* worm_note = nullptr;
     engine::Label* fail_hint = nullptr;  // what would help next time
+    engine::Button* speed = nullptr;     // SpeedButton: the fight at 1x or 2x
 };
 
 // Builds the screen's parts under `root`: the field under its camera, the gauges, the
 // squad slots, the preparation card and both end cards (hidden, out of view).
+// What the speed control reads at normal and at double speed.
+std::string speed_text(bool fast);
+
 BattleWidgets build_battle_layout(engine::Control& root, Mining& hub);
 
 }  // namespace game

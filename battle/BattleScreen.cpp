@@ -80,6 +80,7 @@ void BattleScreen::wire() {
     m_w.revoke->pressed.connect(life(), [this] {
         if (m_state == BattleState::Fighting) enter_end(BattleState::Lost);
     });
+    m_w.speed->pressed.connect(life(), [this] { set_fast(!m_fast); });
     m_w.settings->pressed.connect(life(), [this] { open_settings(); });
     m_w.return_sign->pressed.connect(life(), [this] { return_to_star_map(); });
     m_w.single_reward->pressed.connect(life(), [this] { claim(1); });
@@ -218,6 +219,8 @@ void BattleScreen::enter_preparing() {
     m_w.desc->position = B::desc_hidden;
     m_hub.events.after_end_battle.emit();
     m_w.revoke->visible = false;
+    m_w.speed->visible = false;
+    time_scale = 1;
     m_w.reward_dialog->visible = false;
     m_w.fail_dialog->visible = false;
     m_w.desc->visible = true;
@@ -257,6 +260,8 @@ engine::Task BattleScreen::enter_fighting() {
     m_w.reward_dialog->visible = false;
     m_w.fail_dialog->visible = false;
     m_w.revoke->visible = true;
+    m_w.speed->visible = true;
+    set_fast(m_fast);
     for (SquadSlot* slot : m_w.slots)
         if (slot->role_id() >= 0) slot->timer().start();
     for (std::size_t k = 0; k < m_waves.size(); ++k) m_w.enemy_timers[k]->start();
@@ -272,6 +277,8 @@ void BattleScreen::enter_end(BattleState end) {
     m_hub.events.end_battle.emit();
     m_w.desc->visible = false;
     m_w.revoke->visible = false;
+    m_w.speed->visible = false;
+    time_scale = 1;
     if (won) {
         m_w.win_reason->text = m_enemies_left > 0 ? "敌方巢穴被摧毁，余下的敌军四散溃逃" : "敌方巢穴被摧毁，来犯之敌尽数歼灭";
     } else {
@@ -333,8 +340,19 @@ void BattleScreen::send_enemy(std::size_t k) {
     enemy->begin(f.enemy_spawner_node().position + Vec2{dx, dy});
 }
 
+void BattleScreen::set_fast(bool fast) {
+    m_fast = fast;
+    m_w.speed->text = speed_text(fast);
+    // Only the fight itself runs fast; the cards and the way back keep their pace.
+    time_scale = fast && m_state == BattleState::Fighting ? 2 : 1;
+}
+
 void BattleScreen::on_hit(const engine::NodeRef& body, double power) {
-    if (!body.is(&m_w.field->base()) || m_state != BattleState::Fighting) return;
+    if (m_state != BattleState::Fighting) return;
+    if (const engine::Node* hit = body.get(); hit && hit->parent() == &m_w.field->items())
+        m_w.field->damage_numbers().show(hit->position, power, hit->is_in_group("role"));
+    if (!body.is(&m_w.field->base())) return;
+    m_w.field->damage_numbers().show(m_w.field->base().position, power, false);
     engine::ProgressBar& bar = *m_w.base_bar;
     if (bar.value <= 0) return;
     bar.value = std::max(0.0, bar.value - power);

@@ -83,6 +83,8 @@ private:
     void show_left_enemies();
     // Raises the battle music while the fight is close, lets it settle when it is not.
     void follow_tension();
+    // The fight at double speed or not; remembered for the screen's next fights.
+    void set_fast(bool fast);
 
     Mining& m_hub;
     Factory m_make_star_map;
@@ -95,6 +97,7 @@ private:
     std::vector<Wave> m_waves;
     int m_fighters_left = 0;
     int m_fighters_at_start = 0;
+    bool m_fast = false;
     int m_enemy_total = 0;
     int m_enemies_left = 0;
     bool m_egg_doubling = false;

@@ -84,6 +84,9 @@ public:
     // Above 0: the subtree is drawn after everything of a lower layer, and gets the pointer
     // first, wherever it stands in the tree (popups, toasts).
     int canvas_layer = 0;
+    // The subtree's time runs this many times as fast as the tree's: its frames, physics
+    // steps, timers, tweens and waits all see their time scaled (a fight at double speed).
+    double time_scale = 1;
 
     Vec2 global_position() const;
     void set_global_position(Vec2 p);

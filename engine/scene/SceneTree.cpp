@@ -39,6 +39,7 @@ void SceneTree::frame(double dt) {
 void SceneTree::process_node(Node* node, double dt) {
     node->m_last_pass = m_pass;
     if (node->is_queued_for_deletion()) return;
+    dt *= node->time_scale;
     if (node->m_counted_busy[Node::process_walk]) {
         // Only timed work ending, or a first call of the base process(), can make it quiet.
         const bool timed = !node->m_scheduled.empty() || !node->m_tweens.empty() || !node->m_tasks.empty();
@@ -57,6 +58,7 @@ void SceneTree::process_node(Node* node, double dt) {
 void SceneTree::physics_node(Node* node, double dt) {
     node->m_last_pass = m_pass;
     if (node->is_queued_for_deletion()) return;
+    dt *= node->time_scale;
     if (node->m_counted_busy[Node::physics_walk]) {
         const std::size_t mark = m_left.size();
         node->physics_process(dt);

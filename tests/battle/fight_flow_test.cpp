@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "battle/DamageNumbers.h"
 #include "battle/SquadSlot.h"
 #include "core/Currency.h"
 #include "core/records/Battle.h"
@@ -10,6 +11,7 @@
 #include "core/records/Role.h"
 #include "engine/gfx/AnimatedSprite.h"
 #include "engine/scene/Timer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 
@@ -185,6 +187,53 @@ TEST_F(BattleFlow, ANestNearlyDownRaisesTheMusicUntilTheEnd) {
     advance(1.0);
     EXPECT_EQ(screen()->state(), State::Won);
     EXPECT_DOUBLE_EQ(game->sound().layer_gain("BattleBgmRise"), 0.0);
+}
+
+// The speed control doubles the fight's pace (hatching included) and only the fight's:
+// the end card and the next preparation run at their own pace, the choice is kept.
+TEST_F(BattleFlow, TheFightRunsAtDoubleSpeedWhenAsked) {
+    edit_roles([](std::vector<Role>& r) {
+        r[0].output_limit = 20;
+        r[0].output_time = 1;
+    });
+    deploy({0});
+    BattleScreen* s = open_battle();
+    EXPECT_FALSE(find("SpeedButton")->is_visible_in_tree());
+    start_fight();
+    ASSERT_TRUE(find("SpeedButton")->is_visible_in_tree());
+    EXPECT_EQ(find_as<engine::Button>("SpeedButton")->text, "速度 x1");
+    const std::string before = text("SelectSlot1/SelectNum");
+    ASSERT_TRUE(press("SpeedButton"));
+    EXPECT_EQ(find_as<engine::Button>("SpeedButton")->text, "速度 x2");
+    EXPECT_DOUBLE_EQ(s->time_scale, 2.0);
+    advance(2.0);
+    // Four hatchings in two seconds of a one-second unit.
+    EXPECT_EQ(std::stoi(before.substr(0, before.find('/'))) - std::stoi(text("SelectSlot1/SelectNum")), 4);
+    strike_base(1e9);
+    EXPECT_DOUBLE_EQ(s->time_scale, 1.0);
+    EXPECT_FALSE(find("SpeedButton")->is_visible_in_tree());
+    ASSERT_TRUE(press("SingleRewardButton"));
+    advance(1.0);
+    start_fight();
+    EXPECT_EQ(find_as<engine::Button>("SpeedButton")->text, "速度 x2");
+    EXPECT_DOUBLE_EQ(s->time_scale, 2.0);
+}
+
+// Every blow shows what it did where it landed, and the numbers float off and go; a big
+// fight keeps only the newest few dozen.
+TEST_F(BattleFlow, HitsShowFloatingNumbersThatGo) {
+    deploy({0});
+    BattleScreen* s = open_battle();
+    start_fight();
+    engine::Node& numbers = s->field().damage_numbers();
+    strike_base(37);
+    ASSERT_EQ(numbers.child_count(), 1);
+    EXPECT_EQ(text("DamageNumbers/Damage"), "37");
+    for (int i = 0; i < 40; ++i) strike_base(1);
+    advance(0.1);
+    EXPECT_EQ(numbers.child_count(), DamageNumbers::max_shown);
+    advance(DamageNumbers::seconds + 0.2);
+    EXPECT_EQ(numbers.child_count(), 0);
 }
 
 TEST_F(BattleFlow, AVictoryIsMarkedDoneOnlyWithItsPayoutSoQuittingBeforeTheClaimLosesNothing) {

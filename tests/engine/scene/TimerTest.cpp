@@ -76,3 +76,33 @@ TEST_F(TimerTest, AFrameLongerThanTheWaitFiresOnce) {
     EXPECT_EQ(fires, 1);
     EXPECT_GT(t->time_left(), 0);
 }
+
+namespace {
+// Counts the physics time it is given.
+struct PhysicsClock : engine::Node {
+    double seen = 0;
+    void physics_process(double dt) override { seen += dt; }
+};
+}  // namespace
+
+// A subtree's time scale reaches everything below it: timers fire, tweens and physics
+// steps run that many times as fast, and the rest of the tree keeps its pace.
+TEST_F(TimerTest, ATimeScaleSpeedsUpItsSubtreeOnly) {
+    auto* fast = add<engine::Node>("Fast");
+    fast->time_scale = 2;
+    auto* inner = fast->add<engine::Node>("Inner")->add<Timer>("T", 1.0, false);
+    auto* outer = add<Timer>("T", 1.0, false);
+    auto* clock = fast->add<PhysicsClock>();
+    int inner_fires = 0, outer_fires = 0;
+    inner->timeout.connect(inner->life(), [&] { ++inner_fires; });
+    outer->timeout.connect(outer->life(), [&] { ++outer_fires; });
+    inner->start();
+    outer->start();
+    run_for(3.0);
+    EXPECT_EQ(inner_fires, 6);
+    EXPECT_EQ(outer_fires, 3);
+    EXPECT_NEAR(clock->seen, 6.0, 1e-9);
+    fast->time_scale = 1;
+    run_for(1.0);
+    EXPECT_EQ(inner_fires, 7);
+}
