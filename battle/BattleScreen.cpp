@@ -127,7 +127,7 @@ void BattleScreen::prepare() {
     m_worm_ad->cancel();
     m_battle_id = -1;
     // Malformed records are skipped, as the star map skips them.
-    const Campaign campaign = Campaign::load(m_hub);
+    const Campaign campaign = Campaign::load(m_hub.tables);
     const std::vector<Battle>& battles = campaign.battles;
     const auto enemies = m_hub.tables.read<Enemy>();
     m_battle_id = campaign.current_battle_id();
@@ -410,7 +410,7 @@ void BattleScreen::claim(double factor) {
     // Only a won battle pays, and only once: the payout prepares the next battle.
     if (m_state != BattleState::Won || m_battle_id < 0) return;
     m_egg_doubling = false;
-    if (!pay_battle_rewards(m_hub, m_battle_id, factor)) m_hub.events.toast.emit("奖励领取失败");
+    if (!pay_battle_rewards(m_hub.tables, m_hub.ledger, m_hub.log(), m_battle_id, factor)) m_hub.events.toast.emit("奖励领取失败");
     prepare();
 }
 

@@ -120,7 +120,7 @@ void BattleSettings::show_details(int role_id) {
     m_selected = role_id;
     m_level = role.level;
     for (auto* a : {m_w.card.unlock, m_w.card.level_up}) a->visible = false;
-    m_display = fill_role_portrait(m_w.card, m_hub, role, m_hub.tables.read<Ore>());
+    m_display = fill_role_portrait(m_w.card, m_hub.art(), role, m_hub.tables.read<Ore>());
     m_w.role_name->text = role.role_name;
     m_w.role_type_name->text = Mining::_role_type(role.role_type);
     m_w.distance->text = two_decimal(role.attack_distance);
@@ -183,7 +183,7 @@ void BattleSettings::on_unlock() {
     if (m_closed || m_card_busy) return;
     m_hub.events.hide_gift_reward_desc.emit();
     const int id = m_selected;
-    const SquadResult r = unlock_role(m_hub, id);
+    const SquadResult r = unlock_role(squad_parts(), id);
     if (r == SquadResult::short_of_currency) {
         m_hub.events.toast.emit("瓦斯数量不足");
         return;
@@ -199,7 +199,7 @@ void BattleSettings::on_evolve() {
     m_w.up_level->set_disabled(true);
     m_hub.events.hide_gift_reward_desc.emit();
     const int id = m_selected;
-    const SquadResult r = evolve_role(m_hub, id);
+    const SquadResult r = evolve_role(squad_parts(), id);
     if (r != SquadResult::done) {
         if (r == SquadResult::short_of_currency) m_hub.events.toast.emit("基因碎片数量不足");
         show_details(id);
@@ -216,7 +216,7 @@ void BattleSettings::on_go() {
     const auto roles = m_hub.tables.read<Role>();
     if (id < 0 || id >= static_cast<int>(roles.size())) return;
     const bool deployed = roles[static_cast<std::size_t>(id)].state == display_deployed;
-    const SquadResult r = deployed ? withdraw_role(m_hub, id) : deploy_role(m_hub, id);
+    const SquadResult r = deployed ? withdraw_role(squad_parts(), id) : deploy_role(squad_parts(), id);
     // The slots show the new squad before anything animates, so the button state is never stale.
     build_squad_slots();
     if (r != SquadResult::done) return;
@@ -231,7 +231,7 @@ void BattleSettings::on_slot(std::size_t slot) {
         return;
     }
     m_hub.events.hide_gift_reward_desc.emit();
-    withdraw_role(m_hub, id);
+    withdraw_role(squad_parts(), id);
     build_squad_slots();
 }
 
@@ -274,6 +274,8 @@ void BattleSettings::close() {
     m_hub.events.hide_gift_reward_desc.emit();
     queue_free();
 }
+
+SquadParts BattleSettings::squad_parts() const { return {m_hub.tables, m_hub.ledger, m_hub.events, m_hub.clock()}; }
 
 void BattleSettings::describe(nlohmann::json& out) const {
     engine::Control::describe(out);

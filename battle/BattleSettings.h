@@ -11,6 +11,7 @@ namespace game {
 
 class Mining;
 struct Role;
+struct SquadParts;
 
 // The squad setup screen, opened over the battle screen: the squad's four slots, the
 // roster of every unit and the selected unit's card, where a unit is unlocked for gas,
@@ -28,6 +29,7 @@ public:
     void describe(nlohmann::json& out) const override;
 
 private:
+    SquadParts squad_parts() const;
     void wire();
     void build_squad_slots();
     void build_roster();

@@ -98,7 +98,7 @@ engine::RichText* stat_row(engine::Node& card, const char* caption, const char* 
 
 void build_card(engine::Control& root, Mining& hub, BattleSettingsWidgets& w) {
     engine::Panel* card = panel(root, "RoleCard", {20, card_y, 710, 374});
-    w.card = build_role_portrait(*card, hub, "Copy",
+    w.card = build_role_portrait(*card, hub.art(), hub.preferences, "Copy",
                                  {{24, 24, 250, 250}, {24, 290, 250, 52}, {30, 350, 238, 14}, {220, 220, 56, 56}});
     w.role_name = add_label(*card, "RoleName", "", {300, 20, 390, 50}, 38, palette::text, true);
     w.quality_name = add_label(*card, "QualityName", "", {300, 72, 110, 34}, 26, palette::text, true);

@@ -1,6 +1,6 @@
 #include "battle/Campaign.h"
 
-#include "core/Mining.h"
+#include "core/Tables.h"
 #include "core/records/Battle.h"
 #include "core/records/Enemy.h"
 #include "core/records/Enemy.h"
@@ -18,10 +18,10 @@ std::string battle_record_fault(const Battle& battle, int enemy_kinds) {
     return "";
 }
 
-Campaign Campaign::load(Mining& hub) {
+Campaign Campaign::load(Tables& tables) {
     Campaign c;
-    c.battles = hub.tables.read<Battle>();
-    const int kinds = static_cast<int>(hub.tables.read<Enemy>().size());
+    c.battles = tables.read<Battle>();
+    const int kinds = static_cast<int>(tables.read<Enemy>().size());
     for (const Battle& b : c.battles) c.playable.push_back(battle_record_fault(b, kinds).empty());
     return c;
 }

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class Mining;
+class Tables;
 
 // Why a battle record cannot be shown or fought, or "" when it can: a page no map has, or
 // an enemy kind outside enemy.json in a group that sends enemies.
@@ -17,7 +17,7 @@ struct Campaign {
     std::vector<Battle> battles;
     std::vector<bool> playable;  // per position
 
-    static Campaign load(Mining& hub);
+    static Campaign load(Tables& tables);
     // The first playable battle not yet won, -1 when none is left.
     int current_battle_id() const;
     bool is_playable(int id) const;

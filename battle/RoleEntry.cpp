@@ -40,7 +40,7 @@ RoleEntry::RoleEntry(Mining& hub, int role_id, std::shared_ptr<engine::ButtonGro
     });
     m_select->mouse_exited.connect(life(), [this] { m_hub.events.stop_drag.emit("role"); });
 
-    m_p = build_role_portrait(*this, hub, "", entry_geometry);
+    m_p = build_role_portrait(*this, hub.art(), hub.preferences, "", entry_geometry);
     m_lock = add<engine::TextureRect>("LockTag", nullptr, engine::Vec2{44, 44});
     m_lock->position = {entry_size.x - 50, 6};
 
@@ -48,7 +48,7 @@ RoleEntry::RoleEntry(Mining& hub, int role_id, std::shared_ptr<engine::ButtonGro
     if (role_id >= 0 && role_id < static_cast<int>(roles.size())) {
         const Role& role = roles[static_cast<std::size_t>(role_id)];
         m_level = role.level;
-        m_display = fill_role_portrait(m_p, hub, role, hub.tables.read<Ore>());
+        m_display = fill_role_portrait(m_p, hub.art(), role, hub.tables.read<Ore>());
         for (std::size_t k = 0; k < 4; ++k)
             m_p.ore_icons[k]->button_down.connect(life(), [this, k] {
                 const auto ores = m_hub.tables.read<Ore>();

@@ -3,7 +3,6 @@
 #include "art/ArtSet.h"
 #include "art/BattleArt.h"
 #include "battle/Roster.h"
-#include "core/Mining.h"
 
 namespace game {
 
@@ -30,8 +29,8 @@ engine::AnimatedSprite* animation(engine::Node& parent, const ArtSet& art, const
 }
 }  // namespace
 
-RolePortrait build_role_portrait(engine::Node& parent, Mining& hub, const std::string& suffix, const PortraitGeometry& g) {
-    const ArtSet& art = hub.art();
+RolePortrait build_role_portrait(engine::Node& parent, const ArtSet& art, Preferences& preferences, const std::string& suffix,
+                                 const PortraitGeometry& g) {
     RolePortrait p;
     p.quality = picture(parent, "RoleQuality" + suffix, g.picture);
     p.quality->stretch = engine::TextureRect::Stretch::Scale;
@@ -43,7 +42,7 @@ RolePortrait build_role_portrait(engine::Node& parent, Mining& hub, const std::s
     const double icon = g.picture.w * 0.24;
     p.type = picture(parent, "RoleType" + suffix, {g.picture.x + 4, g.picture.y + 4, icon, icon});
     const double mark = g.picture.w * 0.2;
-    p.grade_mark = parent.add<QualityMark>(hub.preferences, "RoleGrade" + suffix,
+    p.grade_mark = parent.add<QualityMark>(preferences, "RoleGrade" + suffix,
                                            Rect{g.picture.x + g.picture.w - mark - 6, g.picture.y + 4, mark, mark}, mark * 0.8);
     p.door = animation(parent, art, "DoorAnima" + suffix, g.picture, "door", 12);
     p.unlock = animation(parent, art, "UnLockRoleAnima" + suffix, g.picture, "unlock", 12);
@@ -72,8 +71,8 @@ RolePortrait build_role_portrait(engine::Node& parent, Mining& hub, const std::s
     return p;
 }
 
-int fill_role_portrait(RolePortrait& p, Mining& hub, const Role& role, const std::vector<Ore>& ores) {
-    const engine::Atlas& frames = hub.battle_resource;
+int fill_role_portrait(RolePortrait& p, const ArtSet& art, const Role& role, const std::vector<Ore>& ores) {
+    const engine::Atlas& frames = art.battle_frames;
     const int q = std::clamp(role.role_quality, 1, 5) - 1;
     p.quality->texture = frames.frame("role_quality", q);
     p.type->texture = frames.frame("role_type", role.role_type == 1 ? 1 : 0);
@@ -90,7 +89,7 @@ int fill_role_portrait(RolePortrait& p, Mining& hub, const Role& role, const std
         const bool found = ore_found(ores, ids[k]);
         p.ore_slots[k]->visible = found;
         const int frame = ids[k] ? *ids[k] - 1 : -1;
-        p.ore_icons[k]->icon = hub.photo_resource.frame(found ? "ore" : "ore_mask", frame);
+        p.ore_icons[k]->icon = art.photo_frames.frame(found ? "ore" : "ore_mask", frame);
     }
     p.progress->value = std::clamp(role.level, 0, max_level);
     return display_state(role, ores);

@@ -14,7 +14,8 @@
 
 namespace game {
 
-class Mining;
+class Preferences;
+struct ArtSet;
 
 // The picture of a unit as both a roster entry and the detail card show it: grade frame,
 // type icon, portrait, mask, the four unlock ores, the evolution bar, the door and the
@@ -43,9 +44,10 @@ struct PortraitGeometry {
     engine::Rect marker;    // the deploy marker
 };
 
-RolePortrait build_role_portrait(engine::Node& parent, Mining& hub, const std::string& suffix, const PortraitGeometry& g);
+RolePortrait build_role_portrait(engine::Node& parent, const ArtSet& art, Preferences& preferences, const std::string& suffix,
+                                 const PortraitGeometry& g);
 // Fills the pictures for `role` and returns its display state (0 while an ore is missing).
-int fill_role_portrait(RolePortrait& p, Mining& hub, const Role& role, const std::vector<Ore>& ores);
+int fill_role_portrait(RolePortrait& p, const ArtSet& art, const Role& role, const std::vector<Ore>& ores);
 // The door, evolution bar and deploy marker of a display state, at rest.
 void draw_role_state(RolePortrait& p, int display);
 

@@ -1,8 +1,22 @@
 #pragma once
 
+namespace engine {
+class Clock;
+}
+
 namespace game {
 
-class Mining;
+class Ledger;
+class Tables;
+struct HubEvents;
+
+// What the squad changes read, pay with and announce on.
+struct SquadParts {
+    Tables& tables;
+    Ledger& ledger;
+    HubEvents& events;
+    engine::Clock& clock;
+};
 
 // The four changes of the squad setup. Each reads the saved unit, checks it may act, and
 // commits the unit and what it pays as one unit, then raises `update_role_state`.
@@ -14,12 +28,12 @@ enum class SquadResult {
 };
 
 // 10 gas; the unit becomes unlocked (2). Only a locked unit whose four ores are found.
-SquadResult unlock_role(Mining& hub, int role_id);
+SquadResult unlock_role(const SquadParts& parts, int role_id);
 // The next level's fragments, by the saved level; refused at level 5 or above.
-SquadResult evolve_role(Mining& hub, int role_id);
+SquadResult evolve_role(const SquadParts& parts, int role_id);
 // Unlocked (2) to deployed (3) with the deploy time; refused while the squad is full.
-SquadResult deploy_role(Mining& hub, int role_id);
+SquadResult deploy_role(const SquadParts& parts, int role_id);
 // Deployed (3) back to unlocked (2), deploy time 0.
-SquadResult withdraw_role(Mining& hub, int role_id);
+SquadResult withdraw_role(const SquadParts& parts, int role_id);
 
 }  // namespace game

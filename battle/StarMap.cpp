@@ -37,11 +37,11 @@ int battle_of(const engine::Button& b) {
 
 StarMap::StarMap(Mining& hub, Factory make_battle_screen)
     : engine::Control("StarMap", {750, 1334}), m_hub(hub), m_make_battle_screen(std::move(make_battle_screen)),
-      m_campaign(Campaign::load(hub)) {
+      m_campaign(Campaign::load(hub.tables)) {
     // Above the planet views and the menu, below the fixed panels that speak over everything.
     canvas_layer = 8;
     mouse_filter = MouseFilter::Stop;
-    m_w = build_star_map_layout(*this, hub, m_campaign);
+    m_w = build_star_map_layout(*this, hub.art(), m_campaign);
     wire();
     m_current = m_campaign.current_battle_id();
     m_w.over_tip->visible = m_current < 0;
@@ -95,7 +95,7 @@ void StarMap::slide_controls_in() {
 // --- pages -----------------------------------------------------------------------------------
 
 void StarMap::show_battle_page(int battle_id) {
-    m_campaign = Campaign::load(m_hub);
+    m_campaign = Campaign::load(m_hub.tables);
     const Battle* battle = m_campaign.battle(battle_id);
     if (!battle) return;
     // With every battle won nothing is "away from the current one": invading shows the end.
@@ -191,7 +191,7 @@ engine::Task StarMap::slide_to_neighbour(int direction) {
     t->parallel().property(m_w.pages[static_cast<std::size_t>(next)], Prop::Position, engine::Vec2{ML::slot_centre, 0},
                            slide_seconds, engine::Ease::QuadInOut);
     co_await engine::next(t->finished);
-    m_campaign = Campaign::load(m_hub);
+    m_campaign = Campaign::load(m_hub.tables);
     const int battle = battle_to_show_on(next);
     if (battle >= 0) {
         show_battle_page(battle);
@@ -227,7 +227,7 @@ engine::Task StarMap::slide_back_to_current() {
 void StarMap::preview_reward() {
     engine::Button* pressed = m_group->pressed_button();
     if (!pressed) return;
-    m_campaign = Campaign::load(m_hub);
+    m_campaign = Campaign::load(m_hub.tables);
     const Battle* battle = m_campaign.battle(battle_of(*pressed));
     if (!battle) return;
     // Beside the star, below and right of its lower corner, so the star stays in sight.

@@ -5,7 +5,6 @@
 #include "battle/Campaign.h"
 #include "battle/SignPage.h"
 #include "core/LayoutKit.h"
-#include "core/Mining.h"
 #include "core/UiStyle.h"
 #include "core/records/StarSigns.h"
 
@@ -40,8 +39,7 @@ void build_sky(engine::Control& root, const ArtSet& art, StarMapWidgets& w) {
     w.guide->stretch = engine::TextureRect::Stretch::Scale;
 }
 
-void build_pages(engine::Control& root, Mining& hub, const Campaign& campaign, StarMapWidgets& w) {
-    const ArtSet& art = hub.art();
+void build_pages(engine::Control& root, const ArtSet& art, const Campaign& campaign, StarMapWidgets& w) {
     w.sign_group = root.add<engine::Control>("SignGroup", Vec2{750, sign_page_height});
     w.sign_group->position = {0, ML::page_top};
     for (int i = 0; i < star_sign_count; ++i) {
@@ -112,8 +110,7 @@ void build_controls(engine::Control& root, const ArtSet& art, StarMapWidgets& w)
     w.return_mine->position = ML::return_hidden;
 }
 
-void build_overlays(engine::Control& root, Mining& hub, StarMapWidgets& w) {
-    const ArtSet& art = hub.art();
+void build_overlays(engine::Control& root, const ArtSet& art, StarMapWidgets& w) {
     w.float_mark = root.add<engine::AnimatedSprite>("FloatMark", &art.ui);
     w.float_mark->size = {64, 76};
     w.float_mark->centered = false;
@@ -139,13 +136,13 @@ void build_overlays(engine::Control& root, Mining& hub, StarMapWidgets& w) {
 }
 }  // namespace
 
-StarMapWidgets build_star_map_layout(engine::Control& root, Mining& hub, const Campaign& campaign) {
+StarMapWidgets build_star_map_layout(engine::Control& root, const ArtSet& art, const Campaign& campaign) {
     StarMapWidgets w;
-    build_sky(root, hub.art(), w);
-    build_pages(root, hub, campaign, w);
-    build_title(root, hub.art(), w);
-    build_controls(root, hub.art(), w);
-    build_overlays(root, hub, w);
+    build_sky(root, art, w);
+    build_pages(root, art, campaign, w);
+    build_title(root, art, w);
+    build_controls(root, art, w);
+    build_overlays(root, art, w);
     return w;
 }
 

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class Mining;
+struct ArtSet;
 class SignPage;
 struct Campaign;
 
@@ -52,6 +52,6 @@ struct StarMapWidgets {
 
 // Builds the star map under `root` (750 x 1334): twelve pages with one button per playable
 // battle of `campaign`, the card and marker hidden, the invade and return controls off screen.
-StarMapWidgets build_star_map_layout(engine::Control& root, Mining& hub, const Campaign& campaign);
+StarMapWidgets build_star_map_layout(engine::Control& root, const ArtSet& art, const Campaign& campaign);
 
 }  // namespace game
