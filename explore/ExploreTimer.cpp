@@ -7,6 +7,7 @@
 #include "core/Buffs.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
+#include "core/TableCommit.h"
 #include "core/records/PlayerRecord.h"
 
 namespace game {
@@ -56,8 +57,8 @@ void ExploreTimer::apply_limit_buff() {
 void ExploreTimer::catch_up() {
     m_period = period_from_buffs();
     PlayerRecord player = m_hub.player();
-    // A clock set back, or an exit stamp from the future, counts as no time away at all.
-    double away = finite_or(m_hub.now() - last_seen_time(player), 0);
+    // A clock set back, or a stamp from the future, counts as no time away at all.
+    double away = finite_or(m_hub.now() - explore_since(player), 0);
     if (away < 0) away = 0;
     double left = finite_or(player.explore_left_time, 0);
     if (left < 0) left = 0;
@@ -72,10 +73,13 @@ void ExploreTimer::catch_up() {
         player.explore_point = player.explore_point_limit;
         m_remainder = 0;
     }
-    m_hub.save_player(player);
     // The countdown restarts at what is left of the cycle in progress, on resume as at
     // creation: going on with the old time left would pay the elapsed part twice.
     start(m_period - m_remainder);
+    // The points and the stamp they were counted to go in one save: a stop after it counts
+    // on from here.
+    stamp_explore_time(player, time_left(), m_hub.now());
+    m_hub.save_player(player);
 }
 
 void ExploreTimer::process(double dt) {
@@ -99,10 +103,16 @@ void ExploreTimer::process(double dt) {
 }
 
 void ExploreTimer::on_cycle_end() {
-    const PlayerRecord player = m_hub.player();
     // A reward may have filled the stock since this frame's check.
-    if (player.explore_point >= player.explore_point_limit) return;
-    m_hub.is_update_currency(explore_point_id, opt_add, 1);
+    if (const PlayerRecord now = m_hub.player(); now.explore_point >= now.explore_point_limit) return;
+    // The point and the start of the next cycle commit together, so a stop before the next
+    // stamp does not count this cycle again.
+    TableCommit tx(m_hub.tables);
+    if (!m_hub.is_update_currency(explore_point_id, opt_add, 1, tx)) return;
+    PlayerRecord player = m_hub.player(tx);
+    stamp_explore_time(player, time_left(), m_hub.now());
+    m_hub.save_player(player, tx);
+    tx.commit();
 }
 
 void ExploreTimer::describe(nlohmann::json& out) const {

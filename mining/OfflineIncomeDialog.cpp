@@ -70,10 +70,10 @@ OfflineIncomeDialog::OfflineIncomeDialog(Mining& hub)
 
 void OfflineIncomeDialog::schedule_alive_stamp() {
     // A run that ends without a notice (a crash, a killed process) must not be paid later as
-    // time away: the moment of leaving is stamped while the game runs, too. Not while an
-    // absence waits to be claimed, so that a stop then offers it again.
+    // time away: the moment of leaving is stamped while the game runs, too. An absence that
+    // waits to be claimed is in the record already.
     schedule(alive_stamp_seconds, [this] {
-        if (!m_claimable) save_state(true, false);
+        save_state(true, false);
         schedule_alive_stamp();
     });
 }
@@ -152,18 +152,31 @@ void OfflineIncomeDialog::on_output(int planet_id, int mine_order_id, double rat
 }
 
 void OfflineIncomeDialog::show_if_away() {
-    const PlayerRecord player = m_hub.player();
+    PlayerRecord player = m_hub.player();
     m_stored_rate = player.s_output_sum;
     m_label_from_live = false;
     refresh_output_label();
-    const auto minutes = offline_paid_minutes(m_hub.now(), player.exit_time, player.s_output_sum, m_cap_minutes);
-    if (!minutes) return;
-    m_minutes = *minutes;
-    m_pending = offline_income(m_minutes, player.s_output_sum);
+    const double earlier_minutes = player.offline_minutes;
+    const double minutes_away = offline_minutes_away(m_hub.now(), player.exit_time);
+    if (const auto minutes = offline_paid_minutes(m_hub.now(), player.exit_time, player.s_output_sum, m_cap_minutes)) {
+        // The absence is taken as soon as it is offered: added to what waits unclaimed, with
+        // the leave stamp moved on in the same save, so that neither a stop nor a clock set
+        // back offers it again, and a close before the claim keeps it.
+        player.offline_income += offline_income(*minutes, player.s_output_sum);
+        player.offline_minutes += *minutes;
+        stamp_exit_time(player, m_hub.now(), true);
+        m_hub.save_player(player);
+    } else if (m_claimable) {
+        return;  // no new absence: the dialog on show keeps its amount
+    }
+    if (!(player.offline_income > 0) || !std::isfinite(player.offline_income)) return;
+    m_pending = player.offline_income;
+    m_minutes = player.offline_minutes;
     m_claimable = true;
     m_income_plain->text = m_hub.number_text(m_pending);
     m_income_ad->text = m_hub.number_text(m_pending * ad_factor);
-    m_away->text = offline_away_text(offline_minutes_away(m_hub.now(), player.exit_time), m_cap_minutes);
+    // What waited from before is counted in the minutes it pays, not in time away.
+    m_away->text = earlier_minutes > 0 ? offline_away_text(m_minutes, m_minutes) : offline_away_text(minutes_away, m_cap_minutes);
     m_triple->set_disabled(m_ad->awaiting());
     open();
 }
@@ -180,8 +193,8 @@ bool OfflineIncomeDialog::claim(double factor) {
 }
 
 void OfflineIncomeDialog::pay(double amount) {
-    // One save for the coins and the new exit time: a stop right after the payment must not
-    // find the same absence again at the next start.
+    // One save for the coins and the end of the unclaimed income: a stop right after the
+    // payment must not find the same absence again at the next start.
     PlayerRecord player = m_hub.player();
     double* coins = currency_field(player, star_coin_id);
     if (std::isfinite(amount) && amount > 0) *coins += amount;
@@ -189,7 +202,9 @@ void OfflineIncomeDialog::pay(double amount) {
         m_hub.log().line("offline income: payment of " + std::to_string(amount) + " would overflow; not paid");
         return;
     }
-    player.exit_time = m_hub.now();
+    player.offline_income = 0;
+    player.offline_minutes = 0;
+    stamp_exit_time(player, m_hub.now(), true);
     if (!m_hub.save_player(player)) return;
     m_hub.events.update_currency.emit(star_coin_id, *coins);
 }
@@ -199,9 +214,8 @@ void OfflineIncomeDialog::save_leave(bool explore) { save_state(explore, true); 
 void OfflineIncomeDialog::save_state(bool explore, bool leaving) {
     PlayerRecord player = m_hub.player();
     player.s_output_sum = m_outputs.sum();
-    // A player who never left stays one until a real leave: the guide greets them again.
-    player.exit_time = leaving || has_left(player) ? m_hub.now() : -m_hub.now();
-    if (explore) player.explore_left_time = explore_time_left(player.explore_left_time);
+    stamp_exit_time(player, m_hub.now(), leaving);
+    if (explore) stamp_explore_time(player, explore_time_left(player.explore_left_time), m_hub.now());
     m_hub.save_player(player);
 }
 

@@ -19,8 +19,9 @@ class Mining;
 // The offline income dialog, a fixed panel of the main screen alive for the whole run. It
 // keeps the live output of every built slot and the output label, records the moment of
 // leaving, and on coming back offers the income for the time away: plain through
-// `OffCloseButton`, five-fold through a rewarded video on `TripleIncome`. Each showing pays
-// at most once, and the payment moves `exit_time` to the moment of paying in the same save.
+// `OffCloseButton`, five-fold through a rewarded video on `TripleIncome`. An absence is taken
+// into the player record's unclaimed income when it is offered (with `exit_time` moved on in
+// the same save), and waits there across a close or a stop until it is claimed once.
 class OfflineIncomeDialog : public SlideInPanel {
 public:
     static constexpr double glow_radians_per_second = 0.1;

@@ -2,6 +2,9 @@
 
 #include "core/records/FieldIO.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 void visit_fields(PlayerRecord& r, FieldVisitor& v) {
@@ -34,7 +37,21 @@ void visit_fields(PlayerRecord& r, FieldVisitor& v) {
     v.number("unlock_planet_limit", r.unlock_planet_limit, between(1, 10));
     v.number("unlock_planet_num", r.unlock_planet_num, at_least(0));
     // Fields records of earlier versions lack.
+    v.optional_number("explore_stamp_time", r.explore_stamp_time, at_least(0), 0);
+    v.optional_number("offline_income", r.offline_income, at_least(0), 0);
+    v.optional_number("offline_minutes", r.offline_minutes, at_least(0), 0);
     v.optional_number("pending_event", r.pending_event, at_least(-1), -1);
+}
+
+void stamp_exit_time(PlayerRecord& r, double now, bool leaving) {
+    const double at = std::isfinite(now) ? std::max(last_seen_time(r), now) : last_seen_time(r);
+    // A player who never left stays one until a real leave: the guide greets them again.
+    r.exit_time = leaving || has_left(r) ? at : -at;
+}
+
+void stamp_explore_time(PlayerRecord& r, double left, double now) {
+    r.explore_left_time = std::isfinite(left) && left > 0 ? left : 0;
+    if (std::isfinite(now)) r.explore_stamp_time = std::max(explore_since(r), now);
 }
 
 template <>

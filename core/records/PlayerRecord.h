@@ -44,6 +44,15 @@ struct PlayerRecord {
     int sum_adv_counts = 0;
     int unlock_planet_limit = 3;
     int unlock_planet_num = 1;
+    // The moment explore_left_time was taken, Unix seconds; 0 in records of earlier versions,
+    // where the leave stamp stands in. The point regeneration's own stamp: it moves with
+    // every point credited, so a stop never credits the same span twice.
+    double explore_stamp_time = 0;
+    // Offline income offered and not yet taken (star coins), and the minutes away it pays.
+    // The absence is taken into these when it is offered, so a close or a stop before the
+    // claim keeps it.
+    double offline_income = 0;
+    double offline_minutes = 0;
     // The event an exploration drew that is not answered yet, by its position in
     // adventure.json; -1: none. Saved with the point it cost, so a stop does not lose it.
     int pending_event = -1;
@@ -58,6 +67,15 @@ inline bool has_left(const PlayerRecord& r) { return r.exit_time > 0; }
 // The last moment the game is known to have run: the last leave, or the last stamp of a
 // player who never left; 0 when nothing was stamped.
 inline double last_seen_time(const PlayerRecord& r) { return r.exit_time < 0 ? -r.exit_time : r.exit_time; }
+// Stamps the moment `now` into exit_time (a leave when `leaving`, else the mark of a game
+// still running), never earlier than the last moment seen: a clock set back must not open a
+// span that was paid for again.
+void stamp_exit_time(PlayerRecord& r, double now, bool leaving);
+// Stamps the point regeneration's countdown: `left` seconds to the next point at `now` (never
+// earlier than its last stamp).
+void stamp_explore_time(PlayerRecord& r, double left, double now);
+// Where the point regeneration counts from: its own stamp, or the leave stamp before it had one.
+inline double explore_since(const PlayerRecord& r) { return r.explore_stamp_time > 0 ? r.explore_stamp_time : last_seen_time(r); }
 
 template <>
 PlayerRecord read_record<PlayerRecord>(const nlohmann::json& in, RecordReader& reader);

@@ -30,6 +30,7 @@ protected:
         p.explore_point_limit = limit;
         p.exit_time = exit_time;
         p.explore_left_time = left;
+        p.explore_stamp_time = 0;  // as records of earlier versions: the leave stamp stands in
         hub().save_player(p);
     }
     void make_timer() { timer = std::make_unique<ExploreTimer>(hub()); }
@@ -45,8 +46,8 @@ protected:
     // What the offline dialog saves on leaving.
     void leave() {
         PlayerRecord p = player();
-        p.exit_time = now;
-        p.explore_left_time = timer->time_left();
+        stamp_exit_time(p, now, true);
+        stamp_explore_time(p, timer->time_left(), now);
         hub().save_player(p);
     }
     void away(double seconds) {

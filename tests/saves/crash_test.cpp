@@ -49,7 +49,8 @@ struct Trace {
 class CrashTest : public testing::GameFixture {
 protected:
     // The scripted session: harvests, a build started and finished, an upgrade, an
-    // exploration that takes a planet and one that answers an event, a buff, a pause.
+    // exploration that takes a planet and one that answers an event, a buff, a pause and
+    // the offline income for it.
     void play() {
         boot_to_main_scene();
         // Enough of everything that each action of the script can be paid.
@@ -89,12 +90,16 @@ protected:
         game->hub().random().queue(0);
         press("ExploreScreen/ExploreButton");
         advance(15);
-        press("ExploreScreen/Choice0");
+        press("ExploreScreen/Choice1");
         advance(8);
         press("ExploreScreen/ReturnMine");
         advance(3);
         game->notice(engine::AppNotice::Pause);
+        // Ten minutes away: the income is offered, then taken.
+        game->fake_clock()->set(game->clock().now() + 600);
         game->notice(engine::AppNotice::Resume);
+        advance(1);
+        press("OfflineIncomeDialog/OffCloseButton");
         advance(1);
     }
 

@@ -150,7 +150,7 @@ TEST(RecordRead, PlayerRecordMayLackTheVersionStamp) {
 
 // Fields the player record gained after the first saves were written.
 TEST(RecordRead, PlayerRecordOfAnEarlierVersionLacksTheFieldsAddedSince) {
-    const char* added[] = {"pending_event"};
+    const char* added[] = {"explore_stamp_time", "offline_income", "offline_minutes", "pending_event"};
     nlohmann::json in = to_json(PlayerRecord{});
     for (const char* key : added) in.erase(key);
     CapturedLog captured;

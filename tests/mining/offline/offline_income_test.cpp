@@ -44,6 +44,8 @@ protected:
         PlayerRecord p = player();
         p.exit_time = exit_time;
         p.s_output_sum = rate;
+        p.offline_income = 0;  // nothing offered from before
+        p.offline_minutes = 0;
         game->hub().save_player(p);
     }
     double now() { return game->clock().now(); }
@@ -281,7 +283,7 @@ TEST_F(OfflineIncomeTest, VideoPaysFiveTimesOnceAndFailuresKeepTheDialog) {
     EXPECT_DOUBLE_EQ(coins(), before + 5 * 10 * 3 * 60);
 }
 
-TEST_F(OfflineIncomeTest, AnUnclaimedDialogKeepsItsAmountUnlessTheNextAbsenceCounts) {
+TEST_F(OfflineIncomeTest, AnUnclaimedAmountIsKeptAndTheNextAbsenceIsAddedToIt) {
     left(now() - 600, 3);
     install();
     advance(0.5);
@@ -301,10 +303,11 @@ TEST_F(OfflineIncomeTest, AnUnclaimedDialogKeepsItsAmountUnlessTheNextAbsenceCou
     game->notice(engine::AppNotice::Resume);
     advance(0.5);
     EXPECT_TRUE(shown());
-    EXPECT_DOUBLE_EQ(dialog->pending_income(), 6 * 2 * 60);
+    // The earlier amount was offered and not taken: it is still owed.
+    EXPECT_DOUBLE_EQ(dialog->pending_income(), 1800 + 6 * 2 * 60);
     const double before = coins();
     ASSERT_TRUE(press("OfflineIncomeDialog/OffCloseButton"));
-    EXPECT_DOUBLE_EQ(coins(), before + 6 * 2 * 60);
+    EXPECT_DOUBLE_EQ(coins(), before + 1800 + 6 * 2 * 60);
 }
 
 TEST_F(OfflineIncomeTest, ResumeResetsAdCountsOnlyAfterMidnightUtc) {
