@@ -2,6 +2,7 @@
 #include "core/records/PlayerRecord.h"
 
 #include <array>
+#include <cmath>
 
 namespace game {
 
@@ -22,6 +23,22 @@ double* currency_field(PlayerRecord& p, int id) {
         case 13: return &p.box_score;
         default: return nullptr;
     }
+}
+
+bool counts_things(int id) { return id > star_coin_id && id <= currency_count; }
+
+double whole_count(double amount) { return std::floor(amount + 1e-9); }
+
+bool round_counted_balances(PlayerRecord& player) {
+    bool changed = false;
+    for (int id = star_coin_id + 1; id <= currency_count; ++id) {
+        double* f = currency_field(player, id);
+        if (std::isfinite(*f) && *f != whole_count(*f)) {
+            *f = whole_count(*f);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 double currency_balance(const PlayerRecord& p, int id) {

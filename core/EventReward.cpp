@@ -9,9 +9,8 @@ namespace game {
 
 double event_reward_amount(int currency, double table_amount, double factor, double coins_per_second) {
     const double raised = table_amount * factor;
-    if (currency == explore_point_id) return std::floor(raised + 1e-9);
     if (currency == star_coin_id) return std::round(raised * std::max(1.0, coins_per_second));
-    return raised;
+    return whole_count(raised);
 }
 
 }  // namespace game

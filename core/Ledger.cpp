@@ -49,6 +49,7 @@ bool Ledger::is_update_currency(int currency_type, int opt_type, double num) {
 bool Ledger::is_update_currency(int currency_type, int opt_type, double num, TableCommit& tx) {
     if (!std::isfinite(num) || num < 0) return false;
     if (opt_type != opt_add && opt_type != opt_spend) return false;
+    if (counts_things(currency_type)) num = whole_count(num);
     PlayerRecord p = player(tx);
     double* field = currency_field(p, currency_type);
     if (!field) return false;
@@ -63,6 +64,13 @@ bool Ledger::is_update_currency(int currency_type, int opt_type, double num, Tab
     save_player(p, tx);
     tx.after_commit([this, currency_type, balance] { m_events.update_currency.emit(currency_type, balance); });
     return true;
+}
+
+bool Ledger::round_counted_balances() {
+    PlayerRecord p = player();
+    if (!game::round_counted_balances(p)) return false;
+    m_log.line("player_data.json: counted balances held fractions; rounded to whole numbers");
+    return save_player(p);
 }
 
 std::string Ledger::currency_unit_mapping(double num) { return game::currency_unit_mapping(num); }

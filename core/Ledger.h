@@ -29,6 +29,9 @@ public:
     bool is_update_currency(int currency_type, int opt_type, double num);
     // The same change staged into `tx`; update_currency is raised once `tx` commits.
     bool is_update_currency(int currency_type, int opt_type, double num, TableCommit& tx);
+    // Counted currencies are whole: an amount with a fraction is rounded (whole_count) on
+    // the way in, and a save from before that rule is rounded once at login, here.
+    bool round_counted_balances();
 
     // The ore's name `text` in its quality's colour markup ("" for an unknown mine); with
     // high contrast on, the name also carries its grade's mark.

@@ -111,6 +111,7 @@ void LoginScreen::admit() {
     seed_save_tables(m_hub);
     if (m_after_seeding) m_after_seeding();
     daily_reset(m_hub.tables, m_hub.ledger, m_hub.now(), true);
+    m_hub.ledger.round_counted_balances();
     start(load_and_enter());
 }
 

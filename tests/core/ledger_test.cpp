@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -53,6 +55,35 @@ TEST_F(LedgerTest, SpendsExactlyTheBalanceButNeverMore) {
     EXPECT_FALSE(game->hub().is_update_currency(gas_id, opt_spend, 10));
     EXPECT_EQ(player().gas, 9.5);
     EXPECT_TRUE(events_named("update_currency").empty());
+}
+
+// What counts things is whole: a fraction coming in is rounded down, coins keep theirs,
+// and a save from before the rule is rounded once at the next login, with a log line.
+TEST_F(LedgerTest, CountedCurrenciesStayWhole) {
+    PlayerRecord p = player();
+    p.star_dust = 0;
+    p.star_coin = 0;
+    game->hub().save_player(p);
+    EXPECT_TRUE(game->hub().is_update_currency(star_dust_id, opt_add, 3.7));
+    EXPECT_TRUE(game->hub().is_update_currency(star_coin_id, opt_add, 2.5));
+    EXPECT_EQ(player().star_dust, 3);
+    EXPECT_EQ(player().star_coin, 2.5);
+
+    change_player([](PlayerRecord& old) {
+        old.star_dust = 361.85;
+        old.gene1_frag = 3.15;
+        old.gas = 9;
+        old.star_coin = 3250.47;
+    });
+    make_game();
+    boot_to_main_scene();
+    EXPECT_EQ(player().star_dust, 361);
+    EXPECT_EQ(player().gene1_frag, 3);
+    EXPECT_EQ(player().gas, 9);
+    EXPECT_EQ(player().star_coin, 3250.47);
+    const auto lines = log_lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("counted balances held fractions") != std::string::npos; }));
 }
 
 TEST_F(LedgerTest, AddingZeroStillSavesAndAnnounces) {

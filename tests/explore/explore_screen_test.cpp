@@ -432,7 +432,7 @@ TEST_F(ExploreScreenTest, RewardCarriesTheTypeEightFactorToLedgerAndBanner) {
     only_events({0});
     edit_events([](std::vector<Adventure>& t) {
         t[0].reward_type[0] = star_dust_id;
-        t[0].reward_val[0] = 10;
+        t[0].reward_val[0] = 40;
     });
     edit_player([](PlayerRecord& p) { p.star_dust = 0; });
     open();
@@ -440,9 +440,10 @@ TEST_F(ExploreScreenTest, RewardCarriesTheTypeEightFactorToLedgerAndBanner) {
     explore_with(50, 0);
     advance(2.1);
     answer(1);
-    EXPECT_DOUBLE_EQ(player().star_dust, 10.5);
+    // Dust counts things: the factor's 42 is whole, as a 10 raised to 10.5 would be 10.
+    EXPECT_DOUBLE_EQ(player().star_dust, 42);
     advance(0.3);
-    EXPECT_EQ(find_as<RewardBanner>("RewardBanner")->amount_text(), "10.5");
+    EXPECT_EQ(find_as<RewardBanner>("RewardBanner")->amount_text(), "42");
 }
 
 // The long run at the highest event reward factor the shipped tables allow: every one-time
