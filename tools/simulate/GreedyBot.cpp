@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/Roster.h"
 #include "core/Buffs.h"
 #include "core/Currency.h"
 #include "core/EventReward.h"
@@ -71,18 +72,26 @@ void GreedyBot::note(const std::string& key, const std::string& text) {
 // --- a turn ---------------------------------------------------------------------------
 
 Wait GreedyBot::play_turn() {
+    m_s.set_activity("offline");
     dismiss_covers();
+    m_s.set_activity("mines");
     track_builds();
     harvest_due();
     buy_mines();
+    m_s.set_activity("events");
     if (exploration_due()) explore();
+    m_s.set_activity("shop");
     if (shop_due()) visit_shop();
+    m_s.set_activity("boxes");
     if (boxes_due()) open_boxes();
+    m_s.set_activity("other");
     if (buffs_due()) buy_buffs();
     if (book_due()) claim_book();
     if (buffs_due()) buy_buffs();
     close_upgrade_popup();
+    m_s.set_activity("battles");
     if (m_campaign.due()) m_campaign.play();
+    m_s.set_activity("other");
 
     Wait w;
     double cheapest = inf;
@@ -101,6 +110,11 @@ Wait GreedyBot::play_turn() {
     w.seconds = std::max(0.5, t);
     w.may_leave = m_building.empty();
     return w;
+}
+
+int GreedyBot::purchases() const {
+    const BotCounters& c = m_counters;
+    return c.unlocks + c.upgrades + c.buffs_bought + c.units_unlocked + c.evolutions + c.planets_taken + c.sink_buys;
 }
 
 std::vector<std::string> GreedyBot::notes() const {
@@ -313,16 +327,21 @@ engine::Vec2 GreedyBot::free_point_outside(const std::string& path) {
 
 // --- exploration ----------------------------------------------------------------------
 
-// While a found planet could not be taken, points are kept for when it can, and only a
-// full stock is spent, so that none of the regeneration is lost.
+// While playing on, and while a found planet could not be taken, points are kept for when
+// it can, and only a full stock is spent, so that none of the regeneration is lost. In the
+// short visits after that, every point is spent.
 bool GreedyBot::exploration_due() {
     if (m_explore_missing) return false;
     const PlayerRecord p = m_s.player();
-    if (can_take_planet()) return p.explore_point >= 1;
+    if (can_take_planet() || in_visits()) return p.explore_point >= 1;
     return m_s.elapsed() - m_last_explore >= 60 && p.explore_point >= p.explore_point_limit;
 }
 
-bool GreedyBot::can_take_planet() { return wants_planet() && m_s.player().gas >= planet_price; }
+bool GreedyBot::in_visits() { return m_s.elapsed() >= m_options.active_seconds; }
+
+double GreedyBot::gas_reserve() { return m_campaign.unit_before_planet() ? unlock_gas : 0; }
+
+bool GreedyBot::can_take_planet() { return wants_planet() && m_s.player().gas >= planet_price + gas_reserve(); }
 
 bool GreedyBot::wants_planet() {
     const PlayerRecord p = m_s.player();
@@ -348,10 +367,11 @@ void GreedyBot::explore() {
     // While a planet can be taken, every point goes to finding one; otherwise only what
     // stands above the limit less one.
     const bool hunting = can_take_planet();
+    const bool all = hunting || in_visits();
     const PlayerRecord p = m_s.player();
-    const int batch = hunting ? static_cast<int>(p.explore_point) : explore_batch;
+    const int batch = all ? static_cast<int>(p.explore_point) : explore_batch;
     for (int i = 0; i < batch && m_s.player().explore_point >= 1; ++i) {
-        if (!hunting && m_s.player().explore_point < m_s.player().explore_point_limit) break;
+        if (!all && m_s.player().explore_point < m_s.player().explore_point_limit) break;
         if (hunting && !can_take_planet()) break;
         if (!run_one_exploration()) break;
         if (!m_s.shown("ExploreScreen/ExploreButton") && !m_s.shown("ExploreScreen/ReturnMine")) return;  // a take closed the screen
@@ -387,10 +407,31 @@ bool GreedyBot::run_one_exploration() {
     return m_s.shown("ExploreScreen/RenewExplore");
 }
 
+double GreedyBot::reward_worth(int currency, double v) {
+    const bool losing = m_campaign.losing_streak() >= 1;
+    switch (currency) {
+        case star_coin_id: return v / std::max(1.0, m_s.coin_rate() * 60);  // minutes of output
+        case gas_id: {
+            const bool short_of_gas = m_s.player().gas < planet_price + gas_reserve();
+            return v * (losing ? 12 : short_of_gas ? 6 : 3);
+        }
+        case star_dust_id: return v * 1.5;
+        case explore_point_id: return v * 4;
+        case low_box_id: return v * 10;
+        case mid_box_id: return v * 25;
+        case high_box_id: return v * 60;
+        default: break;
+    }
+    if (currency >= gene1_id && currency <= gene5_id) {
+        // Fragments the fielded units still evolve with: worth most while a battle is lost.
+        if (!m_campaign.wanted_fragments().count(currency)) return v * 0.1;
+        return v * (losing ? 4 : 1.5);
+    }
+    return v * 0.1;
+}
+
 void GreedyBot::answer_event() {
     const std::string name = m_s.text_of("ExploreScreen/PlanetName");
-    const PlayerRecord p = m_s.player();
-    const double minute_of_output = std::max(1.0, m_s.coin_rate() * 60);
     const double factor = 1 + buff_type_value(m_s.table<Intensify>(), BuffType::event_reward) / 100;
     const double base_output = base_output_per_second(m_s.table<Planet>(), m_kinds, m_ore_values, m_s.table<LoadMine>());
     int choice = 1;
@@ -400,14 +441,7 @@ void GreedyBot::answer_event() {
         for (int k = 0; k < 3; ++k) {
             const int currency = a.reward_type[static_cast<std::size_t>(k)];
             const double v = event_reward_amount(currency, a.reward_val[static_cast<std::size_t>(k)], factor, base_output);
-            double score = 0;
-            switch (currency) {
-                case 1: score = v / minute_of_output; break;  // minutes of output
-                case 2: score = v * (p.gas < planet_price ? 6 : 3); break;
-                case 3: score = v * 1.5; break;
-                case 4: score = v * 4; break;
-                default: score = v * 0.1; break;
-            }
+            const double score = reward_worth(currency, v);
             if (score > best) {
                 best = score;
                 choice = k + 1;
@@ -427,7 +461,7 @@ void GreedyBot::handle_planet_find() {
     const Planet* drawn = nullptr;
     for (const Planet& pl : planets)
         if (pl.planet_name == name && pl.is_unlock == 1) drawn = &pl;
-    if (!drawn || p.gas < planet_price) return;
+    if (!drawn || p.gas < planet_price + gas_reserve()) return;
     if (p.unlock_planet_num < p.unlock_planet_limit) {
         if (!m_s.enabled("ExploreScreen/TakePlanet")) return;
         m_s.press("ExploreScreen/TakePlanet");

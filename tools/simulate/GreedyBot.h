@@ -39,6 +39,9 @@ public:
     void harvest_all();
 
     const BotCounters& counters() const { return m_counters; }
+    // Everything bought so far: mine steps, buffs, units, evolutions, planets, sink offers.
+    int purchases() const;
+    const CampaignFigures& figures() const { return m_figures; }
     // Game times of every unlock, upgrade and buff bought, in order.
     const std::vector<double>& purchase_times() const { return m_purchase_times; }
     // Actions skipped because their controls are missing, and other remarks.
@@ -63,7 +66,13 @@ private:
     bool watch_video();
 
     bool exploration_due();
+    // Past the first hours of play: the player only looks in now and then.
+    bool in_visits();
     bool can_take_planet();
+    // Gas kept back from planets and shop offers for a unit the campaign needs first.
+    double gas_reserve();
+    // Worth of `amount` of `currency` from an event, in about minutes of play.
+    double reward_worth(int currency, double amount);
     bool wants_planet();
     void explore();
     bool run_one_exploration();
@@ -95,7 +104,8 @@ private:
     PlaySession& m_s;
     SimOptions m_options;
     BotCounters m_counters;
-    CampaignBot m_campaign{m_s, m_counters};
+    CampaignFigures m_figures;
+    CampaignBot m_campaign{m_s, m_counters, m_figures};
     std::vector<double> m_purchase_times;
     std::vector<std::string> m_notes;
     std::set<std::string> m_noted;

@@ -7,7 +7,7 @@ namespace game::sim {
 
 namespace {
 constexpr int offers = 6;
-constexpr double gas_reserve = 10;  // what a found planet costs: kept for taking planets
+constexpr double planet_gas = 10;  // what a found planet costs: kept for taking planets
 constexpr double box_visit_every = 120;
 constexpr int max_openings_a_visit = 20;
 
@@ -48,7 +48,7 @@ bool GreedyBot::take_offer(int k) {
     const auto text = m_s.describe(button)["text"].get<std::string>();
     const bool video = text == "广告获取", gas = text == "瓦斯x5";
     if (video && !m_options.videos) return false;
-    if (gas && m_s.player().gas < 5 + gas_reserve) return false;
+    if (gas && m_s.player().gas < 5 + planet_gas + gas_reserve()) return false;
     m_s.press(button);
     if (video) watch_video();
     m_s.advance(0.2);

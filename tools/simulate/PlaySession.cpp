@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "core/Currency.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
 
@@ -65,6 +66,12 @@ void PlaySession::listen() {
         for (auto it = m_rates.begin(); it != m_rates.end();)
             it = it->first.first == planet_id ? m_rates.erase(it) : std::next(it);
     }));
+    // Gas gained is counted under what the bot was doing when it came.
+    m_connections.emplace_back(events.update_currency.connect([this](int currency, double balance) {
+        if (currency != gas_id) return;
+        if (balance > m_gas) m_gas_by_source[m_activity] += balance - m_gas;
+        m_gas = balance;
+    }));
     m_connections.emplace_back(events.toast.connect([this](const std::string& text) {
         if (m_toasts.size() < 1000) m_toasts.push_back(text);
     }));
@@ -76,6 +83,7 @@ bool PlaySession::start() {
     if (!press("LoginButton")) return false;
     for (int i = 0; i < 20 && !m_game->main_scene(); ++i) advance(0.5);
     advance(0.5);
+    m_gas = player().gas;
     return m_game->main_scene() != nullptr;
 }
 

@@ -64,6 +64,9 @@ public:
     // Toasts raised since the last call.
     std::vector<std::string> take_toasts();
     long long frames_run() const { return m_frames; }
+    // What the bot is doing now ("battles", "events" ...): gas gained meanwhile counts under it.
+    void set_activity(const std::string& activity) { m_activity = activity; }
+    const std::map<std::string, double>& gas_by_source() const { return m_gas_by_source; }
 
 private:
     void listen();
@@ -75,6 +78,9 @@ private:
     long long m_frames = 0;
     std::map<std::pair<int, int>, double> m_rates;
     std::vector<std::string> m_toasts;
+    std::string m_activity = "other";
+    double m_gas = 0;
+    std::map<std::string, double> m_gas_by_source;
     std::vector<engine::ScopedConnection> m_connections;
 };
 

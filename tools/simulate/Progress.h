@@ -26,6 +26,7 @@ struct BotCounters {
     int evolutions = 0;
     int battles_won = 0;
     int battles_lost = 0;
+    int sink_buys = 0;
 };
 
 // One row of the progress table, at a moment of game time.

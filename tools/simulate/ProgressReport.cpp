@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tools/simulate/CampaignSummary.h"
 #include "tools/simulate/SeedSummary.h"
 
 namespace game::sim {
@@ -99,6 +100,8 @@ std::string milestone_text(const SimResult& result, const SimOptions& options) {
         for (std::size_t h = 0; h < gaps.size(); ++h) out << ' ' << h << "-" << h + 1 << "h " << game_time_text(gaps[h]) << ';';
         out << '\n';
     }
+    out << "Campaign: " << campaign_line(result) << '\n';
+    if (!result.campaign.stalls.empty()) out << "Stalls (a battle lost three visits running):\n" << stall_text(result, 1000);
     if (!result.notes.empty()) {
         out << "\nNotes:\n";
         for (const std::string& n : result.notes) out << "- " << n << '\n';

@@ -34,6 +34,13 @@ bool write_handover(const SimResult& r, const std::string& dir) {
     for (const Milestone& m : r.milestones.all())
         if (m.time) reached[m.key] = *m.time;
     j["milestones"] = reached;
+    const CampaignFigures& c = r.campaign;
+    j["wins"] = c.win_times;
+    j["campaign_end"] = c.campaign_end ? nlohmann::json(*c.campaign_end) : nlohmann::json();
+    j["gas"] = c.gas_by_source;
+    j["visits"] = c.visits;
+    j["visits_with_purchase"] = c.visits_with_purchase;
+    j["stalls"] = c.stalls;
     std::ofstream out((std::filesystem::path(dir) / handover_file).string());
     out << j.dump() << '\n';
     return bool(out);
@@ -48,6 +55,13 @@ bool read_handover(const std::string& dir, SimResult& r) {
         r.game_seconds = j.at("game_seconds").get<double>();
         r.purchase_times = j.at("purchase_times").get<std::vector<double>>();
         for (const auto& [key, time] : j.at("milestones").items()) r.milestones.reach(key, time.get<double>());
+        CampaignFigures& c = r.campaign;
+        c.win_times = j.at("wins").get<std::vector<double>>();
+        if (j.at("campaign_end").is_number()) c.campaign_end = j.at("campaign_end").get<double>();
+        c.gas_by_source = j.at("gas").get<std::map<std::string, double>>();
+        c.visits = j.at("visits").get<int>();
+        c.visits_with_purchase = j.at("visits_with_purchase").get<int>();
+        c.stalls = j.at("stalls").get<std::vector<std::string>>();
     } catch (const nlohmann::json::exception&) {
         return false;
     }

@@ -93,11 +93,18 @@ SimResult run_simulation(const SimOptions& options) {
     };
     observe(true);
 
-    auto leave_for = [&](double away) {
+    // A visit is a short session after the first day: did it end with something bought?
+    int visit_purchases = -1, visits = 0, visits_bought = 0;
+    auto leave_for = [&](double away, bool session_over) {
+        if (session_over && visit_purchases >= 0) {
+            ++visits;
+            if (bot.purchases() > visit_purchases) ++visits_bought;
+        }
         bot.harvest_all();
         session.jump(away);
         bot.on_return();
         observe(true);
+        if (session_over) visit_purchases = session.elapsed() > 86400 ? bot.purchases() : -1;
     };
     double session_end = options.active_seconds;
     while (session.elapsed() < options.seconds) {
@@ -107,7 +114,7 @@ SimResult run_simulation(const SimOptions& options) {
         if (left <= 0) break;
         if (session.elapsed() >= session_end && left > least_absence) {
             // The session is over: away until the offline income is capped.
-            leave_for(std::min(std::ceil(bot.offline_cap_seconds() / 60.0) * 60.0 + 1.0, left));
+            leave_for(std::min(std::ceil(bot.offline_cap_seconds() / 60.0) * 60.0 + 1.0, left), true);
             session_end = session.elapsed() + options.session_seconds;
             continue;
         }
@@ -115,7 +122,7 @@ SimResult run_simulation(const SimOptions& options) {
             // Away just long enough, in whole minutes, and never past what is paid for.
             double away = std::min(wait.seconds, bot.offline_cap_seconds());
             away = std::ceil(away / 60.0) * 60.0 + 1.0;
-            leave_for(std::min(away, left));
+            leave_for(std::min(away, left), false);
         } else {
             session.advance(std::clamp(wait.seconds, PlaySession::frame_seconds, std::min(longest_look, left)));
         }
@@ -129,6 +136,10 @@ SimResult run_simulation(const SimOptions& options) {
     }
     observe(true);
 
+    result.campaign = bot.figures();
+    result.campaign.visits = visits;
+    result.campaign.visits_with_purchase = visits_bought;
+    result.campaign.gas_by_source = session.gas_by_source();
     result.notes = bot.notes();
     result.counters = bot.counters();
     result.purchase_times = bot.purchase_times();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/simulate/CampaignFigures.h"
 #include "tools/simulate/Progress.h"
 #include "tools/simulate/SimOptions.h"
 
@@ -14,6 +15,7 @@ struct SimResult {
     Milestones milestones;
     std::vector<std::string> notes;
     BotCounters counters;
+    CampaignFigures campaign;
     std::vector<double> purchase_times;  // game times of every unlock, upgrade and buff
     double game_seconds = 0;
     double real_seconds = 0;

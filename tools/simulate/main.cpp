@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "tools/simulate/CampaignSummary.h"
 #include "tools/simulate/ProgressChart.h"
 #include "tools/simulate/ProgressReport.h"
 #include "tools/simulate/SeedRuns.h"
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     if (options.last_seed > options.seed) {
         std::vector<std::pair<std::uint64_t, SimResult>> runs;
         const bool ok = run_seeds(options, run_one, runs);
-        const std::string summary = seed_summary_text(runs, options.active_seconds);
+        const std::string summary = seed_summary_text(runs, options.active_seconds) + campaign_summary_text(runs);
         std::ofstream((std::filesystem::path(options.out_dir) / "seeds.txt").string()) << summary;
         std::cout << summary;
         return ok ? 0 : 1;

@@ -92,6 +92,7 @@ TEST_F(SimulatorRun, TenMinutesReachTheFirstUpgradeAndWriteTheReport) {
     // The campaign is played too: its milestone and its count of battles are reported.
     EXPECT_NE(milestones.find("first battle won: "), std::string::npos) << milestones;
     EXPECT_NE(milestones.find("Battles won by: 1m 00s 0"), std::string::npos) << milestones;
+    EXPECT_NE(milestones.find("Campaign: battles won by"), std::string::npos) << milestones;
 
     const std::string png = read_file(out / "progress.png");
     ASSERT_GE(png.size(), 8u);
@@ -116,6 +117,7 @@ TEST_F(SimulatorRun, SeedsInParallelReportAsSeedsInTurn) {
     ASSERT_EQ(run("--minutes 2 --seeds 1-3 --jobs 3 --quiet --out '" + side_by_side.string() + "'"), 0);
     const std::string summary = read_file(side_by_side / "seeds.txt");
     EXPECT_NE(summary.find("first mine upgrade:  1: "), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Campaign over the seeds (lowest / median / highest)"), std::string::npos) << summary;
     EXPECT_EQ(summary, read_file(in_turn / "seeds.txt"));
     for (const char* seed : {"seed1", "seed2", "seed3"})
         EXPECT_EQ(read_file(side_by_side / seed / "progress.csv"), read_file(in_turn / seed / "progress.csv")) << seed;
