@@ -56,11 +56,12 @@ std::string currency_name(int id) {
 
 std::string currency_source(int id) {
     switch (id) {
-        case star_coin_id: return "矿物开采";
-        case gas_id: return "矿场升至满级、探索事件";
-        case star_dust_id: return "探索事件、图鉴奖励";
-        case explore_point_id: return "间隔时间自动获取";
-        case gene1_id: case gene2_id: case gene3_id: case gene4_id: case gene5_id: return "战斗奖励、资源箱";
+        case star_coin_id: return "矿物开采、离线收益、探索事件、商店";
+        case gas_id: return "战斗奖励、矿场升至满级、探索事件、资源箱、商店每日免费、星币兑换";
+        case star_dust_id: return "战斗奖励、探索事件、图鉴奖励、资源箱、商店";
+        case explore_point_id: return "间隔时间自动获取、探索事件、资源箱、商店";
+        case gene1_id: case gene2_id: case gene3_id: case gene4_id: case gene5_id:
+            return "战斗奖励、探索事件、资源箱、星币兑换";
         default: return {};
     }
 }

@@ -25,7 +25,7 @@ bool daily_reset(Tables& tables, Ledger& ledger, double now, bool stamp_version)
     if (!new_day && !unstamped) return false;
     // The counters and the stamp commit together, so a stop cannot reset only the shop.
     tx.change<Adv>([](std::vector<Adv>& offers) {
-        for (auto& offer : offers) offer.use_counts = 0;
+        for (std::size_t i = 0; i < offers.size() && i < daily_adv_records; ++i) offers[i].use_counts = 0;
         return !offers.empty();
     });
     player.sum_adv_counts = 0;

@@ -52,6 +52,13 @@ void PlayStats::add_star_coin(double amount) {
     coin_buckets.back() += amount;
 }
 
+double PlayStats::star_coin_earned_in_last(double seconds) const {
+    const auto buckets = static_cast<std::size_t>(std::max(1.0, std::ceil(seconds / bucket_seconds)));
+    double sum = 0;
+    for (std::size_t i = 0; i < buckets && i < coin_buckets.size(); ++i) sum += coin_buckets[coin_buckets.size() - 1 - i];
+    return sum;
+}
+
 std::vector<double> PlayStats::coin_rates() const {
     std::vector<double> rates;
     for (std::size_t i = 0; i < coin_buckets.size(); ++i) {

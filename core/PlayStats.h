@@ -32,6 +32,9 @@ struct PlayStats {
     // Counts play time and rolls the buckets over.
     void add_play_time(double seconds);
     void add_star_coin(double amount);
+    // Star coins earned in the last `seconds` of play, by whole buckets (the one being
+    // filled included).
+    double star_coin_earned_in_last(double seconds) const;
     // Star coins a second for each full bucket and the one being filled, oldest first.
     std::vector<double> coin_rates() const;
 };

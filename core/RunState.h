@@ -27,6 +27,8 @@ struct RunState {
     // The star coins a second the mines make now, handed over by the main scene that knows
     // it; unset, waits are estimated from the rate stored when the player last left.
     std::function<double()> star_coin_rate;
+    // The star coins taken in over the last `seconds` of play, from the play statistics.
+    std::function<double(double seconds)> recent_star_coin_earned;
     // Templates of the records a new build and a finished build start from.
     LoadMine update_mine_data;
     UnlockingMine update_unlocking_mine;

@@ -3,6 +3,7 @@
 #include "core/Mining.h"
 #include "core/SaveStore.h"
 #include "core/StatsKeeper.h"
+#include "engine/scene/NodeRef.h"
 #include "engine/scene/Timer.h"
 #include "game/MainScene.h"
 #include "shop/ComfortRows.h"
@@ -27,6 +28,9 @@ void reload_main_scene(engine::Node& scene, Mining& hub) {
 
 void add_comforts(engine::Node& scene, Mining& hub, MusicSettings& settings) {
     auto* keeper = scene.add<StatsKeeper>(hub);
+    hub.state.recent_star_coin_earned = [ref = engine::NodeRef(keeper), keeper](double seconds) {
+        return ref ? keeper->stats().star_coin_earned_in_last(seconds) : 0.0;
+    };
     auto* stats = scene.add<StatsPage>(hub.tables, hub.art(), hub.sound(), *keeper, hub.preferences);
     auto* save_care = scene.add<SaveCarePanel>(hub, hub.backups, [&scene, &hub] { reload_main_scene(scene, hub); });
     add_comfort_rows(settings, hub.art(), hub.preferences,

@@ -19,6 +19,7 @@
 #include "mining/MainMenu.h"
 #include "mining/OfflineIncomeDialog.h"
 #include "mining/PlanetView.h"
+#include "shop/ExchangePanel.h"
 #include "shop/GiftFactory.h"
 #include "shop/MusicSettings.h"
 #include "shop/Shop.h"
@@ -54,7 +55,12 @@ FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
         return std::nullopt;
     });
     panels.offline = dialog;
-    scene.add<Shop>(hub);
+    auto* shop = scene.add<Shop>(hub);
+    auto* exchange = scene.add<ExchangePanel>(hub);
+    shop->set_open_exchange([shop, exchange] {
+        shop->close();
+        exchange->open();
+    });
     hub.state.star_coin_rate = [ref = engine::NodeRef(dialog), dialog] { return ref ? dialog->live_output_sum() : 0.0; };
     panels.settings = scene.add<MusicSettings>(hub.events, hub.app_notice, hub.ledger, hub.sound(), hub.art(), hub.log());
     scene.add<VideoOverlay>(hub.sdk(), hub.art());

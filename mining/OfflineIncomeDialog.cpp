@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,6 +15,7 @@
 #include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
+#include "core/VideoReward.h"
 #include "core/records/JsonNumber.h"
 #include "core/records/LoadMine.h"
 #include "core/records/PlayerRecord.h"
@@ -50,7 +52,7 @@ OfflineIncomeDialog::OfflineIncomeDialog(Mining& hub)
     build();
     m_ad = std::make_unique<AdRequest>(hub, *this, AdRequest::Handlers{
         [this] { m_triple->set_disabled(false); },
-        [this] { claim(ad_factor); },
+        [this] { claim(true); },
         nullptr,
     });
     hub.events.avg_time_output.connect(life(), [this](int planet_id, int order, double rate) { on_output(planet_id, order, rate); });
@@ -109,7 +111,7 @@ void OfflineIncomeDialog::build() {
     m_close->position = {25, 148};
     style_plain_button(*m_close, art);
     m_close->text_style.size = 34;
-    m_close->pressed.connect(life(), [this] { claim(1); });
+    m_close->pressed.connect(life(), [this] { claim(false); });
 
     auto* ad = build_choice(*body, 332, "看视频 ×5", true);
     m_income_ad = ad->find_as<engine::Label>("IncomeNum");
@@ -174,19 +176,24 @@ void OfflineIncomeDialog::show_if_away() {
     m_minutes = player.offline_minutes;
     m_claimable = true;
     m_income_plain->text = m_hub.number_text(m_pending);
-    m_income_ad->text = m_hub.number_text(m_pending * ad_factor);
+    m_income_ad->text = m_hub.number_text(with_video());
+    m_triple->text = with_video() < m_pending * ad_factor ? "广告领取" : "5倍领取";
     // What waited from before is counted in the minutes it pays, not in time away.
     m_away->text = earlier_minutes > 0 ? offline_away_text(m_minutes, m_minutes) : offline_away_text(minutes_away, m_cap_minutes);
     m_triple->set_disabled(m_ad->awaiting());
     open();
 }
 
-bool OfflineIncomeDialog::claim(double factor) {
+double OfflineIncomeDialog::with_video() {
+    return m_pending + std::min(m_pending * (ad_factor - 1), video_coin_cap(m_hub.state, m_hub.ledger));
+}
+
+bool OfflineIncomeDialog::claim(bool video) {
     if (!m_claimable) return false;
     m_claimable = false;
     m_ad->cancel();
     m_triple->set_disabled(false);
-    pay(m_pending * factor);
+    pay(video ? with_video() : m_pending);
     m_hub.events.offline_paid.emit(m_minutes * 60);
     close();
     return true;

@@ -68,11 +68,13 @@ private:
     void save_state(bool explore, bool leaving);
     void on_triple_pressed();
     // Pays `factor` times the pending income once per showing and slides out.
-    bool claim(double factor);
+    bool claim(bool video);
+    // What the video pays: the income and up to four times more, no more than a video's cap.
+    double with_video();
     void pay(double amount);
     // A press beside the dialog and a back request take the plain income, as the close
     // button does.
-    void dismiss() override { claim(1); }
+    void dismiss() override { claim(false); }
     void on_coin_frame(int frame);
     void show_output_label(double rate);
     void refresh_output_label();

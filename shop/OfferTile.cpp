@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "art/ArtSet.h"
+#include "core/AffordHint.h"
 #include "core/Mining.h"
+#include "core/VideoReward.h"
 #include "core/UiStyle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -69,7 +71,10 @@ void OfferTile::build(const Adv& offer) {
     auto* icon = add<engine::TextureRect>("BigIcon", m_hub.photo_resource.frame("big_currency_icon", offer.get_id - 1),
                                           engine::Vec2{120, 120});
     icon->position = {(w - 120) / 2, 62};
-    const std::string line = output ? offer.title : "x" + m_hub.number_text(m_amount);
+    // What an output offer pays now: two hours of output, or less when the last two hours
+    // of play brought less.
+    const bool full = m_amount >= star_coin_rate(m_hub.state, m_hub.ledger) * video_reward_seconds * 0.999;
+    const std::string line = output ? (full ? offer.title : std::string("近两小时收益")) : "x" + m_hub.number_text(m_amount);
     add_text(*this, "OfferAmount", line, {8, 192, w - 16, 30}, 24, palette::text);
 
     m_counts = add_text(*this, "CountsDesc", "", {8, 222, w - 16, 28}, 22, palette::muted);
@@ -95,6 +100,10 @@ void OfferTile::refresh() {
     const Adv& offer = offers[static_cast<std::size_t>(m_k - 1)];
     m_counts->text = "每日: " + std::to_string(offer.use_counts) + "/" + std::to_string(offer.sum_counts);
     const bool open = offer.use_counts < offer.sum_counts;
+    const bool free = free_use_today(offer);
+    const PriceLook look = price_look(free ? OfferPrice::free : offer_price(offer));
+    m_button->text = free ? "今日免费" : look.text;
+    m_button->icon = m_hub.art().ui.frame(look.icon, 0);
     m_button->visible = open;
     m_button->set_disabled(!open);
     m_sold_out->visible = !open;
@@ -102,7 +111,9 @@ void OfferTile::refresh() {
 
 void OfferTile::on_press() {
     m_button->set_disabled(true);
-    if (m_ad) {
+    const auto offers = m_hub.tables.read<Adv>();
+    const bool free = m_k >= 1 && m_k <= static_cast<int>(offers.size()) && free_use_today(offers[static_cast<std::size_t>(m_k - 1)]);
+    if (m_ad && !free) {
         m_ad->request("商店" + std::to_string(m_k), false);
         return;
     }

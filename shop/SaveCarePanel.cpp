@@ -17,8 +17,8 @@
 namespace game {
 
 namespace {
-constexpr double care_x = 45, care_y = 250, care_w = 660, row_h = 76, rows_top = 96;
-constexpr double care_h = rows_top + SaveCarePanel::max_rows * row_h + 230;
+constexpr double care_x = 45, care_y = 250, care_w = 660, row_h = 76, care_rows_top = 96;
+constexpr double care_h = care_rows_top + SaveCarePanel::max_rows * row_h + 230;
 constexpr const char* export_file = data_file::save_export;
 
 SlideInPanel::Layout care_layout() { return {110, 110, {care_x, care_y, care_w, care_h}}; }
@@ -53,7 +53,7 @@ void SaveCarePanel::build() {
     heading->style.color = palette::muted;
     for (int i = 0; i < max_rows; ++i) {
         auto* row = main_section()->add<engine::Button>("RestoreBackup" + std::to_string(i), "", engine::Vec2{588, row_h - 12});
-        row->position = {36, rows_top + i * row_h};
+        row->position = {36, care_rows_top + i * row_h};
         style_plain_button(*row, art);
         row->visible = false;
         row->pressed.connect(life(), [this, i] {
@@ -64,7 +64,7 @@ void SaveCarePanel::build() {
         });
         m_rows.push_back(row);
     }
-    const double actions_y = rows_top + max_rows * row_h + 10;
+    const double actions_y = care_rows_top + max_rows * row_h + 10;
     auto* exporter = main_section()->add<engine::Button>("ExportSaveButton", "导出存档", engine::Vec2{280, 84});
     exporter->position = {36, actions_y};
     style_accent_button(*exporter, art);

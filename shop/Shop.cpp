@@ -6,7 +6,9 @@
 #include "core/Currency.h"
 #include "core/Mining.h"
 #include "core/UiStyle.h"
+#include "core/VideoReward.h"
 #include "engine/sdk/StoreSdk.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "shop/OfferTile.h"
 #include "shop/ShopRules.h"
@@ -49,6 +51,14 @@ void Shop::build() {
     add_title_ribbon(*title(), {{155, 4, 440, 100}, engine::Color(70, 16, 50, 240), engine::Color(0xff, 0x8a, 0xc0, 210),
                                 engine::Color(40, 6, 28, 255), m_hub.photo_resource.frame("currency_icon", star_coin_id - 1),
                                 {34, 18, 64, 64}, "商店", {110, 0, 260, 100}});
+    auto* exchange = title()->add<engine::Button>("ExchangeButton", "兑换", engine::Vec2{124, 76});
+    exchange->position = {606, 16};
+    style_gold_button(*exchange, m_hub.art());
+    exchange->text_style.size = 28;
+    exchange->text_style.bold = true;
+    exchange->pressed.connect(life(), [this] {
+        if (m_open_exchange) m_open_exchange();
+    });
     m_tiers = main_section()->add<VideoTierPanel>(m_hub);
     m_tiers->position = {(shop_w - VideoTierPanel::panel_size.x) / 2, 40};
     m_grid = main_section()->add<engine::Grid>("ShopOffers", 3, OfferTile::tile_size);
@@ -69,7 +79,7 @@ void Shop::rebuild_offers() {
         c->queue_free();
     }
     const auto offers = m_hub.tables.read<Adv>();
-    const double output = star_coin_rate(m_hub.state, m_hub.ledger);
+    const double pay = video_coin_cap(m_hub.state, m_hub.ledger);
     const int count = std::min<int>(shop_offer_count, static_cast<int>(offers.size()) - 2);
     for (int k = 1; k <= count; ++k) {
         const Adv& offer = offers[static_cast<std::size_t>(k - 1)];
@@ -77,7 +87,7 @@ void Shop::rebuild_offers() {
             m_hub.log().line("shop: offer " + std::to_string(k) + " is left out: " + fault);
             continue;
         }
-        const double amount = is_output_offer(k) ? output * output_offer_seconds : offer.get_num;
+        const double amount = is_output_offer(k) ? pay : offer.get_num;
         m_grid->add<OfferTile>(m_hub, k, offer, amount);
     }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "core/SlideInPanel.h"
 
 namespace engine { class Grid; }
@@ -19,6 +21,8 @@ public:
     const char* type_name() const override { return "Shop"; }
 
     void rebuild_offers();
+    // What the title's `ExchangeButton` opens: the star-coin exchange.
+    void set_open_exchange(std::function<void()> open) { m_open_exchange = std::move(open); }
 
 private:
     Mining& m_hub;
@@ -27,6 +31,7 @@ private:
 
     engine::Grid* m_grid = nullptr;
     VideoTierPanel* m_tiers = nullptr;
+    std::function<void()> m_open_exchange;
 };
 
 }  // namespace game

@@ -14,6 +14,10 @@ OfferPrice offer_price(const Adv& offer) {
     return OfferPrice::gas;
 }
 
+bool free_use_today(const Adv& offer) {
+    return offer_price(offer) == OfferPrice::video && offer.get_id == gas_id && offer.use_counts == 0;
+}
+
 bool is_output_offer(int k) { return k == 2 || k == 5; }
 
 std::string offer_fault(int k, const Adv& offer) {

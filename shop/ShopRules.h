@@ -13,10 +13,11 @@ class Mining;
 constexpr int shop_offer_count = 6;
 constexpr int first_tier_record = 7;
 constexpr double gas_price = 5;
-constexpr double output_offer_seconds = 2 * 60 * 60;
 
 enum class OfferPrice { free, video, gas };
 OfferPrice offer_price(const Adv& offer);
+// A video offer of gas is free for its first use each day: gas comes by playing alone.
+bool free_use_today(const Adv& offer);
 // Offers 2 and 5 pay two hours of the live output.
 bool is_output_offer(int k);
 // Why a record cannot be offered (an unknown currency, nothing to give, no daily use), or

@@ -6,7 +6,7 @@ namespace game {
 
 void visit_fields(Adv& r, FieldVisitor& v) {
     v.text("title", r.title);
-    v.number("type", r.type, between(0, 2));
+    v.number("type", r.type, between(0, exchange_type));
     v.number("get_id", r.get_id, between(1, 13));
     v.number("get_num", r.get_num, at_least(0));
     v.number("sum_counts", r.sum_counts, at_least(0));

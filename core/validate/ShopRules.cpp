@@ -1,4 +1,5 @@
 #include "core/validate/Rules.h"
+#include "core/ExchangeFault.h"
 #include "core/records/Adv.h"
 
 namespace game {
@@ -9,13 +10,20 @@ constexpr std::size_t offer_count = 6;
 }  // namespace
 
 void check_shop(const TableSet& set, Findings& out) {
-    if (set.offers.size() != offer_count + 2) {
+    if (set.offers.size() < daily_adv_records) {
         out.add(shop_table, -1, "", "holds " + std::to_string(set.offers.size()) +
                                    " records; the shop needs six offers and the two video tiers");
     }
     for (std::size_t i = 0; i < set.offers.size(); ++i) {
         const Adv& a = set.offers[i];
         const int r = static_cast<int>(i);
+        if (i >= daily_adv_records) {
+            // The star-coin exchange: its counts are purchases so far, with no daily cap.
+            if (const std::string fault = exchange_fault(a); !fault.empty())
+                out.add(shop_table, r, "type", "an exchange offer after the video tiers, but " + fault);
+            if (a.use_counts < 0) out.add(shop_table, r, "use_counts", "a negative count of purchases");
+            continue;
+        }
         const bool tier = i >= offer_count;
         const bool output_offer = i == 1 || i == 4;  // offers 2 and 5 pay two hours of output
         if (output_offer && a.get_id != 1) {

@@ -165,7 +165,7 @@ TEST(Driver, ASaveExportedByOneScriptImportsBackInAnother) {
     EXPECT_TRUE(d.answers[3]["ok"]) << d.answers[3].dump();
     EXPECT_FALSE(d.answers[4]["ok"]);
     EXPECT_TRUE(d.answers[5]["ok"]) << d.answers[5].dump();
-    EXPECT_EQ(d.answers[7]["data"][0]["gas"], 9) << "the exported player record, with the shipped 9 gas, is back";
+    EXPECT_EQ(d.answers[7]["data"][0]["gas"], 4) << "the exported player record, with the shipped 4 gas, is back";
 }
 
 TEST(Driver, CommandLineHelpVersionAndErrors) {

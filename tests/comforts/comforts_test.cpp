@@ -220,11 +220,11 @@ TEST(AffordHintTest, WaitsFollowTheIncomeAndOtherCurrenciesSayWhereTheyComeFrom)
         const char* out;
     };
     for (const Case& c : {Case{star_coin_id, 100, 292, 1, "还需 3分12秒"},
-                          Case{star_coin_id, 0, 90, 0, "来源：矿物开采"},
+                          Case{star_coin_id, 0, 90, 0, "来源：矿物开采、离线收益、探索事件、商店"},
                           Case{star_coin_id, 500, 292, 1, ""},
-                          Case{gas_id, 3, 10, 50, "来源：矿场升至满级、探索事件"},
-                          Case{star_dust_id, 0, 60, 50, "来源：探索事件、图鉴奖励"},
-                          Case{gene3_id, 0, 60, 50, "来源：战斗奖励、资源箱"},
+                          Case{gas_id, 3, 10, 50, "来源：战斗奖励、矿场升至满级、探索事件、资源箱、商店每日免费、星币兑换"},
+                          Case{star_dust_id, 0, 60, 50, "来源：战斗奖励、探索事件、图鉴奖励、资源箱、商店"},
+                          Case{gene3_id, 0, 60, 50, "来源：战斗奖励、探索事件、资源箱、星币兑换"},
                           Case{star_coin_id, 0, 0, 1, ""},
                           Case{box_score_id, 0, 10, 1, ""}}) {
         EXPECT_EQ(afford_hint_text(c.currency, c.balance, c.price, c.coin_rate), c.out) << c.currency << " " << c.price;

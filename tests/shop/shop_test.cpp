@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/Mining.h"
+#include "core/NumberFormat.h"
+#include "core/VideoReward.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
@@ -56,7 +58,7 @@ TEST_F(ShopTest, OpeningShowsTheSixOffersWithTheirPricesAndCaps) {
         std::string button;
         std::string counts;
     };
-    const Expect expected[] = {{1, "免费", "每日: 0/1"},     {2, "广告获取", "每日: 0/3"}, {3, "广告获取", "每日: 0/3"},
+    const Expect expected[] = {{1, "免费", "每日: 0/1"},     {2, "广告获取", "每日: 0/3"}, {3, "今日免费", "每日: 0/3"},
                                {4, "广告获取", "每日: 0/3"}, {5, "瓦斯x5", "每日: 0/2"},   {6, "瓦斯x5", "每日: 0/2"}};
     for (const Expect& e : expected) {
         SCOPED_TRACE(e.k);
@@ -107,19 +109,58 @@ TEST_F(ShopTest, AGasOfferTakesFiveGasOrToastsAndChangesNothing) {
     EXPECT_TRUE(sold_out(6));
 }
 
-TEST_F(ShopTest, OutputOffersPayTwoHoursOfTheLiveOutputTakenAtOpening) {
-    // The first mine's output reported at 12.5 coins per second.
+TEST_F(ShopTest, OutputOffersPayTwoHoursOfOutputAtMostWhatTheLastTwoHoursBrought) {
+    struct Case {
+        const char* what;
+        double earned;  // in the last two hours of play
+        double paid;
+        const char* line;
+    };
+    // The first mine's output reported at 12.5 coins per second: two hours are 90k.
+    const Case cases[] = {
+        {"the last two hours brought more", 1e6, 12.5 * 2 * 60 * 60, "两小时产出"},
+        {"they brought 40k", 40000, 40000, "近两小时收益"},
+        {"a new player's floor", 5, video_coin_floor, "近两小时收益"},
+    };
     game->hub().events.avg_time_output.emit(1, 0, 12.5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->hub().state.recent_star_coin_earned = [earned = c.earned](double) { return earned; };
+        open_shop();
+        EXPECT_EQ(text_of(offer_path(2, "OfferTitle")), currency_unit_mapping(c.paid) + "星币");
+        EXPECT_EQ(text_of(offer_path(5, "OfferTitle")), currency_unit_mapping(c.paid) + "星币");
+        EXPECT_EQ(text_of(offer_path(5, "OfferAmount")), c.line);
+        set_gas(5);
+        set_uses(5, 0);
+        const double coins = player().star_coin;
+        ASSERT_TRUE(press(offer_path(5, "SingleStoreButton")));
+        EXPECT_DOUBLE_EQ(player().star_coin, coins + c.paid);
+        press_at(375, 1300);
+        advance(0.5);
+    }
+}
+
+TEST_F(ShopTest, TheGasOfferIsFreeOnceADayThenAsksForAVideo) {
     open_shop();
-    EXPECT_EQ(text_of(offer_path(2, "OfferTitle")), "90k星币");
-    EXPECT_EQ(text_of(offer_path(5, "OfferTitle")), "90k星币");
-    set_gas(5);
-    const double coins = player().star_coin;
-    ASSERT_TRUE(press(offer_path(5, "SingleStoreButton")));
-    EXPECT_DOUBLE_EQ(player().star_coin, coins + 12.5 * 2 * 60 * 60);
+    const double gas = player().gas;
+    ASSERT_TRUE(press(offer_path(3, "SingleStoreButton")));
+    EXPECT_EQ(sdk().last_reward_name, "") << "no video for the first gas of the day";
+    EXPECT_DOUBLE_EQ(player().gas, gas + 5);
+    EXPECT_EQ(uses(3), 1);
+    EXPECT_EQ(price_button(3)->text, "广告获取");
+    ASSERT_TRUE(press(offer_path(3, "SingleStoreButton")));
+    EXPECT_EQ(sdk().last_reward_name, "商店3");
+    EXPECT_DOUBLE_EQ(player().gas, gas + 5) << "the second asks for a video first";
+    game->fake_clock()->set(start_time + 26 * 3600);
+    game->notice(engine::AppNotice::Pause);
+    game->notice(engine::AppNotice::Resume);
+    advance(0.5);
+    EXPECT_EQ(uses(3), 0);
+    EXPECT_EQ(price_button(3)->text, "今日免费") << "a new day brings the free gas back";
 }
 
 TEST_F(ShopTest, AVideoOfferPaysOnlyForAWatchedVideoUnderItsOwnTag) {
+    set_uses(3, 1);  // today's free gas taken
     open_shop();
     const double gas = player().gas;
     ASSERT_TRUE(press(offer_path(3, "SingleStoreButton")));
@@ -132,20 +173,20 @@ TEST_F(ShopTest, AVideoOfferPaysOnlyForAWatchedVideoUnderItsOwnTag) {
     EXPECT_FALSE(price_button(3)->is_disabled());
     watch(205);
     EXPECT_DOUBLE_EQ(player().gas, gas + 5);
-    EXPECT_EQ(uses(3), 1);
+    EXPECT_EQ(uses(3), 2);
     EXPECT_EQ(player().sum_adv_counts, 1);
     // A failed video pays nothing and leaves the button usable.
     ASSERT_TRUE(press(offer_path(3, "SingleStoreButton")));
     watch(500);
     EXPECT_EQ(toasts(), std::vector<std::string>{"广告加载失败"});
     EXPECT_DOUBLE_EQ(player().gas, gas + 5);
-    EXPECT_EQ(uses(3), 1);
+    EXPECT_EQ(uses(3), 2);
     EXPECT_FALSE(price_button(3)->is_disabled());
     // Two tiles waiting: only the one whose tag was set last acts.
     ASSERT_TRUE(press(offer_path(3, "SingleStoreButton")));
     ASSERT_TRUE(press(offer_path(4, "SingleStoreButton")));
     watch(205);
-    EXPECT_EQ(uses(3), 1);
+    EXPECT_EQ(uses(3), 2);
     EXPECT_EQ(uses(4), 1);
 }
 

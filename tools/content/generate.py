@@ -45,9 +45,10 @@ BUILD_SECONDS = 15         # build time = BUILD_SECONDS * (rank + 1) ^ BUILD_POW
 BUILD_POWER = 1.75
 
 START_COINS = 200
-# A planet costs 10 gas; the first mine brought to level 20 pays the tenth, so the second
-# planet comes from playing the first, not from a lucky event.
-START_GAS = 9
+# A planet costs 10 gas. The shop's gas is free once a day: with it a new player holds 9,
+# and the first mine brought to level 20 pays the tenth, so the second planet comes from
+# playing the first, not from a lucky event.
+START_GAS = 4
 START_EXPLORE_LIMIT = 10
 START_PLANET_LIMIT = 4
 
@@ -266,7 +267,7 @@ def adventures():
     position = {key: i for i, (key, *_rest) in enumerate(EVENTS)}
     rows = []
     for i, (key, name, desc, choices, repeat, after, ) in enumerate(EVENTS):
-        row = {"adventure_name": name, "adventure_desc": desc, "adventure_icon": i % 12}
+        row = {"adventure_name": name, "adventure_desc": desc, "adventure_icon": i}
         for c, (choice, end, currency, amount) in enumerate(choices, start=1):
             row["adventure_choice_%d" % c] = choice
             row["end_%d" % c] = end
@@ -280,32 +281,86 @@ def adventures():
 
 
 # --- invasions --------------------------------------------------------------------------
+# The first page and the next page's first three battles stay as tuned for the first hour;
+# from there every battle is BATTLE_STEP times the one before in enemy health times damage,
+# so no battle jumps and a new page never falls back.
+HAND_TUNED_BATTLES = 7
+BATTLE_STEP = 1.2
+MAX_BATTLE_JUMP = 2
+
+
+def enemy_strength(groups):
+    """Enemy health times damage per second over a battle's groups."""
+    health = sum(ENEMIES[k][2] * n for k, n in groups)
+    damage = sum(ENEMIES[k][3] * ENEMIES[k][5] * n for k, n in groups)
+    return health * damage
+
+
+def hand_tuned_groups(b, page, stage):
+    if b == 0:
+        return [(0, 4)]
+    if b < 3:
+        return [(0, 5), (1, 2 * b - 1)]
+    if b == 3:
+        # The first page's last battle asks for a little growth (a second unit or an
+        # evolution), not yet for the heavy defenders' full groups.
+        return [(0, 5), (1, 3), (2, 1)]
+    count = 3 + stage + page // 2
+    return [(0, count + 1), (1, count)]
+
+
+def scaled_groups(kinds, previous):
+    """Whole group sizes for `kinds`, each group `count` or one larger, as near
+    BATTLE_STEP times the previous battle's strength as whole enemies allow, and never
+    weaker than it."""
+    target = previous * BATTLE_STEP
+    best = None
+    for count in range(1, 40):
+        for larger in range(2 ** len(kinds)):
+            groups = [(k, count + ((larger >> i) & 1)) for i, k in enumerate(kinds)]
+            strength = enemy_strength(groups)
+            if strength < previous:
+                continue
+            miss = abs(math.log(strength / target))
+            if best is None or miss < best[0]:
+                best = (miss, groups)
+    return best[1]
+
+
+def check_battle_curve(rows):
+    """Every battle at most MAX_BATTLE_JUMP times the one before; a page's first battle
+    not weaker than the page before's second."""
+    strengths = [enemy_strength([(r["enemy_id_%d" % g], r["enemy_num_%d" % g]) for g in range(1, 5)]) for r in rows]
+    per_page = len(STAGES)
+    for b in range(1, len(rows)):
+        if strengths[b] > MAX_BATTLE_JUMP * strengths[b - 1]:
+            raise SystemExit("battle %d is %.2f times battle %d" % (b, strengths[b] / strengths[b - 1], b - 1))
+        if b % per_page == 0 and strengths[b] < strengths[b - per_page + 1]:
+            raise SystemExit("battle %d, a page's first, is weaker than battle %d" % (b, b - per_page + 1))
+
+
 def battles():
     rows = []
     per_page = len(STAGES)
+    strength = 0
     for b in range(len(STAR_SIGNS) * per_page):
         page, stage = divmod(b, per_page)
         # Enemy kinds climb with the page: early pages send the two weakest kinds, later
-        # ones bring in the heavier defenders two by two.
+        # ones bring in the heavier defenders; a page's last battle one heavier still.
         strong = min(7, 1 + page * 6 // 11 + (1 if stage == 3 else 0))
         kinds = sorted({max(0, strong - 3), max(0, strong - 2), strong - 1, strong})
-        count = 3 + stage + page // 2
-        groups = [(k, count if k == strong else count + 1) for k in kinds][:4]
-        if b == 0:
-            groups = [(0, 3)]
-        elif b < 3:
-            groups = [(0, 3 + b), (1, b)]
-        elif b == 3:
-            # The first page's last battle asks for a little growth (a second unit or an
-            # evolution), not yet for the heavy defenders' full groups.
-            groups = [(0, 5), (1, 3), (2, 1)]
+        if b < HAND_TUNED_BATTLES:
+            groups = hand_tuned_groups(b, page, stage)
+        else:
+            groups = scaled_groups(kinds, strength)
+        strength = enemy_strength(groups)
         row = {"battle_id": b, "battle_name": STAR_SIGNS[page] + "·" + STAGES[stage],
                "star_sign_id": STAR_SIGNS[page], "base_flood": sig(300 * 1.12 ** b)}
         for g in range(4):
             kind, num = groups[g] if g < len(groups) else (0, 0)
             row["enemy_id_%d" % (g + 1)] = kind
             row["enemy_num_%d" % (g + 1)] = num
-        gene = 5 + min(4, page // 3)          # fragment grade rises every three pages
+        gene = 5 + min(4, page * 5 // len(STAR_SIGNS))  # fragment grade rises with the page, to 5 on the last pages
         box = 10 + min(2, page // 4)          # box kind rises every four pages
         rewards = [(3, sig(40 * 1.09 ** b, 2)),
                    (gene, 10 + 2 * stage + 2 * (page % 3)) if stage != 1 else (2, 3 + page // 2),
@@ -315,6 +370,7 @@ def battles():
             row["reward_num_%d" % s] = amount
         row["is_done"] = 0
         rows.append(row)
+    check_battle_curve(rows)
     return rows
 
 
@@ -372,6 +428,19 @@ def gifts():
     return rows
 
 
+# The star-coin exchange after the shop's offers and video tiers: (title, currency, amount
+# a purchase gives). The game prices each in hours of the live output, rising with each
+# purchase; the amounts weigh what each grade's evolutions ask.
+EXCHANGE = [
+    ("瓦斯兑换", 2, 3),
+    ("初级基因兑换", 5, 20),
+    ("中级基因兑换", 6, 16),
+    ("高级基因兑换", 7, 12),
+    ("无双基因兑换", 8, 8),
+    ("至尊基因兑换", 9, 6),
+]
+
+
 def advs():
     return [
         {"title": "每日星尘", "type": 0, "get_id": 3, "get_num": 30, "sum_counts": 1, "use_counts": 0},
@@ -382,7 +451,8 @@ def advs():
         {"title": "02号资源箱", "type": 2, "get_id": 11, "get_num": 1, "sum_counts": 2, "use_counts": 0},
         {"title": "累计观看10次", "type": 1, "get_id": 2, "get_num": 10, "sum_counts": 1, "use_counts": 0},
         {"title": "累计观看20次", "type": 1, "get_id": 12, "get_num": 2, "sum_counts": 1, "use_counts": 0},
-    ]
+    ] + [{"title": title, "type": 3, "get_id": currency, "get_num": amount, "sum_counts": 0, "use_counts": 0}
+         for title, currency, amount in EXCHANGE]
 
 
 def whole(value):

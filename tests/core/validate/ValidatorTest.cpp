@@ -110,8 +110,15 @@ TEST(Validator, EachBrokenFixtureYieldsItsFinding) {
          "gift.json", 2, "rate_num", "never drawn"},
         {"prize odds stop short of 100", [](Docs& d) { rec(d, "gift.json", 4)["rate_num"] = 99; },
          "gift.json", 4, "rate_num", "last threshold is 99"},
-        {"seven shop records", [](Docs& d) { d["adv.json"]["data"].erase(7); },
+        {"seven shop records", [](Docs& d) {
+             auto& data = d["adv.json"]["data"];
+             data.erase(data.begin() + 7, data.end());
+         },
          "adv.json", -1, "", "six offers and the two video tiers"},
+        {"an exchange offer of star dust", [](Docs& d) { rec(d, "adv.json", 9)["get_id"] = 3; },
+         "adv.json", 9, "type", "neither gas nor gene fragments"},
+        {"an exchange offer of another type", [](Docs& d) { rec(d, "adv.json", 8)["type"] = 1; },
+         "adv.json", 8, "type", "not the exchange's 3"},
         {"buff prerequisite missing", [](Docs& d) { rec(d, "intensify.json", 8)["unlock_factor"] = 999; },
          "intensify.json", 8, "unlock_factor", "does not exist"},
         {"buff prerequisites in a cycle", [](Docs& d) { rec(d, "intensify.json", 0)["unlock_factor"] = 3; },

@@ -33,10 +33,10 @@ TEST_F(CurrencyBarTest, DescriptionsOpenUnderTheirItemInsideTheScreen) {
         const char* item;
         const char* text;
     };
-    for (const Case& c : {Case{"StarCoin", "星币\n来源：矿物开采\n用途：升级矿场等"},
-                          Case{"Gas", "瓦斯\n来源：矿场升至满级、探索事件\n用途：占领新星球"},
-                          Case{"StarDust", "星尘\n来源：探索事件、图鉴奖励\n用途：强化"},
-                          Case{"ExplorePoint", "探索点\n来源：间隔时间自动获取\n用途：探索消耗"}}) {
+    for (const Case& c : {Case{"StarCoin", "星币\n来源：矿物开采、离线收益、探索事件、商店\n用途：升级矿场等"},
+                          Case{"Gas", "瓦斯\n来源：战斗奖励、矿场升至满级、探索事件、资源箱、商店每日免费、星币兑换\n用途：占领新星球"},
+                          Case{"StarDust", "星尘\n来源：战斗奖励、探索事件、图鉴奖励、资源箱、商店\n用途：强化"},
+                          Case{"ExplorePoint", "探索点\n来源：间隔时间自动获取、探索事件、资源箱、商店\n用途：探索消耗"}}) {
         SCOPED_TRACE(c.item);
         ASSERT_TRUE(press(std::string("CurrencyBar/") + c.item));
         ASSERT_TRUE(shown("CurrencyDesc"));

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/NumberFormat.h"
+#include "core/VideoReward.h"
 #include "core/records/Adv.h"
 #include "core/records/Intensify.h"
 #include "core/records/LoadMine.h"
@@ -23,6 +24,14 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         boot_to_main_scene();
+        plenty_earned_lately();
+    }
+    // A player whose last two hours of play brought more than any income here: a video's
+    // five times is not cut down to its cap.
+    void plenty_earned_lately() { earned_lately(1e12, 1e9); }
+    void earned_lately(double coins, double rate) {
+        game->hub().state.recent_star_coin_earned = [coins](double) { return coins; };
+        game->hub().state.star_coin_rate = [rate] { return rate; };
     }
     // A fresh dialog in the main scene, as the game makes it at start.
     OfflineIncomeDialog* install() {
@@ -283,6 +292,36 @@ TEST_F(OfflineIncomeTest, VideoPaysFiveTimesOnceAndFailuresKeepTheDialog) {
     EXPECT_DOUBLE_EQ(coins(), before + 5 * 10 * 3 * 60);
 }
 
+TEST_F(OfflineIncomeTest, AVideoAddsNoMoreThanTheLastTwoHoursOfPlayBroughtNorTwoHoursOfOutput) {
+    // Ten minutes away at 3 coins a second: 1800 pending, a video's five times 9000.
+    struct Case {
+        const char* what;
+        double earned, rate, paid;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"plenty earned: five times", 1e9, 100, 9000, "5倍领取"},
+        {"the last two hours brought 2000", 2000, 100, 1800 + 2000, "广告领取"},
+        {"two hours of a slow live output", 1e9, 0.5, 1800 + 3600, "广告领取"},
+        {"a new player's floor", 10, 100, 1800 + video_coin_floor, "广告领取"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        earned_lately(c.earned, c.rate);
+        left(now() - 600, 3);
+        install();
+        advance(0.5);
+        EXPECT_EQ(text_of("IncomeNum"), currency_unit_mapping(c.paid));
+        EXPECT_EQ(find_as<engine::Button>("OfflineIncomeDialog/TripleIncome")->text, c.button);
+        const double before = coins();
+        ASSERT_TRUE(press("OfflineIncomeDialog/TripleIncome"));
+        sdk().ad_result.emit(200);
+        sdk().ad_result.emit(205);
+        EXPECT_DOUBLE_EQ(coins(), before + c.paid);
+        advance(0.5);
+    }
+}
+
 TEST_F(OfflineIncomeTest, AnUnclaimedAmountIsKeptAndTheNextAbsenceIsAddedToIt) {
     left(now() - 600, 3);
     install();
@@ -333,7 +372,9 @@ TEST_F(OfflineIncomeTest, ResumeResetsAdCountsOnlyAfterMidnightUtc) {
     game->notice(engine::AppNotice::Resume);
     EXPECT_EQ(player().sum_adv_counts, 0);
     EXPECT_DOUBLE_EQ(player().login_time, now());
-    for (const auto& o : table<Adv>()) EXPECT_EQ(o.use_counts, 0);
+    const auto offers = table<Adv>();
+    for (std::size_t i = 0; i < offers.size(); ++i)
+        EXPECT_EQ(offers[i].use_counts, i < daily_adv_records ? 0 : 2) << "record " << i + 1 << ": exchange purchases last";
 }
 
 TEST_F(OfflineIncomeTest, ResumeRunsTheExploreCatchUpAfterTheReset) {

@@ -28,6 +28,9 @@ protected:
         advance(2.2);
         ASSERT_NE(game->main_scene(), nullptr);
         press("NewGuide/CloseGuideButton");
+        // The last two hours brought plenty: the video's five times is not cut to its cap.
+        game->hub().state.recent_star_coin_earned = [](double) { return 1e12; };
+        game->hub().state.star_coin_rate = [] { return 1e9; };
     }
 };
 

@@ -82,7 +82,7 @@ TEST_F(UpLevelTest, AnUnaffordableLevelSaysHowLongTheIncomeNeeds) {
     EXPECT_EQ(label(slot_path(0, "AffordTime")), "还需 8秒");
     game->hub().state.star_coin_rate = [] { return 0.0; };
     advance(1.1);
-    EXPECT_EQ(label(slot_path(0, "AffordTime")), "来源：矿物开采");
+    EXPECT_EQ(label(slot_path(0, "AffordTime")), "来源：矿物开采、离线收益、探索事件、商店");
     game->hub().is_update_currency(1, 0, 2);
     EXPECT_EQ(label(slot_path(0, "AffordTime")), "");
 }

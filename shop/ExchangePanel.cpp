@@ -1,0 +1,61 @@
+#include "shop/ExchangePanel.h"
+
+#include <cmath>
+
+#include "core/Currency.h"
+#include "art/ArtSet.h"
+#include "core/Mining.h"
+#include "core/SoundManager.h"
+#include "core/UiStyle.h"
+#include "engine/ui/Label.h"
+#include "shop/ExchangeRow.h"
+#include "shop/ExchangeRules.h"
+
+namespace game {
+
+namespace {
+constexpr double exchange_x = 45, exchange_y = 280, exchange_w = 660;
+constexpr double exchange_rows_top = 120, exchange_row_gap = 14;
+
+SlideInPanel::Layout exchange_layout(std::size_t rows) {
+    const double h = exchange_rows_top + static_cast<double>(rows) * (ExchangeRow::row_size.y + exchange_row_gap) + 30;
+    return {160, 110, {exchange_x, exchange_y, exchange_w, h}};
+}
+
+std::string price_rule_text() {
+    const int percent = static_cast<int>(std::lround((exchange_price_step - 1) * 100));
+    return "价格按当前产出计：首次" + std::to_string(static_cast<int>(exchange_first_hours)) + "小时产出，每兑换一次上涨" +
+           std::to_string(percent) + "%";
+}
+}  // namespace
+
+ExchangePanel::ExchangePanel(Mining& hub)
+    : SlideInPanel(hub.art(), hub.sound(), {"Exchange", "ExchangeShadow", "ExchangeTitle", "ExchangeMainSection"},
+                   exchange_layout(exchange_offers(hub).size())),
+      m_hub(hub) {
+    closes_on_shadow = true;
+    build();
+}
+
+void ExchangePanel::build() {
+    add_ribbon(m_hub.photo_resource.frame("currency_icon", star_coin_id - 1), "星币兑换");
+    add_close_button("ExchangeCloseButton");
+    auto* rule = main_section()->add<engine::Label>("ExchangeRule", price_rule_text(), 24);
+    rule->set_rect({20, 24, exchange_w - 40, 80});
+    rule->style.color = palette::muted;
+    rule->style.align = engine::TextAlign::Center;
+    rule->wrap = true;
+    double y = exchange_rows_top;
+    for (const ExchangeOffer& o : exchange_offers(m_hub)) {
+        auto* row = main_section()->add<ExchangeRow>(m_hub, o);
+        row->position = {0, y};
+        m_rows.push_back(row);
+        y += ExchangeRow::row_size.y + exchange_row_gap;
+    }
+}
+
+void ExchangePanel::on_opened() {
+    for (ExchangeRow* row : m_rows) row->refresh();
+}
+
+}  // namespace game
