@@ -177,9 +177,10 @@ ExploreScreen::Outcome ExploreScreen::draw_outcome(bool planet, TableCommit& tx)
         }
         if (d.picked) o.planet = planets[*d.picked];
     } else {
-        o.event = draw_event(tx.read<Adventure>(), m_hub.random());
+        o.event = draw_event(tx.read<Adventure>(), m_hub.random(), m_hub.state.recent_explorations);
     }
     stage_pending_event(m_hub.ledger, tx, o.event);
+    note_exploration(m_hub.state.recent_explorations, o.event);
     return o;
 }
 

@@ -140,5 +140,32 @@ TEST(EventDraw, AvailabilityFollowsDoneMarksAndPrerequisites) {
     EXPECT_FALSE(draw_event(events, random));
 }
 
+TEST(EventDraw, AnEventMetInTheLastTenExplorationsWaitsWhileOthersAreOpen) {
+    std::vector<Adventure> events(12);
+    for (auto& e : events) e.adventure_repeat = 1;
+    engine::Random random(5);
+    RecentOutcomes recent;
+    // Draw after draw: no event comes back within ten explorations while others are open.
+    std::vector<std::optional<std::size_t>> history;
+    for (int n = 0; n < 60; ++n) {
+        const auto e = draw_event(events, random, recent);
+        ASSERT_TRUE(e);
+        for (std::size_t back = 1; back <= recent_span && back <= history.size(); ++back)
+            EXPECT_NE(history[history.size() - back], e) << "draw " << n;
+        history.push_back(e);
+        note_exploration(recent, e);
+        if (n % 4 == 0) {  // a planet found now and then counts as an exploration too
+            history.push_back(std::nullopt);
+            note_exploration(recent, std::nullopt);
+        }
+    }
+    EXPECT_LE(recent.size(), recent_span);
+    // With only met events open, one of them comes back rather than none.
+    std::vector<Adventure> two(2);
+    for (auto& e : two) e.adventure_repeat = 1;
+    RecentOutcomes both{0, 1};
+    EXPECT_TRUE(draw_event(two, random, both));
+}
+
 }  // namespace
 }  // namespace game
