@@ -55,7 +55,7 @@ std::vector<Figure> figures(const std::set<std::string>& sources, double shortes
     out.push_back({"longest wait for a new win in week 1",
                    [](const SimResult& r) { return std::optional<double>(longest_win_wait(r.campaign, 0, week, r.game_seconds)); },
                    hours_text});
-    if (shortest_run > week + 1)
+    if (shortest_run > week + hour)
         out.push_back({"longest wait for a new win after week 1",
                        [](const SimResult& r) {
                            return std::optional<double>(longest_win_wait(r.campaign, week, r.game_seconds, r.game_seconds));
@@ -82,7 +82,7 @@ std::string campaign_line(const SimResult& r) {
     for (const Mark& m : win_marks)
         if (m.at <= r.game_seconds + 1) out << ' ' << m.name << ' ' << wins_by(c, m.at);
     out << "; longest wait for a new win: week 1 " << hours_text(longest_win_wait(c, 0, week, r.game_seconds));
-    if (r.game_seconds > week + 1) out << ", after " << hours_text(longest_win_wait(c, week, r.game_seconds, r.game_seconds));
+    if (r.game_seconds > week + hour) out << ", after " << hours_text(longest_win_wait(c, week, r.game_seconds, r.game_seconds));
     out << "; campaign " << (c.campaign_end ? "ends " + day_text(*c.campaign_end) : "not over");
     if (const auto share = purchase_share(r))
         out << "; visits after day 1 with a purchase " << c.visits_with_purchase << " of " << c.visits << " (" << fixed(*share, 0) << " %)";

@@ -63,6 +63,7 @@ GreedyBot::GreedyBot(PlaySession& session, const SimOptions& options) : m_s(sess
     // Read-only at run time: read once.
     m_kinds = m_s.table<MineKind>();
     m_ore_values = m_s.table<Ore>();
+    m_campaign.extra_shortfall = [this] { return exchange_shortfall(); };
 }
 
 void GreedyBot::note(const std::string& key, const std::string& text) {
@@ -91,6 +92,8 @@ Wait GreedyBot::play_turn() {
     close_upgrade_popup();
     m_s.set_activity("battles");
     if (m_campaign.due()) m_campaign.play();
+    m_s.set_activity("exchange");
+    if (exchange_due()) use_exchange();
     m_s.set_activity("other");
 
     Wait w;
@@ -469,12 +472,21 @@ void GreedyBot::handle_planet_find() {
         if (m_s.player().unlock_planet_num > p.unlock_planet_num) ++m_counters.planets_taken;
         return;
     }
-    // At the limit: give up a lower-grade planet for a better one, but only one whose mines
-    // earn nothing yet, so a replacement never costs income.
+    // At the limit: give up a lower-grade planet for a better one. While playing on, only
+    // one whose mines earn nothing yet, so a replacement never costs income; in the short
+    // visits after that the lowest grade's poorest, for the ores and units of higher grades.
+    const bool patient = in_visits();
     const Planet* weakest = nullptr;
-    for (const Planet& pl : planets)
-        if (pl.is_unlock == 2 && planet_income(pl.planet_id) <= 0 && (!weakest || pl.planet_lv < weakest->planet_lv))
+    double weakest_income = 0;
+    for (const Planet& pl : planets) {
+        if (pl.is_unlock != 2 || pl.unlock_order == 1) continue;  // the first planet stays
+        const double income = planet_income(pl.planet_id);
+        if (!patient && income > 0) continue;
+        if (!weakest || pl.planet_lv < weakest->planet_lv || (pl.planet_lv == weakest->planet_lv && income < weakest_income)) {
             weakest = &pl;
+            weakest_income = income;
+        }
+    }
     if (!weakest || drawn->planet_lv <= weakest->planet_lv || !m_s.shown("ExploreScreen/ReplacePlanet")) return;
     m_s.press("ExploreScreen/ReplacePlanet");
     m_s.advance(0.3);
@@ -484,10 +496,13 @@ void GreedyBot::handle_planet_find() {
     }
     m_s.press("ExploreScreen/EnsureReplace");
     if (m_s.shown("ExploreScreen/ReplaceWarning")) {
-        // The game says the planet still has mines to lose: keep it.
-        note("replace", "replacement cancelled: the game warned of built mines");
-        m_s.press("ExploreScreen/ReplaceWarning/CancelReplace");
-        return;
+        // The game says the planet still has mines to lose: keep it, unless that was meant.
+        if (!patient) {
+            note("replace", "replacement cancelled: the game warned of built mines");
+            m_s.press("ExploreScreen/ReplaceWarning/CancelReplace");
+            return;
+        }
+        m_s.press("ExploreScreen/ReplaceWarning/ConfirmReplace");
     }
     m_s.advance(1.0);
     if (m_s.player().replace_planet_num > p.replace_planet_num) ++m_counters.planets_taken;

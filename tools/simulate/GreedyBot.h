@@ -97,6 +97,13 @@ private:
     bool boxes_due();
     void open_boxes();
     bool disabled(const std::string& path);
+    // The star-coin exchange: what the campaign lacks, with coins no mine step is waiting for.
+    bool exchange_due();
+    void use_exchange();
+    bool wanted_from_exchange(int currency);
+    double coins_kept_for_mines();
+    // The exchange offers the campaign wants and their prices, for a stall line.
+    std::string exchange_shortfall();
 
     engine::Vec2 free_point_outside(const std::string& path);
     void note(const std::string& key, const std::string& text);
@@ -125,6 +132,8 @@ private:
     bool m_shop_missing = false;
     bool m_boxes_missing = false;
     double m_last_boxes = -1e9;
+    bool m_exchange_missing = false;
+    double m_last_exchange = -1e9;
 };
 
 }  // namespace game::sim
