@@ -32,4 +32,6 @@ void BackgroundJobs::wait() {
 
 bool BackgroundJobs::done() const { return m_finished.load() >= m_jobs.size(); }
 
+void BackgroundJobs::run_queued(double) {}
+
 }  // namespace engine

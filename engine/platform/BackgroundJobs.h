@@ -21,6 +21,10 @@ public:
     void wait();
     bool done() const;
 
+    // Where there are no threads (the browser) the jobs run here instead, a slice at a time,
+    // for about `seconds` of every frame; elsewhere this does nothing.
+    static void run_queued(double seconds);
+
 private:
     void work();
 

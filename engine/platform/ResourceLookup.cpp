@@ -1,11 +1,10 @@
 #include "engine/platform/ResourceLookup.h"
 
-#include <basedir.h>
-
 #include <filesystem>
 
 #include "engine/platform/FileIO.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SystemDataDirs.h"
 
 namespace engine {
 
@@ -21,16 +20,6 @@ std::string tidy(const std::string& dir) {
     return without_trailing_slash(std::filesystem::path(dir).lexically_normal().string());
 }
 
-std::vector<std::string> xdg_data_dirs() {
-    std::vector<std::string> dirs;
-    xdgHandle handle;
-    if (!xdgInitHandle(&handle)) return dirs;
-    if (const char* const* list = xdgSearchableDataDirectories(&handle))
-        for (; *list; ++list) dirs.emplace_back(*list);
-    xdgWipeHandle(&handle);
-    return dirs;
-}
-
 }  // namespace
 
 ResourceSearch find_resources(const std::string& chosen, const std::string& marker, const std::string& app) {
@@ -42,7 +31,7 @@ ResourceSearch find_resources(const std::string& chosen, const std::string& mark
         const std::string program = program_dir();
         candidates.push_back(program);
         candidates.push_back(program + "../share/" + app);
-        for (const auto& dir : xdg_data_dirs()) candidates.push_back(dir + "/" + app);
+        for (const auto& dir : system_data_dirs()) candidates.push_back(dir + "/" + app);
     }
     for (const auto& c : candidates) {
         const std::string dir = tidy(c);

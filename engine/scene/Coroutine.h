@@ -1,4 +1,8 @@
 #pragma once
-// The one place that includes the coroutine header, so a toolchain that still keeps it
-// under <experimental/coroutine> needs a change here only.
+// The one place that includes the coroutine header, so a toolchain without it (the browser
+// build's libc++ has none) needs a change here only.
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+#include "engine/scene/CoroutineBuiltins.h"
+#endif
