@@ -39,8 +39,8 @@ struct FixedPanels {
 FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
     FixedPanels panels;
     panels.buffs = scene.add<BuffScreen>(hub);
-    scene.add<Achieve>(hub);
-    panels.guide = scene.add<NewGuide>(hub);
+    scene.add<Achieve>(BookParts{hub.events, hub.ledger, hub.art(), hub.sound()}, hub.tables, hub.log());
+    panels.guide = scene.add<NewGuide>(hub.ledger, hub.art(), hub.sound(), hub.log());
     scene.add<Toast>(hub.events, hub.sound());
     scene.add<RewardBanner>(hub.events, hub.ledger, hub.sound(), hub.art());
     // The timer catches up before the dialog pays, which moves exit_time.

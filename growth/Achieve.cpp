@@ -8,11 +8,14 @@
 
 #include "art/ArtSet.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
 #include "core/TableCommit.h"
+#include "core/Tables.h"
 #include "core/UiStyle.h"
 #include "core/records/Ore.h"
 #include "core/records/Planet.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollList.h"
@@ -32,21 +35,23 @@ std::string found_text(int found, int total) {
 }
 }  // namespace
 
-Achieve::Achieve(Mining& hub)
-    : SlideInPanel(hub.art(), hub.sound(), {"Achieve", "BackShadow", "AchieveTitle", "AchieveMain"},
+Achieve::Achieve(const BookParts& parts, Tables& tables, engine::Log& log)
+    : SlideInPanel(parts.art, parts.sound, {"Achieve", "BackShadow", "AchieveTitle", "AchieveMain"},
                    {120, 104, {(750 - main_size.x) / 2, 240, main_size.x, main_size.y}}),
-      m_hub(hub) {
+      m_parts(parts),
+      m_tables(tables),
+      m_log(log) {
     closes_on_shadow = true;
     add_title_ribbon(*title(), {{155, 4, 440, 96}, engine::Color(16, 40, 86, 240), palette::accent.with_alpha(210),
-                                engine::Color(6, 20, 50, 255), m_hub.photo_resource.frame("little_planet", 0),
+                                engine::Color(6, 20, 50, 255), m_parts.art.photo_frames.frame("little_planet", 0),
                                 {44, 14, 68, 68}, "星际图鉴", {126, 0, 270, 96}});
     build_main();
-    hub.events.open_achieve.connect(life(), [this] { open(); });
-    hub.events.drag.connect(life(), [this](const std::string& tag) {
+    parts.events.open_achieve.connect(life(), [this] { open(); });
+    parts.events.drag.connect(life(), [this](const std::string& tag) {
         if (tag == BookPlanetEntry::drag_tag) start_drag(Dragging::Planets);
         else if (tag == BookOreEntry::drag_tag) start_drag(Dragging::Ores);
     });
-    hub.events.stop_drag.connect(life(), [this](const std::string& tag) {
+    parts.events.stop_drag.connect(life(), [this](const std::string& tag) {
         if (tag != BookPlanetEntry::drag_tag && tag != BookOreEntry::drag_tag) return;
         if (--m_drag_holders <= 0) end_drag();
     });
@@ -63,8 +68,8 @@ engine::Button* Achieve::add_tab(const char* name, const char* caption, double x
     tab->skin.fill_pressed = engine::Color(34, 140, 190);
     tab->skin.edge = palette::edge;
     tab->skin.radius = 34;
-    tab->skin.texture = m_hub.art().ui.frame("tab", 0);
-    tab->skin.texture_pressed = m_hub.art().ui.frame("button_cyan", 0);
+    tab->skin.texture = m_parts.art.ui.frame("tab", 0);
+    tab->skin.texture_pressed = m_parts.art.ui.frame("button_cyan", 0);
     return tab;
 }
 
@@ -120,13 +125,13 @@ void Achieve::show_planets() {
     clear_list(*m_planet_list);
     m_planet_list->visible = true;
     m_ore_list->visible = false;
-    const auto planets = m_hub.tables.read<Planet>();
+    const auto planets = m_tables.read<Planet>();
     engine::Control* content = m_planet_list->content();
     int found = 0;
     for (std::size_t i = 0; i < planets.size(); ++i) {
         if (BookPlanetEntry::counts_as_found(planets[i])) ++found;
         if (content)
-            content->add<BookPlanetEntry>(m_hub, static_cast<int>(i) + 1, planets[i],
+            content->add<BookPlanetEntry>(m_parts, static_cast<int>(i) + 1, planets[i],
                                           [this](BookEntry& e) { claim_planet(e); });
     }
     m_found_label->text = found_text(found, static_cast<int>(planets.size()));
@@ -137,24 +142,24 @@ void Achieve::show_ores() {
     clear_list(*m_ore_list);
     m_ore_list->visible = true;
     m_planet_list->visible = false;
-    const auto ores = m_hub.tables.read<Ore>();
+    const auto ores = m_tables.read<Ore>();
     engine::Control* content = m_ore_list->content();
     int found = 0;
     for (std::size_t i = 0; i < ores.size(); ++i) {
         if (BookOreEntry::counts_as_found(ores[i])) ++found;
         if (content)
-            content->add<BookOreEntry>(m_hub, static_cast<int>(i) + 1, ores[i], [this](BookEntry& e) { claim_ore(e); });
+            content->add<BookOreEntry>(m_parts, static_cast<int>(i) + 1, ores[i], [this](BookEntry& e) { claim_ore(e); });
     }
     m_found_label->text = found_text(found, static_cast<int>(ores.size()));
 }
 
 // The mark and the star dust commit together: a record never pays twice, nor marks unpaid.
 void Achieve::claim_planet(BookEntry& entry) {
-    TableCommit tx(m_hub.tables);
+    TableCommit tx(m_tables);
     auto planets = tx.read<Planet>();
     const int id = entry.id();
     if (id < 1 || id > static_cast<int>(planets.size())) {
-        m_hub.log().line("collection book: no planet " + std::to_string(id) + " to reward");
+        m_log.line("collection book: no planet " + std::to_string(id) + " to reward");
         return;
     }
     Planet& p = planets[static_cast<std::size_t>(id - 1)];
@@ -168,11 +173,11 @@ void Achieve::claim_planet(BookEntry& entry) {
 }
 
 void Achieve::claim_ore(BookEntry& entry) {
-    TableCommit tx(m_hub.tables);
+    TableCommit tx(m_tables);
     auto ores = tx.read<Ore>();
     const int id = entry.id();
     if (id < 1 || id > static_cast<int>(ores.size())) {
-        m_hub.log().line("collection book: no ore " + std::to_string(id) + " to reward");
+        m_log.line("collection book: no ore " + std::to_string(id) + " to reward");
         return;
     }
     Ore& o = ores[static_cast<std::size_t>(id - 1)];
@@ -186,9 +191,9 @@ void Achieve::claim_ore(BookEntry& entry) {
 }
 
 void Achieve::pay_reward(BookEntry& entry, TableCommit& tx) {
-    if (!m_hub.is_update_currency(star_dust_id, opt_add, reward_star_dust, tx) || !tx.commit()) return;
+    if (!m_parts.ledger.is_update_currency(star_dust_id, opt_add, reward_star_dust, tx) || !tx.commit()) return;
     entry.show_claimed();
-    m_hub.events.play_star_dust.emit(entry.anchor_position());
+    m_parts.events.play_star_dust.emit(entry.anchor_position());
 }
 
 void Achieve::start_drag(Dragging which) {

@@ -2,16 +2,18 @@
 #include <memory>
 
 #include "core/SlideInPanel.h"
+#include "growth/BookEntry.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
 class Label;
+class Log;
 class ScrollList;
 }
 
 namespace game {
 
-class Mining;
+class Tables;
 class BookEntry;
 class TableCommit;
 
@@ -24,7 +26,7 @@ public:
     enum class Tab { Planets, Ores };
     enum class Dragging { None, Planets, Ores };
 
-    explicit Achieve(Mining& hub);
+    Achieve(const BookParts& parts, Tables& tables, engine::Log& log);
     const char* type_name() const override { return "Achieve"; }
 
     Tab tab() const { return m_tab; }
@@ -35,7 +37,9 @@ public:
     void describe(nlohmann::json& out) const override;
 
 private:
-    Mining& m_hub;
+    BookParts m_parts;
+    Tables& m_tables;
+    engine::Log& m_log;
     void on_opened() override;
     void on_closing() override;
     void build_main();

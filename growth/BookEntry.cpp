@@ -5,7 +5,7 @@
 #include "art/ArtSet.h"
 #include "core/ClickSound.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
 #include "core/UiStyle.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/PointerHold.h"
@@ -16,8 +16,8 @@ namespace {
 constexpr engine::Rect reward_rect{28, 188, 144, 52};
 }
 
-BookEntry::BookEntry(Mining& hub, std::string name, std::string drag_tag, int id, Claim on_claim)
-    : engine::Panel(std::move(name), card_size, engine::Color(20, 32, 72, 230)), m_hub(hub),
+BookEntry::BookEntry(const BookParts& parts, std::string name, std::string drag_tag, int id, Claim on_claim)
+    : engine::Panel(std::move(name), card_size, engine::Color(20, 32, 72, 230)), m_events(parts.events),
       m_drag_tag(std::move(drag_tag)), m_id(id) {
     radius = 20;
     edge = engine::Color(90, 120, 190, 90);
@@ -28,16 +28,16 @@ BookEntry::BookEntry(Mining& hub, std::string name, std::string drag_tag, int id
     m_photo_back->edge = engine::Color(0, 0, 0, 0);
     m_reward = add<engine::Button>("RewardButton", "+10", engine::Vec2{reward_rect.w, reward_rect.h});
     m_reward->position = {reward_rect.x, reward_rect.y};
-    style_gold_button(*m_reward, hub.art());
+    style_gold_button(*m_reward, parts.art);
     m_reward->text_style.size = 28;
     m_reward->text_style.bold = true;
-    m_reward->icon = hub.photo_resource.frame("currency_icon", star_dust_id - 1);
+    m_reward->icon = parts.art.photo_frames.frame("currency_icon", star_dust_id - 1);
     m_reward->icon_rect = {12, 7, 38, 38};
     m_reward->visible = false;
     m_reward->pressed.connect(life(), [this, claim = std::move(on_claim)] {
         if (claim) claim(*this);
     });
-    press_button_sfx(hub.sound(), *m_reward);
+    press_button_sfx(parts.sound, *m_reward);
     m_anchor = add<engine::Node>("RewardPoint");
     m_anchor->position = {reward_rect.x + reward_rect.w / 2, reward_rect.y + reward_rect.h / 2};
 }
@@ -76,8 +76,8 @@ void BookEntry::process(double) {
     const bool on_card = pointer_on_card();
     if (on_card == m_dragging) return;
     m_dragging = on_card;
-    if (on_card) m_hub.events.drag.emit(m_drag_tag);
-    else m_hub.events.stop_drag.emit(m_drag_tag);
+    if (on_card) m_events.drag.emit(m_drag_tag);
+    else m_events.stop_drag.emit(m_drag_tag);
 }
 
 void BookEntry::describe(nlohmann::json& out) const {

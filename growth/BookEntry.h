@@ -7,7 +7,18 @@
 
 namespace game {
 
-class Mining;
+class Ledger;
+class SoundManager;
+struct ArtSet;
+struct HubEvents;
+
+// What a card of the book shows from and raises on.
+struct BookParts {
+    HubEvents& events;
+    Ledger& ledger;
+    const ArtSet& art;
+    SoundManager& sound;
+};
 
 // One card of the collection book: a found or masked record with its one-time reward.
 // While a finger rests on the card it raises `drag` with its list's tag, and `stop_drag`
@@ -17,7 +28,7 @@ public:
     static constexpr engine::Vec2 card_size{200, 252};
     using Claim = std::function<void(BookEntry&)>;
 
-    BookEntry(Mining& hub, std::string name, std::string drag_tag, int id, Claim on_claim);
+    BookEntry(const BookParts& parts, std::string name, std::string drag_tag, int id, Claim on_claim);
     ~BookEntry() override;
     const char* type_name() const override { return "BookEntry"; }
 
@@ -39,7 +50,7 @@ protected:
     void set_reward_shown(bool shown);
     virtual void show_name(bool shown) = 0;
 
-    Mining& m_hub;
+    HubEvents& m_events;
 
 private:
     bool pointer_on_card() const;

@@ -1,6 +1,7 @@
 #include "growth/BookOreEntry.h"
 
-#include "core/Mining.h"
+#include "art/ArtSet.h"
+#include "core/Ledger.h"
 #include "core/UiStyle.h"
 #include "core/records/Ore.h"
 #include "engine/ui/RichText.h"
@@ -8,9 +9,9 @@
 
 namespace game {
 
-BookOreEntry::BookOreEntry(Mining& hub, int ore_id, const Ore& ore, Claim on_claim)
-    : BookEntry(hub, "OreEntry" + std::to_string(ore_id), drag_tag, ore_id, std::move(on_claim)) {
-    const engine::Atlas& photos = hub.photo_resource;
+BookOreEntry::BookOreEntry(const BookParts& parts, int ore_id, const Ore& ore, Claim on_claim)
+    : BookEntry(parts, "OreEntry" + std::to_string(ore_id), drag_tag, ore_id, std::move(on_claim)) {
+    const engine::Atlas& photos = parts.art.photo_frames;
     const bool found = counts_as_found(ore);
 
     m_photo = add<engine::TextureRect>("OrePhoto", nullptr, engine::Vec2{140, 140});
@@ -24,11 +25,11 @@ BookOreEntry::BookOreEntry(Mining& hub, int ore_id, const Ore& ore, Claim on_cla
     m_name->style.color = palette::muted;
     move_child(reward_button(), -1);
 
-    const std::string colour = Mining::quality_color(ore.ore_quality);
+    const std::string colour = Ledger::quality_color(ore.ore_quality);
     set_found(found, colour.empty() ? palette::accent : engine::Color::hex(std::stoul(colour.substr(1), nullptr, 16)));
     if (found) {
         m_name->style.color = palette::text;
-        std::string coloured = hub._ore_color(ore_id, ore.ore_name);
+        std::string coloured = parts.ledger._ore_color(ore_id, ore.ore_name);
         if (coloured.empty()) coloured = ore.ore_name;
         m_name->set_bbcode("[center]" + coloured + "[/center]");
         m_photo->texture = photos.frame("ore", ore.ore_texture);

@@ -14,7 +14,7 @@ class BookOreEntry : public BookEntry {
 public:
     static constexpr const char* drag_tag = "achieve2";
 
-    BookOreEntry(Mining& hub, int ore_id, const Ore& ore, Claim on_claim);
+    BookOreEntry(const BookParts& parts, int ore_id, const Ore& ore, Claim on_claim);
     const char* type_name() const override { return "OreEntry"; }
 
     static bool counts_as_found(const Ore& ore) { return ore.is_unlock != 0; }

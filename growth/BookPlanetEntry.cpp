@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "art/ArtSet.h"
 #include "art/Palette.h"
-#include "core/Mining.h"
 #include "core/UiStyle.h"
 #include "core/records/Planet.h"
 #include "engine/ui/Label.h"
@@ -16,9 +16,9 @@ namespace {
 engine::Color grade_colour(int grade) { return palette::quality(std::clamp(grade, 1, 6)); }
 }  // namespace
 
-BookPlanetEntry::BookPlanetEntry(Mining& hub, int planet_id, const Planet& planet, Claim on_claim)
-    : BookEntry(hub, "PlanetEntry" + std::to_string(planet_id), drag_tag, planet_id, std::move(on_claim)) {
-    const engine::Atlas& photos = hub.photo_resource;
+BookPlanetEntry::BookPlanetEntry(const BookParts& parts, int planet_id, const Planet& planet, Claim on_claim)
+    : BookEntry(parts, "PlanetEntry" + std::to_string(planet_id), drag_tag, planet_id, std::move(on_claim)) {
+    const engine::Atlas& photos = parts.art.photo_frames;
     const bool found = counts_as_found(planet);
 
     m_photo = add<engine::TextureRect>("PlanetPhoto", nullptr, engine::Vec2{150, 150});

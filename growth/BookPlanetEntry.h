@@ -15,7 +15,7 @@ class BookPlanetEntry : public BookEntry {
 public:
     static constexpr const char* drag_tag = "achieve1";
 
-    BookPlanetEntry(Mining& hub, int planet_id, const Planet& planet, Claim on_claim);
+    BookPlanetEntry(const BookParts& parts, int planet_id, const Planet& planet, Claim on_claim);
     const char* type_name() const override { return "PlanetEntry"; }
 
     static bool counts_as_found(const Planet& planet) { return planet.is_unlock == 2 || planet.is_unlock == 3; }

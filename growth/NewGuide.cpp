@@ -6,9 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Mining.h"
+#include "core/Ledger.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Label.h"
@@ -37,11 +38,12 @@ constexpr const char* last_next_text = "点击空白位置关闭";
 
 }  // namespace
 
-NewGuide::NewGuide(Mining& hub) : engine::Control("NewGuide", screen), m_hub(hub), m_art(paint_guide_art()) {
+NewGuide::NewGuide(Ledger& ledger, const ArtSet& art, SoundManager& sound, engine::Log& log)
+    : engine::Control("NewGuide", screen), m_looks(art), m_sound(sound), m_log(log), m_art(paint_guide_art()) {
     // Over the menu and the currency bar, under the toast and the reward banner.
     canvas_layer = 25;
     build();
-    if (hub.player().exit_time <= 0) {
+    if (ledger.player().exit_time <= 0) {
         present(1);
     } else {
         visible = false;
@@ -106,7 +108,7 @@ void NewGuide::build_box() {
     m_close = m_box->add<engine::Button>("CloseGuideButton", "跳过", engine::Vec2{112, 50});
     on_back = [this] { m_close->activate(); };
     m_close->position = {box_size.x - 124, -25};
-    style_plain_button(*m_close, m_hub.art());
+    style_plain_button(*m_close, m_looks);
     m_close->text_style.size = 24;
     m_close->pressed.connect(life(), [this] { close(); });
 }
@@ -116,7 +118,7 @@ engine::Vec2 NewGuide::target_point(GuideTarget target) {
     const std::optional<engine::Rect> place = m_locate ? m_locate(target) : std::nullopt;
     if (place) return place->center();
     if (!std::exchange(m_missing_logged, true))
-        m_hub.log().line("new-player guide: a lesson's target is not on the main screen; pointing at the centre");
+        m_log.line("new-player guide: a lesson's target is not on the main screen; pointing at the centre");
     return {screen.x / 2, screen.y / 2};
 }
 
@@ -147,7 +149,7 @@ void NewGuide::present(int step) {
         move_box_to(box_middle_y);
     }
     m_content->set_bbcode(lesson.text);
-    m_hub.sound().play_sfx("InputText");
+    m_sound.play_sfx("InputText");
     m_typing = true;
     m_typing_elapsed = 0;
     m_typing_seconds = lesson.typing_seconds;
@@ -157,7 +159,7 @@ void NewGuide::finish_typing() {
     if (!m_typing) return;
     m_typing = false;
     m_content->visible_characters = -1;
-    m_hub.sound().stop_sfx("InputText");
+    m_sound.stop_sfx("InputText");
     if (m_step == lesson_count) {
         m_next_label->text = last_next_text;
         m_close->visible = false;
@@ -180,7 +182,7 @@ void NewGuide::close() {
     if (m_closed) return;
     if (m_typing) {
         m_typing = false;
-        m_hub.sound().stop_sfx("InputText");
+        m_sound.stop_sfx("InputText");
     }
     m_closed = true;
     m_pointer->stop_highlight();

@@ -9,13 +9,16 @@
 #include "growth/GuideLessons.h"
 
 namespace engine {
+class Log;
 class Label;
 class RichText;
 }
 
 namespace game {
 
-class Mining;
+class Ledger;
+class SoundManager;
+struct ArtSet;
 class GuidePointer;
 
 // The new-player guide `NewGuide`: seven lessons typed out one after another in the guide
@@ -31,7 +34,7 @@ public:
     // the main screen has no such place. The mining target is the guide's own.
     using TargetLocator = std::function<std::optional<engine::Rect>(GuideTarget)>;
 
-    explicit NewGuide(Mining& hub);
+    NewGuide(Ledger& ledger, const ArtSet& art, SoundManager& sound, engine::Log& log);
     const char* type_name() const override { return "NewGuide"; }
 
     int step() const { return m_step; }
@@ -56,7 +59,9 @@ private:
     engine::Vec2 target_point(GuideTarget target);
     void move_box_to(double y);
 
-    Mining& m_hub;
+    const ArtSet& m_looks;
+    SoundManager& m_sound;
+    engine::Log& m_log;
     GuideArt m_art;
     int m_step = 1;
     bool m_closed = false;

@@ -27,7 +27,8 @@ protected:
         engine::Node* scene = game->main_scene();
         if (engine::Node* old = scene->find_child("Achieve")) old->queue_free();
         advance(1.0 / 60);
-        book = scene->add<Achieve>(game->hub());
+        book = scene->add<Achieve>(BookParts{game->hub().events, game->hub().ledger, game->hub().art(), game->hub().sound()},
+                                   game->hub().tables, game->hub().log());
         game->hub().events.play_star_dust.connect(book->life(), [this](engine::Vec2 at) { dust_flights.push_back(at); });
     }
     void edit_planets(const std::function<void(std::vector<Planet>&)>& edit) {

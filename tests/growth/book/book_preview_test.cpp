@@ -28,8 +28,9 @@ protected:
         for (const char* name : {"Achieve", "NewGuide"})
             if (engine::Node* old = scene->find_child(name)) old->queue_free();
         advance(1.0 / 60);
-        book = scene->add<Achieve>(game->hub());
-        guide = scene->add<NewGuide>(game->hub());
+        book = scene->add<Achieve>(BookParts{game->hub().events, game->hub().ledger, game->hub().art(), game->hub().sound()},
+                                   game->hub().tables, game->hub().log());
+        guide = scene->add<NewGuide>(game->hub().ledger, game->hub().art(), game->hub().sound(), game->hub().log());
         fonts = std::make_unique<engine::FontLibrary>(game->log());
         screen = std::make_unique<engine::Offscreen>(*fonts, game->log());
     }

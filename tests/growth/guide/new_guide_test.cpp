@@ -36,7 +36,7 @@ protected:
         if (engine::Node* old = scene->find_child("NewGuide")) old->queue_free();
         advance(1.0 / 60);
         clear_records();
-        auto* guide = scene->add<NewGuide>(game->hub());
+        auto* guide = scene->add<NewGuide>(game->hub().ledger, game->hub().art(), game->hub().sound(), game->hub().log());
         guide->set_target_locator(guide_targets(*find_as<MainMenu>("ButtonUI")));
         return guide;
     }
