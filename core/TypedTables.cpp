@@ -54,7 +54,7 @@ void TableCommit::write_at(const std::string& path, const std::vector<R>& record
     stage(path, write_table(records));
 }
 
-#define STARHIVE_TYPED_TABLE(R)                                                      \
+#define STARHIVE_TYPED_TABLE(R, ...)                                                 \
     template std::vector<R> SaveStore::read<R>(const std::string&);                  \
     template bool SaveStore::write<R>(const std::string&, const std::vector<R>&);    \
     template std::vector<R> TableCommit::read_at<R>(const std::string&);             \

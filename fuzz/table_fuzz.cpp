@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto newline = input.find('\n');
     if (newline == std::string::npos) return 0;
     const std::string name = input.substr(0, newline), text = input.substr(newline + 1);
-#define STARHIVE_LOAD_IF_NAMED(R) \
+#define STARHIVE_LOAD_IF_NAMED(R, ...) \
     if (name == game::R::table_file) load_write_load<game::R>(text);
     STARHIVE_TABLE_RECORDS(STARHIVE_LOAD_IF_NAMED)
 #undef STARHIVE_LOAD_IF_NAMED

@@ -19,11 +19,11 @@ SaveSummary summarize(const SaveBundle& bundle) {
         auto doc = engine::parse_json(it->second);
         return doc.is_object() && doc.contains("data") && doc["data"].is_array() ? doc["data"] : nlohmann::json::array();
     };
-    for (const auto& p : data_of("planet.json")) {
+    for (const auto& p : data_of(Planet::table_file)) {
         if (p.is_object() && p.value("is_unlock", 0) == 2) ++s.planets;
     }
-    s.mines = static_cast<int>(data_of("load_mine.json").size());
-    const auto players = data_of("player_data.json");
+    s.mines = static_cast<int>(data_of(LoadMine::table_file).size());
+    const auto players = data_of(PlayerRecord::table_file);
     if (!players.empty() && players[0].is_object() && players[0].contains("star_coin") && players[0]["star_coin"].is_number()) {
         s.star_coin = players[0]["star_coin"].get<double>();
     }

@@ -4,6 +4,22 @@
 #include <string>
 #include <string_view>
 
+#include "core/records/Adv.h"
+#include "core/records/Adventure.h"
+#include "core/records/Battle.h"
+#include "core/records/Enemy.h"
+#include "core/records/Gift.h"
+#include "core/records/Intensify.h"
+#include "core/records/LoadMine.h"
+#include "core/records/MineKind.h"
+#include "core/records/MinePos.h"
+#include "core/records/Ore.h"
+#include "core/records/Planet.h"
+#include "core/records/PlayerRecord.h"
+#include "core/records/Role.h"
+#include "core/records/TableRecords.h"
+#include "core/records/UnlockingMine.h"
+
 namespace game {
 
 // One of the fourteen tables, with the names of its default and save paths on the hub.
@@ -13,25 +29,14 @@ struct TableInfo {
     std::string_view save_member;     // "planet_file"
 };
 
-inline constexpr std::size_t table_count = 14;
+#define STARHIVE_COUNT_TABLE(...) +1
+inline constexpr std::size_t table_count = 0 STARHIVE_TABLE_RECORDS(STARHIVE_COUNT_TABLE);
+#undef STARHIVE_COUNT_TABLE
 
-// All fourteen tables in the order the first run copies them.
-inline constexpr std::array<TableInfo, table_count> table_list{{
-    {"gift.json", "gift_file0", "gift_file"},
-    {"planet.json", "planet_file0", "planet_file"},
-    {"mine.json", "mine_file0", "mine_file"},
-    {"ore.json", "ore_file0", "ore_file"},
-    {"mine_pos.json", "mine_pos_file0", "mine_pos_file"},
-    {"load_mine.json", "load_mine0", "load_mine"},
-    {"player_data.json", "player_data0", "player_data"},
-    {"intensify.json", "intensify_file0", "intensify_file"},
-    {"adventure.json", "adventure_file0", "adventure_file"},
-    {"unlocking_mine.json", "unlocking_mine0", "unlocking_mine"},
-    {"battle.json", "battle_file0", "battle_file"},
-    {"role.json", "role_file0", "role_file"},
-    {"enemy.json", "enemy_file0", "enemy_file"},
-    {"adv.json", "adv_file0", "adv_file"},
-}};
+// All fourteen tables in the order the first run copies them (core/records/TableRecords.h).
+#define STARHIVE_TABLE_INFO(R, default_member, save_member) TableInfo{R::table_file, default_member, save_member},
+inline constexpr std::array<TableInfo, table_count> table_list{{STARHIVE_TABLE_RECORDS(STARHIVE_TABLE_INFO)}};
+#undef STARHIVE_TABLE_INFO
 inline const std::array<TableInfo, table_count>& table_infos() { return table_list; }
 
 // The place of a table in table_list by file name; table_count for none.

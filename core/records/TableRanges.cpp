@@ -19,7 +19,7 @@
 namespace game {
 
 std::vector<KeyRange> table_field_ranges(std::string_view file_name) {
-#define STARHIVE_RANGES_IF_NAMED(R) \
+#define STARHIVE_RANGES_IF_NAMED(R, ...) \
     if (file_name == R::table_file) return field_ranges<R>();
     STARHIVE_TABLE_RECORDS(STARHIVE_RANGES_IF_NAMED)
 #undef STARHIVE_RANGES_IF_NAMED

@@ -140,7 +140,7 @@ struct UnknownTable {
 TEST(TableInfo, EachRecordTypeNamesATableOfItsOwn) {
     static_assert(!TableRecord<NoTable> && !TableRecord<UnknownTable>);
     std::set<std::size_t> tables;
-#define STARHIVE_TABLE_OF(R) tables.insert(table_index<R>);
+#define STARHIVE_TABLE_OF(R, ...) tables.insert(table_index<R>);
     STARHIVE_TABLE_RECORDS(STARHIVE_TABLE_OF)
 #undef STARHIVE_TABLE_OF
     EXPECT_EQ(tables.size(), table_count);
