@@ -9,8 +9,7 @@
 
 namespace game {
 
-bool pay_battle_rewards(Tables& tables, Ledger& ledger, engine::Log& log, int battle_id, double factor) {
-    TableCommit tx(tables);
+bool pay_battle_rewards(TableCommit& tx, Ledger& ledger, engine::Log& log, int battle_id, double factor) {
     Battle won;
     const bool marked = tx.change<Battle>([&](std::vector<Battle>& battles) {
         if (battle_id < 0 || battle_id >= static_cast<int>(battles.size())) return false;
@@ -30,7 +29,7 @@ bool pay_battle_rewards(Tables& tables, Ledger& ledger, engine::Log& log, int ba
         if (id < 1 || id > currency_count) continue;
         ledger.is_update_currency(id, opt_add, won.reward_num[k] * factor, tx);
     }
-    return tx.commit();
+    return true;
 }
 
 }  // namespace game

@@ -7,12 +7,12 @@ class Log;
 namespace game {
 
 class Ledger;
-class Tables;
+class TableCommit;
 
-// Pays a won battle's three reward slots, `factor` times each (2 for the doubled claim),
-// and marks the battle done with the same payout, so that a stop before the claim loses
-// nothing (the battle is fought again) and a claim is never paid twice. False, paying
+// Stages into `tx` a won battle's three reward slots, `factor` times each (2 for the doubled
+// claim), and the battle's done mark with the same payout, so that a stop before the claim
+// loses nothing (the battle is fought again) and a claim is never paid twice. False, staging
 // nothing, when the battle is missing or already done.
-bool pay_battle_rewards(Tables& tables, Ledger& ledger, engine::Log& log, int battle_id, double factor);
+bool pay_battle_rewards(TableCommit& tx, Ledger& ledger, engine::Log& log, int battle_id, double factor);
 
 }  // namespace game

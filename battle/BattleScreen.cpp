@@ -15,6 +15,7 @@
 #include "core/ClickSound.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
+#include "core/TableCommit.h"
 #include "core/NumberFormat.h"
 #include "core/SoundManager.h"
 #include "core/records/Battle.h"
@@ -410,7 +411,12 @@ void BattleScreen::claim(double factor) {
     // Only a won battle pays, and only once: the payout prepares the next battle.
     if (m_state != BattleState::Won || m_battle_id < 0) return;
     m_egg_doubling = false;
-    if (!pay_battle_rewards(m_hub.tables, m_hub.ledger, m_hub.log(), m_battle_id, factor)) m_hub.events.toast.emit("奖励领取失败");
+    TableCommit tx(m_hub.tables);
+    bool paid = pay_battle_rewards(tx, m_hub.ledger, m_hub.log(), m_battle_id, factor);
+    // The doubled claim's video counts with the rewards it doubled.
+    if (paid) m_hub.videos.stage_count(tx);
+    paid = paid && tx.commit();
+    if (!paid) m_hub.events.toast.emit("奖励领取失败");
     prepare();
 }
 

@@ -7,7 +7,7 @@
 namespace game {
 
 AdRequest::AdRequest(Mining& hub, engine::Node& owner, Handlers handlers) : m_hub(hub), m_handlers(std::move(handlers)) {
-    m_hearing = hub.sdk().ad_result.connect(owner.life(), [this](int code) { on_result(code); });
+    m_hearing = hub.videos.result.connect(owner.life(), [this](int code) { on_result(code); });
 }
 
 void AdRequest::init_service(Mining& hub) { hub.sdk().init_ad(ad_settings(hub)); }

@@ -13,7 +13,8 @@ class Mining;
 // not to), sets the hub's `ad_reward` to the tag and loads a video. The feature hears only
 // results while its request is awaiting one and the hub's tag is its own; the first 200 shows
 // the video, 500 and 204 toast and end the wait, 205 grants once and ends the wait. So a late
-// or repeated 205 never grants twice.
+// or repeated 205 never grants twice. A grant's payout stages the video's count into its
+// commit (`VideoResults::stage_count`).
 class AdRequest {
 public:
     struct Handlers {

@@ -14,6 +14,7 @@
 #include "core/RunState.h"
 #include "core/TablePaths.h"
 #include "core/Tables.h"
+#include "core/VideoResults.h"
 #include "core/records/LoadMine.h"
 #include "core/records/PlayerRecord.h"
 #include "core/records/UnlockingMine.h"
@@ -56,6 +57,8 @@ public:
     Preferences preferences;
     Backups backups;
     Ledger ledger;
+    // Rewarded-video results for the features, and the day's count of watched videos.
+    VideoResults videos;
     RunState state;
 
     // A table path by file name, for code that walks every table or is told a name.

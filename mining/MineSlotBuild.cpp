@@ -96,6 +96,8 @@ void MineSlot::complete_build() {
         }
         return false;
     });
+    // Finished by a video: its count goes with the build.
+    m_hub.videos.stage_count(tx);
     const bool saved = tx.commit();
     m_hub.events.unlock_mine.emit(m_planet_id, m_order + 1);
     if (saved && new_ore) m_hub.events.toast.emit("已解锁新矿场图鉴！");

@@ -14,6 +14,7 @@
 #include "core/DailyReset.h"
 #include "core/Mining.h"
 #include "core/SoundManager.h"
+#include "core/TableCommit.h"
 #include "core/UiStyle.h"
 #include "core/VideoReward.h"
 #include "core/records/JsonNumber.h"
@@ -200,9 +201,10 @@ bool OfflineIncomeDialog::claim(bool video) {
 }
 
 void OfflineIncomeDialog::pay(double amount) {
-    // One save for the coins and the end of the unclaimed income: a stop right after the
-    // payment must not find the same absence again at the next start.
-    PlayerRecord player = m_hub.player();
+    // One commit for the coins, the end of the unclaimed income and the count of the video
+    // that paid it: a stop right after must not find the same absence again.
+    TableCommit tx(m_hub.tables);
+    PlayerRecord player = m_hub.player(tx);
     double* coins = currency_field(player, star_coin_id);
     if (std::isfinite(amount) && amount > 0) *coins += amount;
     if (!std::isfinite(*coins)) {
@@ -212,7 +214,9 @@ void OfflineIncomeDialog::pay(double amount) {
     player.offline_income = 0;
     player.offline_minutes = 0;
     stamp_exit_time(player, m_hub.now(), true);
-    if (!m_hub.save_player(player)) return;
+    m_hub.save_player(player, tx);
+    m_hub.videos.stage_count(tx);
+    if (!tx.commit()) return;
     m_hub.events.update_currency.emit(star_coin_id, *coins);
 }
 

@@ -32,10 +32,8 @@ Shop::Shop(Mining& hub)
     build();
     hub.events.enter_shop.connect(life(), [this] { open(); });
     // Every watched video of every feature counts, whatever its tag, shop open or not.
-    hub.sdk().ad_result.connect(life(), [this](int code) {
-        if (code != 205) return;
-        count_video(m_hub);
-        m_tiers->refresh();
+    hub.videos.settled.connect(life(), [this](int code) {
+        if (code == 205) m_tiers->refresh();
     });
     // A new day clears the counts while the shop may be on show.
     hub.app_notice.connect(life(), [this](engine::AppNotice n) {

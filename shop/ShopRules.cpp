@@ -39,6 +39,7 @@ PayResult pay_offer(Mining& hub, int k, double amount) {
     if (!hub.is_update_currency(offer.get_id, opt_add, amount, tx)) return PayResult::no_offer;
     offer.use_counts += 1;
     tx.write(offers);
+    hub.videos.stage_count(tx);
     if (!tx.commit()) return PayResult::not_saved;
     hub.events.send_reward_msg.emit(offer.get_id, amount);
     return PayResult::paid;
@@ -73,10 +74,5 @@ bool claim_tier(Mining& hub) {
     return true;
 }
 
-void count_video(Mining& hub) {
-    PlayerRecord player = hub.player();
-    player.sum_adv_counts += 1;
-    hub.save_player(player);
-}
 
 }  // namespace game

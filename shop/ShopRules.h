@@ -41,7 +41,5 @@ VideoTier current_tier(const std::vector<Adv>& table);
 // Claims the tier on show if today's videos reach its target and it is unclaimed: the
 // prize and the claimed mark in one commit, then `send_reward_msg`.
 bool claim_tier(Mining& hub);
-// One more rewarded video watched today.
-void count_video(Mining& hub);
 
 }  // namespace game

@@ -1,15 +1,22 @@
 #include "FightFixture.h"
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/DamageNumbers.h"
 #include "battle/SquadSlot.h"
 #include "core/Currency.h"
+#include "core/SaveStore.h"
 #include "core/records/Battle.h"
 #include "core/records/Enemy.h"
 #include "core/records/PlayerRecord.h"
 #include "core/records/Role.h"
 #include "engine/gfx/AnimatedSprite.h"
+#include "engine/platform/FileIO.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -289,6 +296,29 @@ TEST_F(BattleFlow, EachClaimPaysOnceAndOnlyForTheWonBattle) {
     EXPECT_EQ(balance(second.reward_id[0]), before + 2 * second.reward_num[0]);
     EXPECT_EQ(done(1), 1);
     EXPECT_EQ(done(2), 0);
+}
+
+TEST_F(BattleFlow, ADoubledClaimSavesItsVideoCountWithTheRewards) {
+    deploy({0});
+    open_battle();
+    win();
+    ASSERT_TRUE(press("DoubleRewardButton"));
+    video(200);
+    // What a stop at each save would leave on disk: the day's video count and the battle's mark.
+    auto on_disk = [this](const char* file) {
+        std::string text;
+        engine::read_file(save_path(file), text);
+        return nlohmann::json::parse(text, nullptr, false)["data"];
+    };
+    std::vector<std::pair<double, double>> states;
+    hub().store().set_on_saved([&] {
+        states.push_back({on_disk("player_data.json")[0].value("sum_adv_counts", 0.0), on_disk("battle.json")[0].value("is_done", 0.0)});
+    });
+    video(205);
+    hub().store().set_on_saved({});
+    ASSERT_FALSE(states.empty());
+    for (const auto& [videos, done] : states) EXPECT_EQ(videos, done) << "counted " << videos << ", battle done " << done;
+    EXPECT_EQ(states.back().first, 1);
 }
 
 TEST_F(BattleFlow, AnEmptyRewardSlotShowsNothing) {

@@ -14,14 +14,16 @@ using AdRequestTest = testing::GameFixture;
 TEST_F(AdRequestTest, ARequestGoneBeforeItsOwnerHearsNoMoreResults) {
     make_game();
     engine::Node owner("Feature");
-    const std::size_t before = sdk().ad_result.listener_count();
+    // Requests hear the results through the hub, which relays the store's.
+    auto& results = game->hub().videos.result;
+    const std::size_t before = results.listener_count();
     int rewards = 0;
     {
         AdRequest dropped(game->hub(), owner, {nullptr, [&] { ++rewards; }, nullptr});
         dropped.request("特性");
-        EXPECT_EQ(sdk().ad_result.listener_count(), before + 1);
+        EXPECT_EQ(results.listener_count(), before + 1);
     }
-    EXPECT_EQ(sdk().ad_result.listener_count(), before);
+    EXPECT_EQ(results.listener_count(), before);
     AdRequest kept(game->hub(), owner, {nullptr, [&] { rewards += 10; }, nullptr});
     kept.request("特性");
     sdk().ad_result.emit(205);
