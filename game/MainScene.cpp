@@ -12,7 +12,12 @@
 #include "explore/ExploreTimer.h"
 #include "game/BattleAssembly.h"
 #include "game/ComfortAssembly.h"
+#include "battle/BattleCues.h"
+#include "core/records/Intensify.h"
+#include "core/records/Ore.h"
+#include "core/records/Role.h"
 #include "growth/Achieve.h"
+#include "growth/GrowthCues.h"
 #include "growth/BuffScreen.h"
 #include "growth/NewGuide.h"
 #include "mining/CurrencyBar.h"
@@ -80,6 +85,18 @@ void add_planet_views(engine::Node& scene, Mining& hub) {
     }
 }
 
+MenuCues menu_cues(Mining& hub) {
+    MenuCues cues;
+    cues.book_rewards = [&hub] { return book_reward_waiting(hub.tables.read<Planet>(), hub.tables.read<Ore>()); };
+    cues.buff_for_sale = [&hub] { return buff_for_sale(hub.tables.read<Intensify>(), hub.player()); };
+    cues.boxes_to_open = [&hub] {
+        const PlayerRecord p = hub.player();
+        return p.low_box + p.mid_box + p.high_box >= 1;
+    };
+    cues.battle_ready = [&hub] { return battle_ready(hub.tables, hub.tables.read<Role>()); };
+    return cues;
+}
+
 }  // namespace
 
 std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
@@ -98,6 +115,7 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
     };
     factories.gift = [&hub] { return make_gift_screen(hub); };
     auto* menu = scene->add<MainMenu>(hub, factories);
+    menu->set_cues(menu_cues(hub));
     const MenuButtons& buttons = menu->buttons();
     panels.buffs->attach_menu(*buttons.buff, {buttons.explore});
     panels.guide->set_target_locator(guide_targets(*menu));

@@ -1,5 +1,7 @@
 #include "mining/MainMenu.h"
 
+#include "engine/scene/Timer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +31,7 @@ constexpr double tile_y = dock_y + 22;
 constexpr double settle_rise = 14;
 constexpr double slide_seconds = 0.2, settle_seconds = 0.1;
 constexpr double coin_pause = 0.1;
+constexpr double badge_look_seconds = 5, badge_delay_seconds = 0.25;
 constexpr engine::Vec2 coin_birth{375, 990};
 constexpr double side_buttons_y = 124;
 
@@ -119,13 +122,9 @@ void MainMenu::add_slide(engine::Node* node, engine::Vec2 hidden, bool settles) 
 
 void MainMenu::wire_actions() {
     auto on_press = [this](engine::Button* b, std::function<void()> fn) { b->pressed.connect(life(), std::move(fn)); };
-    on_press(m_buttons.explore, [this] {
-        if (m_hub.is_handle_mouse_action) return;
-        if (!open_screen(m_factories.explore, "exploration")) return;
-        m_hub.events.open_explore.emit();
-        m_hub.sound().play_sfx("EnterScene");
-        m_hub.sound().music().enter(MusicScene::Explore);
-    });
+    on_press(m_buttons.explore, [this] { open_explore(); });
+    // An open place on the planet bar is room for a planet the exploration finds.
+    m_planets->open_slot_pressed.connect(life(), [this] { open_explore(); });
     on_press(m_buttons.battle, [this] {
         if (m_hub.is_handle_mouse_action) return;
         if (!open_screen(m_factories.star_map, "star map")) return;
@@ -150,6 +149,45 @@ void MainMenu::wire_actions() {
     for (auto* close : {&m_hub.events.close_explore, &m_hub.events.close_battle, &m_hub.events.close_gift})
         close->connect(life(), [this] { step_back(); });
     m_hub.events.harvest.connect(life(), [this](double amount) { start(coin_drop(amount)); });
+    // Balances change many times a second at full output: the dots are looked at again a
+    // moment after the first change, once for the lot.
+    m_badges_due = add<engine::Timer>("BadgeDue", badge_delay_seconds, true);
+    m_badges_due->timeout.connect(life(), [this] { refresh_badges(); });
+    m_hub.events.update_currency.connect(life(), [this](int, double) {
+        if (m_badges_due->is_stopped()) m_badges_due->start();
+    });
+    for (auto* close : {&m_hub.events.close_explore, &m_hub.events.close_battle, &m_hub.events.close_gift,
+                        &m_hub.events.close_battle_settings})
+        close->connect(life(), [this] { refresh_badges(); });
+    // Finds made while mining (a new ore, a planet's grade) reach the book without a balance
+    // changing: a slow look now and then catches them.
+    auto* look = add<engine::Timer>("BadgeTimer", badge_look_seconds, false);
+    look->timeout.connect(life(), [this] { refresh_badges(); });
+    look->start();
+}
+
+void MainMenu::open_explore() {
+    if (m_hub.is_handle_mouse_action) return;
+    if (!open_screen(m_factories.explore, "exploration")) return;
+    m_hub.events.open_explore.emit();
+    m_hub.sound().play_sfx("EnterScene");
+    m_hub.sound().music().enter(MusicScene::Explore);
+}
+
+void MainMenu::set_cues(MenuCues cues) {
+    m_cues = std::move(cues);
+    refresh_badges();
+}
+
+void MainMenu::refresh_badges() {
+    const std::pair<engine::Button*, const std::function<bool()>*> pairs[] = {
+        {m_buttons.achieve, &m_cues.book_rewards},
+        {m_buttons.buff, &m_cues.buff_for_sale},
+        {m_buttons.gift, &m_cues.boxes_to_open},
+        {m_buttons.battle, &m_cues.battle_ready},
+    };
+    for (const auto& [button, cue] : pairs)
+        if (auto* b = dynamic_cast<MenuButton*>(button)) b->badge = *cue && (*cue)();
 }
 
 bool MainMenu::open_screen(const Factory& factory, const char* what) {

@@ -6,10 +6,14 @@
 
 #include "engine/scene/Task.h"
 #include "engine/ui/Control.h"
+#include "mining/MenuCues.h"
 #include "mining/MenuIcons.h"
 #include "mining/ScreenFactories.h"
 
-namespace engine { class Button; }
+namespace engine {
+class Button;
+class Timer;
+}
 
 namespace game {
 
@@ -40,6 +44,10 @@ public:
 
     // The on-demand screens the menu creates; an empty factory leaves that action idle.
     void set_factories(const ScreenFactories& factories) { m_factories = factories; }
+    // What the red dots on the buttons follow; they are looked at again when balances
+    // change, when a screen closes and every few seconds.
+    void set_cues(MenuCues cues);
+    void refresh_badges();
 
     CurrencyBar* currency_bar() const { return m_currency; }
     PlanetBar* planet_bar() const { return m_planets; }
@@ -70,9 +78,12 @@ private:
     void step_aside();
     void step_back();
     void add_slide(engine::Node* node, engine::Vec2 hidden, bool settles = false);
+    void open_explore();
 
     Mining& m_hub;
     ScreenFactories m_factories;
+    MenuCues m_cues;
+    engine::Timer* m_badges_due = nullptr;
     MenuIcons m_icons;
     CurrencyBar* m_currency = nullptr;
     PlanetBar* m_planets = nullptr;

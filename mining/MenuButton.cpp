@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 namespace {
@@ -51,6 +53,17 @@ void MenuButton::draw(engine::Renderer& r) const {
         st.outline = darken(base, 0.65);
         r.text(text, {top.x + top.w / 2, top.y + top.h - st.size * 1.28}, st);
     }
+    if (badge) {
+        const double dot = std::max(9.0, g.w * 0.085);
+        const engine::Vec2 at{top.x + top.w - dot * 0.7, top.y + dot * 0.7};
+        r.fill_circle(at, dot + 2.5, engine::Color(255, 255, 255));
+        r.fill_circle(at, dot, engine::Color::hex(0xe8352e));
+    }
+}
+
+void MenuButton::describe(nlohmann::json& out) const {
+    engine::Button::describe(out);
+    out["badge"] = badge;
 }
 
 }  // namespace game

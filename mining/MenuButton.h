@@ -13,8 +13,11 @@ public:
 
     engine::Color face;
     double caption_size = 26;
+    // A small red dot in the corner: something waits behind the button.
+    bool badge = false;
 
     void draw(engine::Renderer& r) const override;
+    void describe(nlohmann::json& out) const override;
 };
 
 }  // namespace game

@@ -84,6 +84,7 @@ void PlanetBar::rebuild(std::optional<int> hint) {
         } else {
             slot = add<PlanetSlot>(m_art, i, false, m_lock_picture);
         }
+        if (!slot->holds_planet()) slot->pressed.connect(life(), [this] { open_slot_pressed.emit(); });
         slot->position = {margin + (i - 1) * step, (height - PlanetSlot::side) / 2};
         m_slots.push_back(slot);
     }

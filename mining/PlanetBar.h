@@ -21,7 +21,7 @@ class PlanetSlot;
 
 // The planet bar `PlanetSelect`: ten positions, the held planets first in the order they
 // were won, then the open positions and the closed ones. Pressing a held planet puts its
-// view on show. It also plays the clink of the planet on show and applies the planet
+// view on show; pressing an open one asks for an exploration. It also plays the clink of the planet on show and applies the planet
 // limit buff (type 7).
 class PlanetBar : public engine::Control {
 public:
@@ -38,6 +38,9 @@ public:
     PlanetSlot* slot(int index_id) const;
     PlanetSlot* selected() const;
     bool is_muted() const { return m_muted; }
+
+    // An open position was pressed: room for the next planet an exploration finds.
+    engine::Signal<> open_slot_pressed;
 
     void draw(engine::Renderer& r) const override;
 

@@ -27,9 +27,9 @@ PlanetSlot::PlanetSlot(const ArtSet& art, int index_id, const Planet& planet)
 PlanetSlot::PlanetSlot(const ArtSet& art, int index_id, bool locked, engine::ImagePtr lock_picture)
     : engine::Button("PlanetSlot" + std::to_string(index_id), "", {side, side}), m_index_id(index_id) {
     skin.flat = true;
-    set_disabled(true);
     focusable = false;
     add_lock(std::move(lock_picture), locked);
+    set_disabled(locked);
 }
 
 void PlanetSlot::add_lock(engine::ImagePtr picture, bool shown) {
@@ -40,7 +40,11 @@ void PlanetSlot::add_lock(engine::ImagePtr picture, bool shown) {
 }
 
 bool PlanetSlot::is_locked() const { return m_lock->visible; }
-void PlanetSlot::set_locked(bool locked) { m_lock->visible = locked; }
+void PlanetSlot::set_locked(bool locked) {
+    m_lock->visible = locked;
+    // An open position takes presses (they ask for an exploration); a closed one does not.
+    if (!holds_planet()) set_disabled(locked);
+}
 
 void PlanetSlot::draw(engine::Renderer& r) const {
     const engine::Rect g = global_rect();

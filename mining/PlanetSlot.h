@@ -9,8 +9,8 @@ struct ArtSet;
 struct Planet;
 
 // One position of the planet bar, named PlanetSlot<index_id>. A held planet shows its
-// small icon (`PlanetIcon`) and grade (`LevelIcon`); an empty position is disabled, open
-// or closed (`LockIcon`).
+// small icon (`PlanetIcon`) and grade (`LevelIcon`); an empty position is open (it takes
+// presses) or closed (`LockIcon`, disabled).
 class PlanetSlot : public engine::Button {
 public:
     static constexpr double side = 64;

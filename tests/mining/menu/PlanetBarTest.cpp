@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
@@ -41,7 +42,8 @@ TEST_F(PlanetBarTest, PositionsFollowHeldCountAndLimit) {
         boot_menu({c.held, c.limit, {}});
         EXPECT_EQ(states(), c.states);
         for (int i = 1; i <= 10; ++i) {
-            EXPECT_EQ(slot(i)->is_disabled(), i > c.held) << i;
+            // Held and open positions take presses; only closed ones do not.
+            EXPECT_EQ(slot(i)->is_disabled(), i > std::max(c.held, c.limit)) << i;
             if (i <= c.held) {
                 EXPECT_EQ(slot(i)->planet_id(), i);
             }
