@@ -25,6 +25,7 @@ public:
                bool flip_x = false) override;
     void text(const std::string& utf8, Vec2 pos, const TextStyle& style) override;
     Vec2 measure_text(const std::string& utf8, double size, bool bold = false) override;
+    const Renderer* measurer() const override { return m_measure.measurer(); }
     void push_clip(const Rect& r) override;
     void pop_clip() override;
     void set_opacity(double opacity) override;

@@ -34,6 +34,9 @@ public:
     virtual void text(const std::string& utf8, Vec2 pos, const TextStyle& style) = 0;
     // Width and height of one line, in design units.
     virtual Vec2 measure_text(const std::string& utf8, double size, bool bold = false) = 0;
+    // The renderer whose fonts measure_text answers from: what text laid out once can be
+    // kept for, whichever renderer draws it.
+    virtual const Renderer* measurer() const { return this; }
     // Everything drawn is clipped to `r` until pop_clip.
     virtual void push_clip(const Rect& r) = 0;
     virtual void pop_clip() = 0;

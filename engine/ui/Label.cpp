@@ -7,7 +7,7 @@
 namespace engine {
 
 const std::vector<std::string>& Label::lines(Renderer& r, double width, double size) const {
-    const LayoutInputs inputs{&r, wrap ? width : 0, size, style.bold};
+    const LayoutInputs inputs{r.measurer(), wrap ? width : 0, size, style.bold};
     if (m_laid_for == inputs && m_laid_text == text) return m_lines;
     // Only wrapping needs widths: the renderer places each line by its alignment.
     const auto laid = lay_out_text({{utf8_to_u32(text), style.color}}, inputs.width, [&](const std::u32string& t) {

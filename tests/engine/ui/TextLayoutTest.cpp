@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/FrameDigest.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
@@ -94,6 +95,28 @@ TEST(TextLayout, RichTextLaysOutOnlyWhenItsTextOrWidthChanges) {
     text.set_bbcode("产量");
     text.draw(r);
     EXPECT_GT(r.measured, second) << "a new text lays it out again";
+}
+
+// The window draws each frame twice, first into its digest (which measures with the real
+// renderer), then for real: the text laid out for one serves the other.
+TEST(TextLayout, TextLaidOutThroughTheDigestIsNotLaidOutAgainToDraw) {
+    RichText rich("T", "每秒产量提升[color=#ff0000]10%[/color]", 10);
+    rich.size = {80, 100};
+    Label label("L", "攻击提升10%", 10);
+    label.wrap = true;
+    label.size = {60, 100};
+    FixedWidthRenderer r;
+    FrameDigest digest(r);
+    rich.draw(digest);
+    label.draw(digest);
+    const int first = r.measured;
+    EXPECT_GT(first, 0);
+    for (int frame = 0; frame < 5; ++frame)
+        for (Renderer* each : {static_cast<Renderer*>(&digest), static_cast<Renderer*>(&r)}) {
+            rich.draw(*each);
+            label.draw(*each);
+        }
+    EXPECT_EQ(r.measured, first);
 }
 
 TEST(TextLayout, RichTextWrapsAtTheWidthAndKeepsColoursPerRun) {
