@@ -26,7 +26,7 @@ void advance(Game& game, double seconds) {
 }  // namespace
 
 WindowFrames::WindowFrames(Game& game, engine::Window& window)
-    : m_game(game), m_window(window), m_digest(window.renderer()), m_last(Clock::now()) {}
+    : m_game(game), m_window(window), m_frames(window.renderer()), m_last(Clock::now()) {}
 
 bool WindowFrames::turn() {
     m_pointer.clear();
@@ -48,17 +48,16 @@ bool WindowFrames::turn() {
     advance(m_game, std::chrono::duration<double>(now - m_last).count());
     m_last = now;
     if (m_window.is_hidden()) {
-        m_shown = false;  // whatever shows when it comes back is drawn afresh
+        m_frames.forget();  // whatever shows when it comes back is drawn afresh
         return true;
     }
-    m_digest.reset();
-    m_game.draw(m_digest);
-    if (m_window.take_redraw_request() || !m_shown || m_on_screen != m_digest.value()) {
-        m_window.begin_frame();
-        m_game.draw(m_window.renderer());
+    const auto draw = [this](engine::Renderer& r) { m_game.draw(r); };
+    const bool changed = m_frames.record(draw);
+    const bool asked = m_window.take_redraw_request();
+    if (changed || asked) {
+        const bool kept = m_window.begin_kept_frame();
+        m_frames.redraw(draw, asked || !kept);
         m_window.present();
-        m_on_screen = m_digest.value();
-        m_shown = true;
     }
     return true;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/gfx/FrameDigest.h"
+#include "engine/gfx/DamageRedraw.h"
 #include "engine/platform/Input.h"
 
 namespace engine { class Window; }
@@ -14,7 +14,8 @@ class Game;
 
 // One turn of the window's loop: the window's events into the game, the game moved on by
 // the time that passed, and a frame drawn and presented only if it differs from the one on
-// screen. The desktop's loop sleeps between turns; the browser calls one per frame.
+// screen, and then only the regions where its draws changed, into the frame the window
+// keeps. The desktop's loop sleeps between turns; the browser calls one per frame.
 class WindowFrames {
 public:
     WindowFrames(Game& game, engine::Window& window);
@@ -27,10 +28,7 @@ private:
 
     Game& m_game;
     engine::Window& m_window;
-    engine::FrameDigest m_digest;
-    // The digest of what the window shows; none while nothing is known to be there.
-    std::uint64_t m_on_screen = 0;
-    bool m_shown = false;
+    engine::DamageRedraw m_frames;
     std::vector<engine::PointerEvent> m_pointer;
     std::vector<engine::AppNotice> m_notices;
     Clock::time_point m_last;

@@ -37,6 +37,7 @@ void GeometryBatch::set_clip(const SDL_Rect& clip) { m_clip = clip; }
 
 void GeometryBatch::begin_frame() {
     flush();
+    m_applied_clip.reset();  // a new render target brings its own
     m_last = m_counts;
     m_counts = {};
     m_flushed_any = false;
@@ -176,6 +177,19 @@ void GeometryBatch::clear(SDL_Color c) {
     ++m_counts.draws;
     ++m_counts.batches;
     m_counts.pixels += static_cast<long long>(w) * h;
+}
+
+void GeometryBatch::clear_region(const SDL_Rect& region, SDL_Color c) {
+    flush();
+    if (region.w <= 0 || region.h <= 0) return;
+    apply_clip(region);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(m_renderer, &region);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    ++m_counts.draws;
+    ++m_counts.batches;
+    m_counts.pixels += static_cast<long long>(region.w) * region.h;
 }
 
 void GeometryBatch::apply_clip(const SDL_Rect& clip) {

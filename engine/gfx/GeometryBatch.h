@@ -36,6 +36,10 @@ public:
               const std::vector<int>& indices);
     // Clears the whole target, bars included.
     void clear(SDL_Color c);
+    // Sets every pixel of `region` to `c`, whatever was there.
+    void clear_region(const SDL_Rect& region, SDL_Color c);
+    // True when a batch is handed over draw by draw (the software renderer).
+    bool draw_by_draw() const { return m_software; }
 
     // The texture of the batch under way (null when none).
     SDL_Texture* texture() const { return m_texture; }

@@ -69,12 +69,14 @@ void SdlRenderer::begin_frame() {
     m_batch.begin_frame();
     ++m_frame;
     m_clips.clear();
+    m_restricted.reset();
     refresh_viewport();
     m_opacity = 1;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_fonts.begin_frame();
     if (m_frame > unused_frames_kept) {
         m_images.evict_unused_since(m_frame - unused_frames_kept);
+        m_scaled.evict_unused_since(m_frame - unused_frames_kept);
         m_text.evict_unused_since(m_frame - unused_frames_kept);
         m_shapes.evict_unused_since(m_frame - unused_frames_kept);
         m_pages.release_unused_since(m_frame - unused_frames_kept);
@@ -119,9 +121,23 @@ void SdlRenderer::draw_mesh() {
     m_batch.mesh(white_page(), {side, side}, TexturePages::white_rect, m_mesh.vertices(), m_mesh.indices());
 }
 
+void SdlRenderer::restrict_to(const SDL_Rect& pixels) {
+    const SDL_Rect content = whole_pixels(m_viewport.content_pixels());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    const SDL_Rect target{0, 0, w, h};
+    m_restricted = intersect(pixels, target);
+    m_clips.assign(1, intersect(content, *m_restricted));
+    m_opacity = 1;
+    apply_clip();
+}
+
 void SdlRenderer::clear(Color c) {
     // Bars outside the design area take the background colour too.
-    m_batch.clear({c.r, c.g, c.b, c.a});
+    if (m_restricted)
+        m_batch.clear_region(*m_restricted, {c.r, c.g, c.b, c.a});
+    else
+        m_batch.clear({c.r, c.g, c.b, c.a});
 }
 
 void SdlRenderer::fill_pixels(const SDL_Rect& r, SDL_Color c) {
@@ -275,10 +291,39 @@ void SdlRenderer::line(Vec2 a, Vec2 b, Color c, double width) {
     draw_mesh();
 }
 
+bool SdlRenderer::pages_take(const Image& image) const {
+    return image.width() <= max_paged_picture && image.height() <= max_paged_picture;
+}
+
+bool SdlRenderer::cut_resamples(int picture_w, int picture_h, const Rect& dst) const {
+    if (!m_batch.draw_by_draw() || picture_w > max_paged_picture || picture_h > max_paged_picture) return false;
+    const Rect px = m_viewport.to_pixels(dst);
+    return static_cast<int>(px.w) != picture_w || static_cast<int>(px.h) != picture_h;
+}
+
+const TextureLru<std::string>::Entry* SdlRenderer::scaled_texture_for(const Image& image, int w, int h) {
+    const std::string key = std::to_string(image.id()) + ":" + std::to_string(w) + "x" + std::to_string(h);
+    if (const auto* e = m_scaled.find(key, m_frame)) return e;
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels().data()), image.width(),
+                                                            image.height(), 32, image.width() * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
+    // The stretch SDL's own scaled blit makes, in the target's format.
+    SDL_Surface* source = whole ? SDL_ConvertSurfaceFormat(whole, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* t = nullptr;
+    if (source && scaled && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0)
+        t = SDL_CreateTextureFromSurface(m_renderer, scaled);
+    for (SDL_Surface* s : {whole, source, scaled})
+        if (s) SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return m_scaled.insert(key, t, w, h, m_frame);
+}
+
 const TextureLru<std::uint64_t>::Entry* SdlRenderer::texture_for(const Image& image) {
     if (const auto* e = m_images.find(image.id(), m_frame)) return e;
     const int w = image.width(), h = image.height();
-    if (w <= max_paged_picture && h <= max_paged_picture)
+    if (pages_take(image))
         if (const auto* e = m_images.insert_on_page(image.id(), image.pixels().data(), w * 4, SDL_PIXELFORMAT_RGBA32,
                                                     w, h, m_frame))
             return e;
@@ -305,9 +350,20 @@ void SdlRenderer::image(const Image& img, const Rect& dst, double degrees, Color
     double reach = degrees == 0 ? 0 : std::hypot(px.w, px.h) / 2;
     Rect bounds = reach == 0 ? px : Rect{px.center().x - reach, px.center().y - reach, 2 * reach, 2 * reach};
     if (clipped_out(bounds)) return;
+    const SDL_Color c{tint.r, tint.g, tint.b, faded(tint).a};
+    // A large picture scaled on the software renderer: scaled once, whole, then copied
+    // 1:1, so that a clip cutting it leaves the rest as it was.
+    const int pw = static_cast<int>(px.w), ph = static_cast<int>(px.h);
+    if (degrees == 0 && m_batch.draw_by_draw() && !pages_take(img) && pw > 0 && ph > 0 &&
+        (pw != img.width() || ph != img.height()) && pw <= 8192 && ph <= 8192) {
+        if (const auto* s = scaled_texture_for(img, pw, ph)) {
+            m_batch.copy(s->texture, s->texture_size, s->src, {float(px.x), float(px.y), float(pw), float(ph)}, c,
+                         flip_x);
+            return;
+        }
+    }
     const auto* e = texture_for(img);
     if (!e) return;
-    const SDL_Color c{tint.r, tint.g, tint.b, faded(tint).a};
     if (degrees == 0)
         m_batch.copy(e->texture, e->texture_size, e->src, frect(px), c, flip_x);
     else

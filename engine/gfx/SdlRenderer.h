@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/gfx/DrawCounts.h"
@@ -38,6 +39,14 @@ public:
     void begin_frame();
     // Hands what waits in the batch to SDL: before reading pixels back or presenting.
     void flush();
+    // Until the next begin_frame, draws only inside `pixels`, where a clear fills only that
+    // part: to draw again only a region of a frame kept on the target.
+    void restrict_to(const SDL_Rect& pixels);
+    // Whether a picture of that size drawn upright into `dst` (design units) and cut by a
+    // clip is sampled differently from the same picture drawn whole: SDL's software blits
+    // scale what is left of a cut picture; a GPU's scissor changes nothing. Large pictures
+    // are scaled once, whole, on the software renderer.
+    bool cut_resamples(int picture_w, int picture_h, const Rect& dst) const;
     // What the last frame (from one begin_frame to the next) cost, and the frame under way.
     const DrawCounts& last_frame_counts() const { return m_batch.last_frame(); }
     const DrawCounts& frame_counts() const { return m_batch.this_frame(); }
@@ -93,6 +102,9 @@ private:
     void apply_clip();
     bool clipped_out(const Rect& px) const;
     const TextureLru<std::uint64_t>::Entry* texture_for(const Image& image);
+    // The picture scaled whole to `w` x `h` pixels, for the software renderer.
+    const TextureLru<std::string>::Entry* scaled_texture_for(const Image& image, int w, int h);
+    bool pages_take(const Image& image) const;
     // The texture a plain fill is drawn from: the batch's own when it is a page.
     SDL_Texture* white_page();
     // A disc, or with width > 0 a ring.
@@ -112,7 +124,9 @@ private:
     TextTextures m_text;
     ShapeTextures m_shapes;
     TextureLru<std::uint64_t> m_images{max_image_textures, max_image_bytes, &m_pages};
+    TextureLru<std::string> m_scaled{64, 32u << 20};
     std::vector<SDL_Rect> m_clips;  // in pixels; the bottom one is the design area
+    std::optional<SDL_Rect> m_restricted;
     double m_opacity = 1;
     std::uint64_t m_frame = 0;
     bool m_upload_failure_logged = false;

@@ -14,6 +14,7 @@ Window::Window(FontLibrary& fonts, Log& log) : m_fonts(fonts), m_log(log) {}
 Window::~Window() {
     save_placement();
     m_renderer.reset();  // its textures belong to the SDL renderer
+    if (m_kept) SDL_DestroyTexture(m_kept);
     if (m_sdl_renderer) SDL_DestroyRenderer(m_sdl_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_sdl_started) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -298,9 +299,39 @@ void Window::begin_frame() {
     if (m_renderer) m_renderer->begin_frame();
 }
 
+bool Window::begin_kept_frame() {
+    if (!m_sdl_renderer) return false;
+    SDL_SetRenderTarget(m_sdl_renderer, nullptr);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_sdl_renderer, &w, &h) != 0 || w <= 0 || h <= 0 || m_kept_failed) return false;
+    if (!m_kept || w != m_kept_w || h != m_kept_h) {
+        if (m_kept) SDL_DestroyTexture(m_kept);
+        m_kept = SDL_CreateTexture(m_sdl_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        m_kept_valid = false;
+        if (!m_kept) {
+            // Without render targets every frame is drawn whole, straight to the screen.
+            m_log.line(std::string("window: no kept frame, drawing every frame whole: ") + SDL_GetError());
+            m_kept_failed = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(m_kept, SDL_BLENDMODE_NONE);
+        m_kept_w = w;
+        m_kept_h = h;
+    }
+    if (SDL_SetRenderTarget(m_sdl_renderer, m_kept) != 0) return false;
+    m_renderer->refresh_viewport();
+    return m_kept_valid;
+}
+
 void Window::present() {
     if (!m_sdl_renderer) return;
     m_renderer->flush();
+    if (m_kept && SDL_GetRenderTarget(m_sdl_renderer) == m_kept) {
+        SDL_SetRenderTarget(m_sdl_renderer, nullptr);
+        SDL_RenderSetClipRect(m_sdl_renderer, nullptr);
+        SDL_RenderCopy(m_sdl_renderer, m_kept, nullptr, nullptr);
+        m_kept_valid = true;
+    }
     SDL_RenderPresent(m_sdl_renderer);
     m_presented = true;
 }

@@ -48,6 +48,9 @@ public:
     // Valid while is_open().
     SdlRenderer& renderer() { return *m_renderer; }
     void begin_frame();
+    // Starts drawing into the frame the window keeps between presents; true when it still
+    // holds the last frame presented, so that only what changed need be drawn.
+    bool begin_kept_frame();
     void present();
     // Minimized or hidden: nothing drawn would be seen.
     bool is_hidden() const { return m_paused; }
@@ -90,6 +93,11 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdl_renderer = nullptr;
     std::unique_ptr<SdlRenderer> m_renderer;
+    // The kept frame: drawn into, then copied to the screen at each present.
+    SDL_Texture* m_kept = nullptr;
+    int m_kept_w = 0, m_kept_h = 0;
+    bool m_kept_valid = false;
+    bool m_kept_failed = false;
     bool m_paused = false;
     bool m_presented = false;
     bool m_redraw = true;
