@@ -159,6 +159,9 @@ void OfflineIncomeDialog::show_if_away() {
     m_stored_rate = player.s_output_sum;
     m_label_from_live = false;
     refresh_output_label();
+    // A damaged record's negative amount owes nothing and takes nothing from a new absence.
+    player.offline_income = std::max(0.0, player.offline_income);
+    player.offline_minutes = std::max(0.0, player.offline_minutes);
     const double earlier_minutes = player.offline_minutes;
     const double minutes_away = offline_minutes_away(m_hub.now(), player.exit_time);
     if (const auto minutes = offline_paid_minutes(m_hub.now(), player.exit_time, player.s_output_sum, m_cap_minutes)) {

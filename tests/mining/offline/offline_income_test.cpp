@@ -349,6 +349,18 @@ TEST_F(OfflineIncomeTest, AnUnclaimedAmountIsKeptAndTheNextAbsenceIsAddedToIt) {
     EXPECT_DOUBLE_EQ(coins(), before + 1800 + 6 * 2 * 60);
 }
 
+TEST_F(OfflineIncomeTest, ADamagedNegativeUnclaimedAmountTakesNothingFromTheNextAbsence) {
+    left(now() - 600, 3);
+    change_player([](PlayerRecord& p) {
+        p.offline_income = -5000;
+        p.offline_minutes = -7;
+    });
+    install();
+    advance(0.5);
+    EXPECT_DOUBLE_EQ(dialog->pending_income(), 10 * 3 * 60);
+    EXPECT_EQ(text_of("OffAway"), "离线 10分");
+}
+
 TEST_F(OfflineIncomeTest, ResumeResetsAdCountsOnlyAfterMidnightUtc) {
     install();
     auto mark_used = [&] {
