@@ -69,7 +69,7 @@ ExploreScreen::ExploreScreen(Mining& hub, AddPlanetView add_planet_view, PlanetO
 
 void ExploreScreen::show_result_again(std::size_t event) {
     // As a roll leaves the screen: the result on show, the explore and return buttons away.
-    m_turning = false;
+    set_phase(Phase::ShowingResult);
     m_w.result->visible = true;
     slide_result(true);
     show_event(event);
@@ -109,7 +109,7 @@ void ExploreScreen::wire() {
 
 void ExploreScreen::on_enter_tree() {
     m_press_connection = tree()->pointer_pressed.connect(life(), [this](engine::Vec2 p) {
-        if (m_closed) return;
+        if (m_phase == Phase::Closed) return;
         // While this screen exists the mines beneath it take no press.
         if (!m_guard.holding()) m_guard = m_hub.is_handle_mouse_action.hold();
         if (m_w.result->is_visible_in_tree() && tree()->node_at(p) == m_w.backdrop) start(close_result());
@@ -143,8 +143,12 @@ void ExploreScreen::slide_result(bool in) {
 
 // --- exploring -----------------------------------------------------------------------------
 
+void ExploreScreen::set_phase(Phase next) {
+    if (m_phase != Phase::Closed) m_phase = next;
+}
+
 void ExploreScreen::explore() {
-    if (m_rolling || m_closing_result || m_closed) return;
+    if (!is_settled()) return;
     // The point and the find commit together, before the animation: a stop during it loses
     // neither, and a stop before the commit spends nothing.
     TableCommit tx(m_hub.tables);
@@ -160,7 +164,7 @@ void ExploreScreen::explore() {
     const bool planet = static_cast<double>(r) <= m_planet_rate * 100 + 1e-9;
     Outcome outcome = draw_outcome(planet, tx);
     if (!tx.commit()) return;
-    m_rolling = true;
+    set_phase(m_phase == Phase::Choosing ? Phase::Rolling : Phase::RollingAgain);
     start(roll(std::move(outcome)));
 }
 
@@ -208,19 +212,19 @@ engine::Task ExploreScreen::roll(Outcome outcome) {
     co_await engine::next(m_w.animation->finished);
 
     m_w.animation->visible = false;
-    m_turning = false;
+    set_phase(Phase::RevealingResult);
     m_w.result->visible = true;
     kill_tweens();
     slide_result(true);
     if (outcome.is_planet) show_planet(outcome.planet);
     else show_event(outcome.event);
     co_await wait(slide_seconds);
-    m_rolling = false;
+    set_phase(Phase::ShowingResult);
 }
 
 engine::Task ExploreScreen::close_result() {
-    if (m_rolling || m_closing_result || m_closed || !m_w.result->visible) co_return;
-    m_closing_result = true;
+    if (!is_settled() || !m_w.result->visible) co_return;
+    set_phase(Phase::ClosingResult);
     stop_typing();
     turn_away_event();
     m_hub.sound().play_sfx("EnterScene");
@@ -231,8 +235,7 @@ engine::Task ExploreScreen::close_result() {
     m_w.replace->visible = false;
     hide_replace_choice();
     slide_buttons_in();
-    m_turning = true;
-    m_closing_result = false;
+    set_phase(Phase::Choosing);
 }
 
 // --- showing outcomes ------------------------------------------------------------------------
@@ -351,7 +354,7 @@ void ExploreScreen::stop_typing() {
 
 void ExploreScreen::on_choice(int choice) {
     engine::Button* b = m_w.choices[static_cast<std::size_t>(choice)];
-    if (!m_event || m_answered || m_rolling || m_closed || !b->is_pressed()) return;
+    if (!m_event || m_answered || !result_takes_presses() || !b->is_pressed()) return;
     m_answered = true;
     for (engine::Button* c : m_w.choices) c->visible = false;
     const auto answer = answer_event(m_hub.tables, m_hub.ledger, m_hub.log(), *m_event, choice, m_reward_factor);
@@ -373,7 +376,7 @@ void ExploreScreen::turn_away_event() {
 }
 
 void ExploreScreen::on_take() {
-    if (!m_planet || m_rolling || m_closed) return;
+    if (!acts_on_planet()) return;
     Planet taken;
     switch (take_planet(m_hub.tables, m_hub.ledger, *m_planet, taken)) {
         case ClaimResult::NoGas:
@@ -396,7 +399,7 @@ void ExploreScreen::on_take() {
 }
 
 void ExploreScreen::on_replace_pressed() {
-    if (!m_planet || m_rolling || m_closed) return;
+    if (!acts_on_planet()) return;
     m_w.picker->refill();
 }
 
@@ -406,7 +409,7 @@ void ExploreScreen::hide_replace_choice() {
 }
 
 void ExploreScreen::on_ensure_replace() {
-    if (!m_planet || m_rolling || m_closed) return;
+    if (!acts_on_planet()) return;
     const int given_up = m_w.picker->chosen_planet();
     if (given_up < 0) {
         m_hub.events.toast.emit("请选择要替换的星球");
@@ -426,7 +429,7 @@ void ExploreScreen::on_ensure_replace() {
 }
 
 void ExploreScreen::replace_with(int given_up) {
-    if (!m_planet || m_rolling || m_closed) return;
+    if (!acts_on_planet()) return;
     Planet taken;
     switch (replace_planet(m_hub.tables, m_hub.ledger, *m_planet, given_up, taken)) {
         case ClaimResult::NoGas:
@@ -449,7 +452,7 @@ void ExploreScreen::replace_with(int given_up) {
 }
 
 void ExploreScreen::on_insight_pressed() {
-    if (!m_planet || m_revealed || m_rolling || m_closed) return;
+    if (!acts_on_planet() || m_revealed) return;
     m_w.insight->set_disabled(true);
     m_ad->request(insight_tag);
 }
@@ -469,8 +472,8 @@ void ExploreScreen::add_planet_view(const Planet& planet) {
 }
 
 void ExploreScreen::close() {
-    if (m_closed) return;
-    m_closed = true;
+    if (m_phase == Phase::Closed) return;
+    m_phase = Phase::Closed;
     stop_typing();
     turn_away_event();
     m_ad->cancel();
@@ -484,7 +487,7 @@ void ExploreScreen::close() {
 // --- frames ----------------------------------------------------------------------------------
 
 void ExploreScreen::process(double dt) {
-    if (!m_turning) return;
+    if (!galaxy_turns()) return;
     m_w.galaxy->rotation += galaxy_radians_per_second * 180 / std::numbers::pi * dt;
     if (m_w.galaxy->rotation >= 360) m_w.galaxy->rotation -= 360;
 }
@@ -496,7 +499,7 @@ bool ExploreScreen::clip_rect(engine::Rect& out) const {
 
 void ExploreScreen::describe(nlohmann::json& out) const {
     engine::Control::describe(out);
-    out["rolling"] = m_rolling;
+    out["rolling"] = is_rolling();
     out["planet_rate"] = m_planet_rate;
     out["reward_factor"] = m_reward_factor;
     out["drawn_planet"] = m_planet ? m_planet->planet_id : -1;
@@ -504,7 +507,7 @@ void ExploreScreen::describe(nlohmann::json& out) const {
     out["answered"] = m_answered;
     out["revealed"] = m_revealed;
     out["typing"] = m_typing;
-    out["turning"] = m_turning;
+    out["turning"] = galaxy_turns();
 }
 
 }  // namespace game

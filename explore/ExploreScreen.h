@@ -49,7 +49,7 @@ public:
 
     double planet_rate() const { return m_planet_rate; }
     double reward_factor() const { return m_reward_factor; }
-    bool is_rolling() const { return m_rolling; }
+    bool is_rolling() const { return m_phase == Phase::Rolling || m_phase == Phase::RollingAgain || m_phase == Phase::RevealingResult; }
     const std::optional<Planet>& drawn_planet() const { return m_planet; }
     std::optional<std::size_t> drawn_event() const { return m_event; }
     const ExploreWidgets& widgets() const { return m_w; }
@@ -60,6 +60,25 @@ public:
     void describe(nlohmann::json& out) const override;
 
 private:
+    // Where the screen stands between its buttons and its result card.
+    enum class Phase {
+        Choosing,         // the explore and return buttons up, the galaxy turning
+        Rolling,          // the buttons away and the roll playing, the galaxy still turning
+        RollingAgain,     // a roll from the result card: the galaxy stays still
+        RevealingResult,  // the result card sliding in
+        ShowingResult,    // the result card up
+        ClosingResult,    // the result card sliding away, the buttons coming back
+        Closed,           // left; gone at the end of the frame
+    };
+    // Every change of phase but the one to Closed, which nothing leaves.
+    void set_phase(Phase next);
+    bool galaxy_turns() const { return m_phase == Phase::Choosing || m_phase == Phase::Rolling; }
+    // A roll can start, and the result card can be closed (when it is up).
+    bool is_settled() const { return m_phase == Phase::Choosing || m_phase == Phase::ShowingResult; }
+    // The result's own buttons act: no roll is under way and the screen is still open.
+    bool result_takes_presses() const { return !is_rolling() && m_phase != Phase::Closed; }
+    bool acts_on_planet() const { return m_planet && result_takes_presses(); }
+
     struct Outcome {
         bool is_planet = false;
         std::optional<Planet> planet;
@@ -101,11 +120,8 @@ private:
     engine::Node* m_typer = nullptr;  // owns the typing tweens, so they stop on their own
     double m_planet_rate = base_planet_rate;
     double m_reward_factor = 1;
-    bool m_rolling = false;
-    bool m_closing_result = false;
-    bool m_closed = false;
+    Phase m_phase = Phase::Choosing;
     InputGuard::Hold m_guard;
-    bool m_turning = true;
     bool m_typing = false;
     bool m_answered = false;
     bool m_revealed = false;

@@ -112,7 +112,8 @@ void ExploreTimer::on_cycle_end() {
     PlayerRecord player = m_hub.player(tx);
     stamp_explore_time(player, time_left(), m_hub.now());
     m_hub.save_player(player, tx);
-    tx.commit();
+    // A failed write (logged by the store) credits nothing: the cycle stays unpaid.
+    static_cast<void>(tx.commit());
 }
 
 void ExploreTimer::describe(nlohmann::json& out) const {
