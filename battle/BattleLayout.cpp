@@ -60,7 +60,8 @@ void build_gauges(engine::Control& root, Mining& hub, BattleWidgets& w) {
     w.speed->visible = false;
     w.enemy_timer_group = root.add<engine::Node>("EnemyTimer");
     for (std::size_t k = 0; k < w.enemy_timers.size(); ++k)
-        w.enemy_timers[k] = w.enemy_timer_group->add<engine::Timer>(indexed("EnemyTimer", k), 1.0, false);
+        w.enemy_timers[k] =
+            w.enemy_timer_group->add<engine::Timer>(indexed("EnemyTimer", k), 1.0, engine::Timer::Mode::Repeating);
 }
 
 void build_squad(engine::Control& root, Mining& hub, BattleWidgets& w) {

@@ -25,7 +25,7 @@ SquadSlot::SquadSlot(Mining& hub, int index) : engine::Control("SelectSlot" + st
     m_bar = add<engine::ProgressBar>("SelectBar", engine::Vec2{120, 14});
     m_bar->position = {w / 2 - 60, 150};
     m_bar->fill = engine::Color::hex(0xffd166);
-    m_timer = add<engine::Timer>("SelectTimer", 1.0, false);
+    m_timer = add<engine::Timer>("SelectTimer", 1.0, engine::Timer::Mode::Repeating);
 }
 
 void SquadSlot::fill(int role_id, const Role& role, bool doubled) {

@@ -61,7 +61,8 @@ void add_stand_in_views(Game& game, engine::Node& parent) {
             s->_update_output_rate(14);
             s->set_source(kind, 20, 1);
             s->mine_value = 100;
-            auto* timer = slot->add<engine::Timer>("OreSpawnerTimer", kind.level_time[game::MineKind::top_level - 1], false);
+            auto* timer = slot->add<engine::Timer>("OreSpawnerTimer", kind.level_time[game::MineKind::top_level - 1],
+                                                   engine::Timer::Mode::Repeating);
             timer->timeout.connect(s->life(), [s] { s->produce(); });
             timer->start();
         }

@@ -62,9 +62,8 @@ public:
     RunState state;
 
     // A table path by file name, for code that walks every table or is told a name.
-    std::string path_of(const std::string& file_name, bool default_table = false) const {
-        return paths.path_of(file_name, default_table);
-    }
+    std::string path_of(const std::string& file_name) const { return paths.path_of(file_name); }
+    std::string shipped_path_of(const std::string& file_name) const { return paths.shipped_path_of(file_name); }
 
     // --- run-wide members ---------------------------------------------------------------
     std::string& ad_reward = state.ad_reward;

@@ -133,7 +133,7 @@ int seed_save_tables(Mining& hub) {
     for (const TableInfo& info : table_infos()) {
         const std::string file(info.file_name);
         const std::string save = hub.path_of(file);
-        const auto defaults = hub.load_json_file(hub.path_of(file, true));
+        const auto defaults = hub.load_json_file(hub.shipped_path_of(file));
         const engine::EntryKind kind = engine::entry_kind(save);
         if (kind == engine::EntryKind::missing && first_run) {
             if (!defaults) hub.log().line("default table " + file + " is missing or broken; " + save + " not created");

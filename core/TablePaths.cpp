@@ -10,8 +10,10 @@ TablePaths::TablePaths(const std::string& data_dir, const std::string& resource_
     }
 }
 
-std::string TablePaths::path_of(const std::string& file_name, bool default_table) const {
-    return default_table ? default_path_for(m_default_dir, file_name) : save_path_for(m_data_dir, file_name);
+std::string TablePaths::path_of(const std::string& file_name) const { return save_path_for(m_data_dir, file_name); }
+
+std::string TablePaths::shipped_path_of(const std::string& file_name) const {
+    return default_path_for(m_default_dir, file_name);
 }
 
 }  // namespace game

@@ -12,9 +12,10 @@ class TablePaths {
 public:
     TablePaths(const std::string& data_dir, const std::string& resource_dir);
 
-    // The save path (or default path with `default_table`) of a table by file name, for
-    // the code that walks every table or is told a table's name from outside.
-    std::string path_of(const std::string& file_name, bool default_table = false) const;
+    // The save path and the shipped default of a table by file name, for the code that
+    // walks every table or is told a table's name from outside.
+    std::string path_of(const std::string& file_name) const;
+    std::string shipped_path_of(const std::string& file_name) const;
     // The save and the default path of record R's table.
     template <TableRecord R>
     const std::string& save() const { return m_save[table_index<R>]; }

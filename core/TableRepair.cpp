@@ -72,7 +72,7 @@ int repair_save_tables(Mining& hub) {
         const std::string file(info.file_name);
         const std::string save = hub.path_of(file);
         auto doc = hub.store().load_json_file(save);
-        auto defaults = hub.store().load_json_file(hub.path_of(file, true));
+        auto defaults = hub.store().load_json_file(hub.shipped_path_of(file));
         if (!doc || !defaults) continue;
         const FieldRepair r = repair_fields(*doc, *defaults, table_field_ranges(file));
         if (r.fields == 0) continue;

@@ -16,7 +16,8 @@ namespace {
 double finite_or(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 }  // namespace
 
-ExploreTimer::ExploreTimer(Mining& hub) : engine::Timer("ExploreTimer", base_period, false), m_hub(hub) {
+ExploreTimer::ExploreTimer(Mining& hub)
+    : engine::Timer("ExploreTimer", base_period, engine::Timer::Mode::Repeating), m_hub(hub) {
     visible = false;
     // It watches the point stock every frame, held or not.
     stay_awake();

@@ -37,7 +37,7 @@ void add_comforts(engine::Node& scene, Mining& hub, MusicSettings& settings) {
                      {[&settings, save_care] { settings.close(); save_care->open(); },
                       [&settings, stats] { settings.close(); stats->open(); }});
 
-    auto* backups = scene.add<engine::Timer>("BackupTimer", backup_check_seconds, false);
+    auto* backups = scene.add<engine::Timer>("BackupTimer", backup_check_seconds, engine::Timer::Mode::Repeating);
     backups->timeout.connect(backups->life(), [&hub] { hub.backups.tick(hub.now()); });
     backups->start();
     hub.backups.tick(hub.now());

@@ -151,7 +151,7 @@ void MainMenu::wire_actions() {
     m_hub.events.harvest.connect(life(), [this](double amount) { start(coin_drop(amount)); });
     // Balances change many times a second at full output: the dots are looked at again a
     // moment after the first change, once for the lot.
-    m_badges_due = add<engine::Timer>("BadgeDue", badge_delay_seconds, true);
+    m_badges_due = add<engine::Timer>("BadgeDue", badge_delay_seconds, engine::Timer::Mode::OneShot);
     m_badges_due->timeout.connect(life(), [this] { refresh_badges(); });
     m_hub.events.update_currency.connect(life(), [this](int, double) {
         if (m_badges_due->is_stopped()) m_badges_due->start();
@@ -161,7 +161,7 @@ void MainMenu::wire_actions() {
         close->connect(life(), [this] { refresh_badges(); });
     // Finds made while mining (a new ore, a planet's grade) reach the book without a balance
     // changing: a slow look now and then catches them.
-    auto* look = add<engine::Timer>("BadgeTimer", badge_look_seconds, false);
+    auto* look = add<engine::Timer>("BadgeTimer", badge_look_seconds, engine::Timer::Mode::Repeating);
     look->timeout.connect(life(), [this] { refresh_badges(); });
     look->start();
 }

@@ -131,7 +131,7 @@ void MineSlot::build_parts() {
     m_unlock->visible = false;
 
     // The timer first: the bar reads it after its step of each frame.
-    m_build_timer = add<engine::Timer>("UnlockMineTimer", 1.0, true);
+    m_build_timer = add<engine::Timer>("UnlockMineTimer", 1.0, engine::Timer::Mode::OneShot);
     m_build_timer->timeout.connect(life(), [this] { complete_build(); });
     m_progress = add<MineBuildBar>(art, *m_build_timer, engine::Vec2{164, 26});
     m_progress->position = {-82, 48};
@@ -145,7 +145,7 @@ void MineSlot::build_parts() {
     m_finish_now->visible = false;
     m_finish_now->pressed.connect(life(), [this] { on_finish_now(); });
 
-    m_output_timer = add<engine::Timer>("OreSpawnerTimer", 1.0, false);
+    m_output_timer = add<engine::Timer>("OreSpawnerTimer", 1.0, engine::Timer::Mode::Repeating);
     m_spawner = add<OreSpawner>(m_hub.events, m_hub.tables, m_hub.art(), m_hub.log(), m_hub.random());
     m_spawner->set_name("OreSpawner");
     m_spawner->position = {0, 24};

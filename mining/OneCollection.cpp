@@ -28,7 +28,7 @@ OneCollection::OneCollection(HubEvents& events, Tables& tables, const InputGuard
     : engine::Button("OneCollection", "", button_size), m_events(events), m_tables(tables), m_input_guard(input_guard) {
     icon = std::move(picture);
     visible = false;
-    m_timer = add<engine::Timer>("CollectionTimer", 60.0, false);
+    m_timer = add<engine::Timer>("CollectionTimer", 60.0, engine::Timer::Mode::Repeating);
     m_timer->timeout.connect(life(), [this] {
         m_collected = false;
         refresh();

@@ -45,7 +45,7 @@ PlanetView::PlanetView(Mining& hub, const Planet& planet)
     m_harvest_animation->visible = false;
     m_harvest_animation->finished.connect(life(), [this] { m_harvest_animation->visible = false; });
 
-    m_save_timer = add<engine::Timer>("PoolSaveTimer", pool_save_period, false);
+    m_save_timer = add<engine::Timer>("PoolSaveTimer", pool_save_period, engine::Timer::Mode::Repeating);
     m_save_timer->timeout.connect(life(), [this] {
         if (m_pool != m_saved_pool) save_pool();
     });

@@ -7,8 +7,10 @@ namespace engine {
 // ones start over. Holding keeps the time left.
 class Timer : public Node {
 public:
-    explicit Timer(std::string name = "Timer", double wait_time = 1.0, bool one_shot = true)
-        : Node(std::move(name)), m_wait_time(wait_time), m_one_shot(one_shot) {
+    enum class Mode { OneShot, Repeating };
+
+    explicit Timer(std::string name = "Timer", double wait_time = 1.0, Mode mode = Mode::OneShot)
+        : Node(std::move(name)), m_wait_time(wait_time), m_one_shot(mode == Mode::OneShot) {
         sync_rest();
     }
     const char* type_name() const override { return "Timer"; }

@@ -20,7 +20,7 @@ TEST_F(TimerTest, FiresByMode) {
         {false, 0.25, 1.1, 4},
     };
     for (const Case& c : cases) {
-        auto* t = add<Timer>("T", c.wait, c.one_shot);
+        auto* t = add<Timer>("T", c.wait, c.one_shot ? Timer::Mode::OneShot : Timer::Mode::Repeating);
         int fires = 0;
         t->timeout.connect(t->life(), [&] { ++fires; });
         t->start();
@@ -33,7 +33,7 @@ TEST_F(TimerTest, FiresByMode) {
 }
 
 TEST_F(TimerTest, TimeLeftCountsDownAndHoldKeepsIt) {
-    auto* t = add<Timer>("T", 1.0, true);
+    auto* t = add<Timer>("T", 1.0, Timer::Mode::OneShot);
     int fires = 0;
     t->timeout.connect(t->life(), [&] { ++fires; });
     EXPECT_EQ(t->time_left(), 0);  // not started
@@ -53,7 +53,7 @@ TEST_F(TimerTest, TimeLeftCountsDownAndHoldKeepsIt) {
 }
 
 TEST_F(TimerTest, StopAndRestart) {
-    auto* t = add<Timer>("T", 0.5, false);
+    auto* t = add<Timer>("T", 0.5, Timer::Mode::Repeating);
     int fires = 0;
     t->timeout.connect(t->life(), [&] { ++fires; });
     t->start();
@@ -68,7 +68,7 @@ TEST_F(TimerTest, StopAndRestart) {
 }
 
 TEST_F(TimerTest, AFrameLongerThanTheWaitFiresOnce) {
-    auto* t = add<Timer>("T", 0.1, false);
+    auto* t = add<Timer>("T", 0.1, Timer::Mode::Repeating);
     int fires = 0;
     t->timeout.connect(t->life(), [&] { ++fires; });
     t->start();
@@ -90,8 +90,8 @@ struct PhysicsClock : engine::Node {
 TEST_F(TimerTest, ATimeScaleSpeedsUpItsSubtreeOnly) {
     auto* fast = add<engine::Node>("Fast");
     fast->time_scale = 2;
-    auto* inner = fast->add<engine::Node>("Inner")->add<Timer>("T", 1.0, false);
-    auto* outer = add<Timer>("T", 1.0, false);
+    auto* inner = fast->add<engine::Node>("Inner")->add<Timer>("T", 1.0, Timer::Mode::Repeating);
+    auto* outer = add<Timer>("T", 1.0, Timer::Mode::Repeating);
     auto* clock = fast->add<PhysicsClock>();
     int inner_fires = 0, outer_fires = 0;
     inner->timeout.connect(inner->life(), [&] { ++inner_fires; });

@@ -187,7 +187,7 @@ TEST_F(OfflineIncomeTest, LeavingSavesRateTimeAndExploreTimer) {
 
     engine::Node* scene = game->main_scene();
     if (engine::Node* old = scene->find_child("ExploreTimer")) scene->remove_child(old);
-    auto* timer = scene->add<engine::Timer>("ExploreTimer", 300.0, false);
+    auto* timer = scene->add<engine::Timer>("ExploreTimer", 300.0, engine::Timer::Mode::Repeating);
     explore_timer(timer);
     timer->start(120);
     advance(1);
