@@ -46,6 +46,21 @@ Image speaker(int size) {
     return img;
 }
 
+// A save card: a rounded cartridge with its label and metal shutter, for the save panel.
+Image save_card(int size) {
+    Image img(size, size);
+    Canvas cv(img);
+    const UnitBox b = UnitBox::of(img);
+    cv.fill_round_rect(b.rect(0.12, 0.1, 0.76, 0.8), b.len(0.1), palette::outline);
+    cv.fill_round_rect(b.rect(0.16, 0.14, 0.68, 0.72), b.len(0.08),
+                       Paint::vertical(b.rect(0.16, 0.14, 0.68, 0.72), Color::hex(0x7fd4ff), Color::hex(0x2a7ac0)));
+    cv.fill_round_rect(b.rect(0.3, 0.14, 0.4, 0.24), b.len(0.03), Color::hex(0xd8e4f0));
+    cv.fill_rect(b.rect(0.52, 0.17, 0.1, 0.17), Color::hex(0x5a6a80));
+    cv.fill_round_rect(b.rect(0.26, 0.5, 0.48, 0.3), b.len(0.04), Color::hex(0xf4f8ff));
+    for (int k = 0; k < 3; ++k) cv.fill_rect(b.rect(0.32, 0.56 + 0.075 * k, 0.36, 0.025), Color::hex(0x9ab0c8));
+    return img;
+}
+
 Image side_arrow(int size, bool right) {
     Image img(size, size);
     Canvas cv(img);
@@ -100,6 +115,7 @@ void add_shop_icons(engine::Atlas& ui) {
     ui.add_frame("item_gg", share(play_button(icon_size)));
     ui.add_frame("item_coin_2", share(currency_picture(1, icon_size)));
     ui.add_frame("speaker", share(speaker(icon_size)));
+    ui.add_frame("save_card", share(save_card(icon_size)));
     ui.add_frame("arrow_left", share(side_arrow(96, false)));
     ui.add_frame("arrow_right", share(side_arrow(96, true)));
 }

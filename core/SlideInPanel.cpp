@@ -43,8 +43,8 @@ engine::Panel* SlideInPanel::add_ribbon(engine::ImagePtr icon, const std::string
                                        {110, 0, 260, 100}});
 }
 
-engine::Button* SlideInPanel::add_close_button(const char* name, engine::Vec2 at) {
-    auto* button = m_title->add<engine::Button>(name, "", engine::Vec2{72, 72});
+engine::Button* SlideInPanel::add_close_button(const char* name, engine::Vec2 at, engine::Node* parent) {
+    auto* button = (parent ? parent : m_title)->add<engine::Button>(name, "", engine::Vec2{72, 72});
     button->position = at;
     button->skin.flat = true;
     button->icon = m_art.ui.frame("close", 0);

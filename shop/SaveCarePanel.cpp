@@ -4,6 +4,7 @@
 
 #include "art/ArtSet.h"
 #include "core/DataFiles.h"
+#include "core/LayoutKit.h"
 #include "core/Mining.h"
 #include "core/SaveStore.h"
 #include "core/NumberFormat.h"
@@ -45,8 +46,9 @@ std::string SaveCarePanel::export_path() const { return m_hub.path_of(export_fil
 
 void SaveCarePanel::build() {
     const ArtSet& art = m_hub.art();
-    add_ribbon(art.ui.frame("speaker", 0), "存档");
-    add_close_button("SaveCareCloseButton");
+    add_ribbon(art.ui.frame("save_card", 0), "存档");
+    // On the panel's own corner, clear of the shop button that the title row would meet.
+    add_close_button("SaveCareCloseButton", {care_w - 84, 12}, main_section());
 
     auto* heading = main_section()->add<engine::Label>("BackupsHeading", "自动备份（点击恢复）", 30);
     heading->set_rect({36, 30, 560, 50});
@@ -78,9 +80,15 @@ void SaveCarePanel::build() {
     m_status->wrap = true;  // a refusal names its reason, which can be long
     m_status->style.color = palette::text;
 
+    // The confirm is a dialog of its own: the panel behind it dims and takes no presses, and a
+    // back request cancels only the confirm.
+    m_confirm_shadow = layout_kit::backdrop(*this, "ConfirmSaveShadow");
+    m_confirm_shadow->canvas_layer = 11;
+    m_confirm_shadow->visible = false;
+    m_confirm_shadow->on_back = [this] { cancel(); };
     m_confirm = add<engine::Panel>("ConfirmSave", engine::Vec2{620, 360}, palette::panel);
     style_panel(*m_confirm);
-    m_confirm->fill = engine::Color(10, 22, 52, 250);
+    m_confirm->fill = engine::Color(10, 22, 52, 255);
     m_confirm->position = {65, 480};
     m_confirm->canvas_layer = 11;
     m_confirm->mouse_filter = MouseFilter::Stop;
@@ -122,7 +130,7 @@ std::string SaveCarePanel::export_save() {
     const bool copied = engine::copy_to_clipboard(text);
     if (!filed && !copied) say("导出失败：无法写入存档文件");
     else say(std::string(copied ? "已复制到剪贴板" : "") + (copied && filed ? "，" : "") +
-             (filed ? "已保存到 " + export_path() : ""));
+             (filed ? std::string("已保存为存档文件夹中的 ") + export_file : ""));
     return text;
 }
 
@@ -130,7 +138,8 @@ void SaveCarePanel::import_from_clipboard_or_file() {
     auto text = engine::clipboard_text();
     if (!text || text->rfind("STARHIVE", 0) != 0) {
         std::string filed;
-        if (!engine::read_own_file(export_path(), filed)) return say("剪贴板和 " + export_path() + " 中都没有存档");
+        if (!engine::read_own_file(export_path(), filed))
+            return say(std::string("剪贴板和存档文件夹中的 ") + export_file + " 里都没有存档");
         text = filed;
     }
     offer_import(*text);
@@ -155,12 +164,17 @@ void SaveCarePanel::offer(const SaveBundle& bundle, const std::string& what) {
     m_pending = bundle;
     m_confirm_text->text = what + "？\n现在：" + summary_text(summarize(m_backups.current())) + "\n替换为：" +
                            summary_text(summarize(bundle));
-    m_confirm->visible = true;
+    show_confirm(true);
+}
+
+void SaveCarePanel::show_confirm(bool shown) {
+    m_confirm->visible = shown;
+    m_confirm_shadow->visible = shown;
 }
 
 void SaveCarePanel::confirm() {
     if (!m_pending) return;
-    m_confirm->visible = false;
+    show_confirm(false);
     const bool applied = apply_save(m_hub.tables, *m_pending);
     m_pending.reset();
     if (!applied) return say("替换失败：进度未改变");
@@ -170,7 +184,7 @@ void SaveCarePanel::confirm() {
 
 void SaveCarePanel::cancel() {
     m_pending.reset();
-    m_confirm->visible = false;
+    show_confirm(false);
     say("已取消，进度未改变");
 }
 

@@ -47,6 +47,7 @@ private:
     void refresh();
     void offer(const SaveBundle& bundle, const std::string& what);
     void say(const std::string& text);
+    void show_confirm(bool shown);
 
     Backups& m_backups;
     std::function<void()> m_reload;
@@ -54,6 +55,7 @@ private:
     std::vector<BackupInfo> m_listed;
     engine::Label* m_status = nullptr;
     engine::Panel* m_confirm = nullptr;
+    engine::Panel* m_confirm_shadow = nullptr;
     engine::Label* m_confirm_text = nullptr;
     std::optional<SaveBundle> m_pending;
 };

@@ -73,6 +73,26 @@ TEST_F(ComfortsTest, ADamagedOrCancelledImportChangesNothingAndSaysWhy) {
     EXPECT_EQ(find_as<engine::Label>("SaveCareStatus")->text, "已取消，进度未改变");
 }
 
+// The confirm is a dialog of its own: it dims the panel behind it, and Escape cancels it
+// alone, leaving the save panel and the settings open; the export names no machine path.
+TEST_F(ComfortsTest, BackOnTheConfirmClosesOnlyTheConfirm) {
+    boot_to_main_scene();
+    open_save_care();
+    care()->export_save();
+    EXPECT_EQ(find_as<engine::Label>("SaveCareStatus")->text.find(save_path("")), std::string::npos);
+    ASSERT_TRUE(care()->offer_import(care()->export_save()));
+    ASSERT_TRUE(find("ConfirmSaveShadow")->visible);
+    EXPECT_TRUE(game->tree().back());
+    advance(0.5);
+    EXPECT_FALSE(find("ConfirmSave")->visible);
+    EXPECT_FALSE(find("ConfirmSaveShadow")->visible);
+    EXPECT_TRUE(care()->is_open());
+    EXPECT_EQ(find_as<engine::Label>("SaveCareStatus")->text, "已取消，进度未改变");
+    EXPECT_TRUE(game->tree().back());
+    advance(0.5);
+    EXPECT_FALSE(care()->is_open());
+}
+
 struct RaisedLimitCase {
     const char* what;
     std::vector<int> cards;  // buff records bought, in order
