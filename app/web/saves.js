@@ -16,7 +16,8 @@ Module.starhiveSaves = (function () {
   var db = null;
   var dirty = false, scheduled = false, writing = null, failed = null;
   var stored = 0;             // copies stored since the page opened
-  var exportSeen = null;      // the export file's text last offered for download
+  var bytes = 0;              // the size of the last copy
+  var exportSeen = '';        // the export file's text last offered for download
   var waiters = [];
 
   function openDb() {
@@ -83,6 +84,7 @@ Module.starhiveSaves = (function () {
     if (!db || writing || !dirty) return settle();
     dirty = false;
     var copy = snapshot();
+    bytes = Object.keys(copy.files).reduce(function (n, p) { return n + copy.files[p].data.length; }, 0);
     offerExport(copy);
     writing = store(copy).then(function () {
       stored++;
@@ -108,15 +110,16 @@ Module.starhiveSaves = (function () {
     dirty = true;
     schedule();
   }
+  function exportText(copy) {
+    var path = Object.keys(copy.files).filter(function (p) { return p.slice(-STARHIVE_EXPORT.length) === STARHIVE_EXPORT; })[0];
+    return path ? new TextDecoder().decode(copy.files[path].data) : '';
+  }
+  // A new export is offered as a download; the one there before this page is not.
   function offerExport(copy) {
-    Object.keys(copy.files).forEach(function (path) {
-      if (path.slice(-STARHIVE_EXPORT.length - 1) !== '/' + STARHIVE_EXPORT) return;
-      var text = new TextDecoder().decode(copy.files[path].data);
-      if (exportSeen === null) { exportSeen = text; return; }  // there before this page
-      if (text === exportSeen) return;
-      exportSeen = text;
-      if (Module.starhiveExported) Module.starhiveExported(text);
-    });
+    var text = exportText(copy);
+    if (!text || text === exportSeen) return;
+    exportSeen = text;
+    if (Module.starhiveExported) Module.starhiveExported(text);
   }
   // Marks the root dirty whenever the program changes a file or folder under it.
   function watch() {
@@ -146,8 +149,7 @@ Module.starhiveSaves = (function () {
         }).then(function (copy) {
           FS.mkdirTree(STARHIVE_SAVE_ROOT);
           var n = restore(copy);
-          exportSeen = null;
-          offerExport(snapshot());
+          exportSeen = exportText(snapshot());
           watch();
           console.log('starhive: ' + n + ' save files restored');
           removeRunDependency('starhive-saves');
@@ -168,7 +170,7 @@ Module.starhiveSaves = (function () {
     idle: function () {
       return new Promise(function (resolve) { waiters.push(resolve); settle(); });
     },
-    state: function () { return { dirty: dirty, writing: !!writing, stored: stored, failed: failed }; },
+    state: function () { return { dirty: dirty, writing: !!writing, stored: stored, bytes: bytes, failed: failed }; },
     // A file the player chose: put where the game's import looks for it.
     put_import: function (text) {
       var path = (Module.starhiveDataPrefix || STARHIVE_SAVE_ROOT + '/') + STARHIVE_EXPORT;

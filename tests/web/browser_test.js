@@ -113,6 +113,8 @@ async function canvasShot(page, file) {
     await tapNode(page, 'NewGuide/CloseGuideButton', 'mouse');
     await sleep(3000);
     check('a touch and a click pass the login and the guide', (await node(page, 'PlanetView1')).visible);
+    const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    check('the sound plays after the first tap', audio === 'running', audio);
     await canvasShot(page, path.join(out, 'browser-main.png'));
 
     // Back and Escape close the topmost panel, as in the window.
@@ -168,6 +170,7 @@ async function canvasShot(page, file) {
     // Reload: the mine is still there, on the screen too.
     await page.evaluate(() => Module.starhiveSaves.idle());
     const storedState = await page.evaluate(() => Module.starhiveSaves.state());
+    console.log('copies of the saves stored so far: ' + storedState.stored + ', the last of ' + storedState.bytes + ' bytes');
     check('every change is stored in the browser', !storedState.dirty && !storedState.writing && !storedState.failed, storedState);
     await page.reload();
     await page.waitForFunction('window.starhiveReady', { timeout: 20000 });
@@ -180,6 +183,25 @@ async function canvasShot(page, file) {
     await canvasShot(page, path.join(out, 'browser-reloaded.png'));
     const moved = await difference(page, path.join(out, 'browser-built.png'), path.join(out, 'browser-reloaded.png'));
     check('the reloaded screen shows the mines as before the reload', moved < 0.03, moved);
+
+    // Export: the save text to the clipboard and as a downloaded file.
+    const downloads = path.join(out, 'downloads');
+    fs.rmSync(downloads, { recursive: true, force: true });
+    fs.mkdirSync(downloads, { recursive: true });
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await tapNode(page, 'EnterMusicSettings', 'touch');
+    await sleep(800);
+    await tapNode(page, 'SaveCareButton', 'touch');
+    await sleep(800);
+    await tapNode(page, 'ExportSaveButton', 'mouse');
+    const file = path.join(downloads, 'starhive-save.txt');
+    for (let i = 0; i < 50 && !fs.existsSync(file); i++) await sleep(100);
+    const downloaded = fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
+    const status = (await node(page, 'SaveCareStatus')).text || '';
+    check('export downloads the save and copies it', downloaded.startsWith('STARHIVE') && /剪贴板/.test(status), [downloaded.slice(0, 20), status]);
+    await page.keyboard.press('Escape');
+    await sleep(600);
 
     // Hidden: the pause saves and notes the time; back an hour later, the offline income.
     const hide = (hidden) => page.evaluate((hidden) => {
