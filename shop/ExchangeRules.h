@@ -13,7 +13,7 @@ class Mining;
 // `exchange_price_step` with each purchase of that record, so it stays a choice for weeks
 // whatever the output has grown to.
 constexpr int first_exchange_record = static_cast<int>(daily_adv_records) + 1;
-constexpr double exchange_first_hours = 1;
+constexpr double exchange_first_hours = 0.5;
 constexpr double exchange_price_step = 1.15;
 constexpr double exchange_least_price = 1000;  // star coins, for a new player's small output
 

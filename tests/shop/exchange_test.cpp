@@ -27,20 +27,20 @@ protected:
     void set_coins(double coins) {
         change_player([coins](PlayerRecord& p) { p.star_coin = coins; });
     }
-    double rate = 2;  // star coins a second: an hour is 7200
+    double rate = 4;  // star coins a second: the first price, half an hour, is 7200
 };
 
-TEST_F(ExchangeTest, PriceIsHoursOfTheLiveOutputRisingWithEachPurchase) {
+TEST_F(ExchangeTest, PriceIsHalfAnHourOfTheLiveOutputRisingWithEachPurchase) {
     struct Case {
         double rate;
         int bought;
         double price;
     };
     const Case cases[] = {
-        {2, 0, 7200},
-        {2, 1, std::round(7200 * 1.15)},
-        {2, 10, std::round(7200 * std::pow(1.15, 10))},
-        {1e6, 3, std::round(3.6e9 * std::pow(1.15, 3))},
+        {4, 0, 7200},
+        {4, 1, std::round(7200 * 1.15)},
+        {4, 10, std::round(7200 * std::pow(1.15, 10))},
+        {1e6, 3, std::round(1.8e9 * std::pow(1.15, 3))},
         {0.01, 0, exchange_least_price},  // a new player's small output
         {NAN, 0, exchange_least_price},
     };

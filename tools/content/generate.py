@@ -282,10 +282,14 @@ def adventures():
 
 # --- invasions --------------------------------------------------------------------------
 # The first page and the next page's first three battles stay as tuned for the first hour;
-# from there every battle is BATTLE_STEP times the one before in enemy health times damage,
-# so no battle jumps and a new page never falls back.
+# from there every battle is BATTLE_STEP (later LATE_BATTLE_STEP) times the one before in
+# enemy health times damage, so no battle jumps and a new page never falls back.
 HAND_TUNED_BATTLES = 7
-BATTLE_STEP = 1.2
+BATTLE_STEP = 1.3
+# The last pages climb faster still: by then the squad grows with the higher grades' units
+# and the exchange's fragments.
+LATE_BATTLES = 30
+LATE_BATTLE_STEP = 1.32
 MAX_BATTLE_JUMP = 2
 
 
@@ -309,11 +313,10 @@ def hand_tuned_groups(b, page, stage):
     return [(0, count + 1), (1, count)]
 
 
-def scaled_groups(kinds, previous):
-    """Whole group sizes for `kinds`, each group `count` or one larger, as near
-    BATTLE_STEP times the previous battle's strength as whole enemies allow, and never
-    weaker than it."""
-    target = previous * BATTLE_STEP
+def scaled_groups(kinds, previous, step):
+    """Whole group sizes for `kinds`, each group `count` or one larger, as near `step`
+    times the previous battle's strength as whole enemies allow, and never weaker than it."""
+    target = previous * step
     best = None
     for count in range(1, 40):
         for larger in range(2 ** len(kinds)):
@@ -352,7 +355,7 @@ def battles():
         if b < HAND_TUNED_BATTLES:
             groups = hand_tuned_groups(b, page, stage)
         else:
-            groups = scaled_groups(kinds, strength)
+            groups = scaled_groups(kinds, strength, LATE_BATTLE_STEP if b >= LATE_BATTLES else BATTLE_STEP)
         strength = enemy_strength(groups)
         row = {"battle_id": b, "battle_name": STAR_SIGNS[page] + "·" + STAGES[stage],
                "star_sign_id": STAR_SIGNS[page], "base_flood": sig(300 * 1.12 ** b)}
