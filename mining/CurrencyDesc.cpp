@@ -32,6 +32,7 @@ CurrencyDesc::CurrencyDesc() : engine::Panel("CurrencyDesc", popup_size) {
     m_label->position = {22, 10};
     m_label->size = {popup_size.x - 44, popup_size.y - 20};
     m_label->style.color = palette::text;
+    m_label->wrap = true;  // a long list of sources takes two lines
 }
 
 double CurrencyDesc::kept_inside(double x, double width, double limit) {
