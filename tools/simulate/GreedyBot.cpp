@@ -477,11 +477,14 @@ void GreedyBot::handle_planet_find() {
     // visits after that the lowest grade's poorest, for the ores and units of higher grades.
     const bool patient = in_visits();
     const Planet* weakest = nullptr;
-    double weakest_income = 0;
+    double weakest_income = 0, total_income = 0;
+    for (const Planet& pl : planets)
+        if (pl.is_unlock == 2) total_income += planet_income(pl.planet_id);
     for (const Planet& pl : planets) {
         if (pl.is_unlock != 2 || pl.unlock_order == 1) continue;  // the first planet stays
         const double income = planet_income(pl.planet_id);
-        if (!patient && income > 0) continue;
+        // A planet that earns much of the income is kept: its mines took long to raise.
+        if (income > 0 && (!patient || income > 0.1 * total_income)) continue;
         if (!weakest || pl.planet_lv < weakest->planet_lv || (pl.planet_lv == weakest->planet_lv && income < weakest_income)) {
             weakest = &pl;
             weakest_income = income;

@@ -20,6 +20,8 @@ std::string row_path(int record) { return "ExchangeRow" + std::to_string(record)
 }  // namespace
 
 double GreedyBot::coins_kept_for_mines() {
+    // While a battle keeps being lost the campaign comes first.
+    if (m_campaign.losing_streak() >= 2) return 0;
     double cheapest = std::numeric_limits<double>::infinity();
     for (const MineChoice& c : choices()) cheapest = std::min(cheapest, c.cost);
     if (!std::isfinite(cheapest)) return 0;
