@@ -325,5 +325,37 @@ TEST(SoundManagerFromRecipes, SoundsAskedForBeforeTheWorkerReachesThemAreMadeOnT
     for (const SoundRecipe& r : sound_recipes()) EXPECT_EQ(audio.frames[r.name], r.frames) << r.name;
 }
 
+// Scenes switch the music through the director alone: entering a scene starts its track and
+// stops the one of the scene left; at the start, or when the same scene is entered again (a
+// fresh main scene), every other track stops.
+TEST_F(SoundManagerTest, TheMusicDirectorStopsTheTrackOfTheSceneLeft) {
+    using S = MusicScene;
+    struct Case {
+        const char* what;
+        std::vector<MusicScene> scenes;
+        std::vector<std::string> last;  // what the last switch played and stopped
+    };
+    const Case cases[] = {
+        {"the game starts", {S::Mining}, {"bgm MiningBgm", "bgm_stop ExploreBgm", "bgm_stop BattleBgm"}},
+        {"into exploration", {S::Mining, S::Explore}, {"bgm ExploreBgm", "bgm_stop MiningBgm"}},
+        {"back from exploration", {S::Mining, S::Explore, S::Mining}, {"bgm MiningBgm", "bgm_stop ExploreBgm"}},
+        {"into a battle", {S::Mining, S::Battle}, {"bgm BattleBgm", "bgm_stop MiningBgm"}},
+        {"out of a battle", {S::Mining, S::Battle, S::Mining}, {"bgm MiningBgm", "bgm_stop BattleBgm"}},
+        {"a fresh main scene", {S::Mining, S::Mining}, {"bgm MiningBgm", "bgm_stop ExploreBgm", "bgm_stop BattleBgm"}},
+    };
+    for (const Case& c : cases) {
+        SoundManager fresh(audio, log, *s_sounds);
+        std::vector<std::string> last;
+        fresh.add_listener([&](const std::string& kind, const std::string& name) { last.push_back(kind + " " + name); });
+        for (MusicScene scene : c.scenes) {
+            last.clear();
+            fresh.music().enter(scene);
+        }
+        EXPECT_EQ(last, c.last) << c.what;
+        EXPECT_EQ(fresh.music().scene(), c.scenes.back()) << c.what;
+        EXPECT_TRUE(fresh.is_bgm_playing(MusicDirector::track_of(c.scenes.back()))) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace game
