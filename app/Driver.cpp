@@ -13,6 +13,7 @@
 #include "engine/gfx/Offscreen.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/JsonText.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/PressPoint.h"
 #include "game/Game.h"
@@ -94,7 +95,7 @@ void Driver::record(json entry, RaisedArgs args) {
 
 void Driver::run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (std::getline(in, line)) {
+    while (!engine::stop_signal() && std::getline(in, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         bool quit = false;
         json answer;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/gfx/Window.h"
+#include "engine/platform/StopSignals.h"
 #include "game/Game.h"
 
 namespace game {
@@ -33,6 +34,7 @@ bool WindowFrames::turn() {
     m_notices.clear();
     bool quit = false;
     m_window.poll(m_pointer, m_notices, quit);
+    if (engine::stop_signal()) m_notices.push_back(engine::AppNotice::Close);
     for (auto& p : m_pointer) m_game.pointer(p);
     for (auto n : m_notices) {
         // The window's close button leaves through the one path that saves everything; a

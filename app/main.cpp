@@ -12,6 +12,7 @@
 #include "engine/gfx/Display.h"
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/Window.h"
+#include "engine/platform/StopSignals.h"
 #include "game/Game.h"
 
 #ifndef STARHIVE_VERSION
@@ -54,6 +55,10 @@ int run_headless(game::CommandLine& cl) {
     if (!start_game(g, lock)) return 3;
     game::Driver driver(g);
     driver.run(*in, std::cout);
+    if (const int signal = engine::stop_signal()) {
+        g.leave(engine::AppNotice::Close);
+        return 128 + signal;
+    }
     return 0;
 }
 
@@ -106,6 +111,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::set_stderr_level(cl.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    // Before the display opens, so that its library leaves these signals to the game.
+    engine::catch_stop_signals();
     std::string error;
     if (!game::settle_folders(cl.game, error)) return fail(error);
     return cl.headless ? run_headless(cl) : run_window(cl);

@@ -9,8 +9,7 @@ namespace game {
 
 Preferences::Preferences(SaveStore& store, const std::string& data_dir)
     : m_store(store), m_path(save_path_for(data_dir, file_name)) {
-    if (!m_store.exists(m_path)) return;
-    auto doc = m_store.load_json_file(m_path);
+    auto doc = m_store.load_own_file(m_path);
     if (!doc) return;
     auto notation = doc->find("notation");
     if (notation != doc->end()) {

@@ -22,7 +22,9 @@ std::optional<nlohmann::json> SaveStore::load_json_file(const std::string& path)
     auto cached = m_cache.find(path);
     if (cached != m_cache.end()) return cached->second;
     std::string text;
-    if (!engine::read_own_file(path, text)) {
+    // Following a link: defaults may be installed as links; seeding keeps a link in a save
+    // table's place aside before the tables are read.
+    if (!engine::read_file(path, text)) {
         m_log.line("文件读取路径输入错误: " + path);
         return std::nullopt;
     }
@@ -38,6 +40,26 @@ std::optional<nlohmann::json> SaveStore::load_json_file(const std::string& path)
 bool SaveStore::has_pending() const { return !m_pending.empty() || m_journal_unread; }
 
 void SaveStore::keep_unsaved(const std::string& path, const nlohmann::json& doc) { keep_copy(path, doc); }
+
+std::optional<nlohmann::json> SaveStore::load_own_file(const std::string& path) {
+    if (m_cache.count(path)) return m_cache[path];
+    const engine::EntryKind kind = engine::entry_kind(path);
+    if (kind == engine::EntryKind::missing) return std::nullopt;
+    std::string text, why = "is not a regular file";
+    nlohmann::json doc;
+    if (kind == engine::EntryKind::file && engine::read_own_file(path, text, &why)) {
+        doc = engine::parse_json(text);
+        why = doc.is_object() ? std::string() : "is not a JSON object, or nests too deeply";
+    }
+    if (why.empty()) {
+        keep_copy(path, doc);
+        return doc;
+    }
+    const std::string aside = engine::move_aside(path);
+    m_log.line(path + " " + why + "; kept as " + (aside.empty() ? std::string("(could not rename)") : aside) +
+               ", starting afresh");
+    return std::nullopt;
+}
 
 void SaveStore::keep_copy(const std::string& path, const nlohmann::json& doc) {
     m_cache[path] = doc;

@@ -31,6 +31,11 @@ public:
 
     // The parsed top-level object, or nothing with one of the two log lines.
     std::optional<nlohmann::json> load_json_file(const std::string& path);
+    // For a file of the game's own besides the tables (preferences, statistics): the parsed
+    // object; nothing, silently, if there is none; nothing if it is damaged (not a regular
+    // file, unreadable, not a JSON object, nested too deeply), which is then kept aside
+    // with a log line so that the next save starts it afresh.
+    std::optional<nlohmann::json> load_own_file(const std::string& path);
     // Replaces the whole file. False (and a log line) if it could not be written; the old
     // file is then left as it was.
     bool save_json_file(const std::string& path, const nlohmann::json& update_data);

@@ -16,9 +16,7 @@ constexpr double save_after_change = 1;
 
 StatsKeeper::StatsKeeper(Mining& hub)
     : engine::Node("StatsKeeper"), m_hub(hub), m_path(save_path_for(hub.data_dir(), PlayStats::file_name)) {
-    if (hub.store().exists(m_path)) {
-        if (auto doc = hub.store().load_json_file(m_path)) m_stats = play_stats_from_json(*doc);
-    }
+    if (auto doc = hub.store().load_own_file(m_path)) m_stats = play_stats_from_json(*doc);
     const PlayerRecord player = hub.player();
     for (int id = 1; id <= currency_count; ++id) m_balances[id] = currency_balance(player, id);
 

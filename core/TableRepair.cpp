@@ -76,12 +76,8 @@ int repair_save_tables(Mining& hub) {
         if (!doc || !defaults) continue;
         const FieldRepair r = repair_fields(*doc, *defaults, table_field_ranges(file));
         if (r.fields == 0) continue;
-        std::string aside = save + ".corrupt";
-        for (int n = 1; engine::file_exists(aside); ++n) aside = save + ".corrupt" + std::to_string(n);
-        std::string text;
-        engine::read_file(save, text);
-        const bool kept = engine::write_file_atomic(aside, text);
-        if (!kept || !hub.store().save_json_file(save, *doc)) {
+        const std::string aside = engine::keep_aside(save);
+        if (aside.empty() || !hub.store().save_json_file(save, *doc)) {
             hub.log().line("save table " + save + ": " + std::to_string(r.fields) +
                            " fields are missing, of the wrong kind or out of range and could not be repaired");
             continue;
