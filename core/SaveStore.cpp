@@ -178,6 +178,14 @@ bool SaveStore::save_json_file(const std::string& path, const nlohmann::json& up
     return true;
 }
 
+bool SaveStore::save_text_file(const std::string& path, const std::string& text) {
+    clear_the_way(path);
+    std::string error;
+    if (engine::write_file_atomic(path, text, &error)) return true;
+    m_log.line("cannot save " + path + ": " + error);
+    return false;
+}
+
 bool SaveStore::replace_tables(const Tables& tables, const std::vector<std::string>& texts) {
     bool all = true;
     for (std::size_t i = 0; i < tables.size(); ++i) {

@@ -39,6 +39,9 @@ public:
     // Replaces the whole file. False (and a log line) if it could not be written; the old
     // file is then left as it was.
     bool save_json_file(const std::string& path, const nlohmann::json& update_data);
+    // A text file of the game's own beside the tables (the export), replaced atomically like
+    // a table, without telling the player on failure: the caller does. False with a log line.
+    bool save_text_file(const std::string& path, const std::string& text);
     // Replaces every table of `tables` or none (see TableCommit). False (and a log line):
     // nothing was written.
     [[nodiscard]] bool commit(const Tables& tables);

@@ -126,7 +126,7 @@ const std::string& SaveCarePanel::status() const { return m_status->text; }
 
 std::string SaveCarePanel::export_save() {
     const std::string text = encode_save_text(m_backups.current());
-    const bool filed = engine::write_file_atomic(export_path(), text + "\n");
+    const bool filed = m_hub.store().save_text_file(export_path(), text + "\n");
     const bool copied = engine::copy_to_clipboard(text);
     if (!filed && !copied) say("导出失败：无法写入存档文件");
     else say(std::string(copied ? "已复制到剪贴板" : "") + (copied && filed ? "，" : "") +

@@ -25,7 +25,7 @@ bool read_int(const nlohmann::json& doc, const char* key, int& out, int low) {
 
 std::optional<WindowPlacement> load_window_placement(const std::string& path) {
     std::string text;
-    if (!file_exists(path) || !read_file(path, text)) return std::nullopt;
+    if (!read_own_file(path, text)) return std::nullopt;
     const auto doc = engine::parse_json(text);
     if (!doc.is_object()) return std::nullopt;
     WindowPlacement p;
@@ -71,6 +71,9 @@ OpenPlace fit_to_displays(const WindowPlacement& saved, int min_width, int min_h
 bool save_window_placement(const std::string& path, const WindowPlacement& p, std::string& error) {
     const nlohmann::json doc = {
         {"x", p.x}, {"y", p.y}, {"width", p.width}, {"height", p.height}, {"fullscreen", p.fullscreen}};
+    // A folder or a pipe in its place would fail every write; a link is replaced, not followed.
+    const EntryKind kind = entry_kind(path);
+    if (kind == EntryKind::folder || kind == EntryKind::other) move_aside(path);
     return write_file_atomic(path, doc.dump(), &error);
 }
 

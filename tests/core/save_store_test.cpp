@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include "core/SaveStore.h"
 #include "core/records/PlayerRecord.h"
 #include "engine/platform/FileIO.h"
+#include "engine/platform/JsonText.h"
 #include "StoreFixture.h"
 #include "support/GameFixture.h"
 
@@ -54,6 +57,77 @@ TEST_F(StoreTest, AFailedWriteLeavesTheOldFileAndNoTempFile) {
     SaveStore fresh(log);
     EXPECT_EQ((*fresh.load_json_file(path("t.json")))["data"][0], 1);
     EXPECT_FALSE(lines.empty());
+}
+
+TEST_F(StoreTest, AWriteNeverGoesThroughALinkNorOutsideItsFolder) {
+    namespace fs = std::filesystem;
+    const std::string outside = path("elsewhere/profile");
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        bool outside_exists;  // the outside file is there before the write
+    };
+    const Case cases[] = {
+        {"a dangling link as the temp file", [&] { fs::create_symlink(outside, path("t.json.tmp")); }, false},
+        {"a link to a file as the temp file", [&] { fs::create_symlink(outside, path("t.json.tmp")); }, true},
+        {"the file itself a link", [&] { fs::create_symlink(outside, path("t.json")); }, true},
+        {"the file itself a dangling link", [&] { fs::create_symlink(outside, path("t.json")); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path("elsewhere"));
+        fs::create_directory(path("elsewhere"));
+        if (c.outside_exists) std::ofstream(outside) << "theirs";
+        c.plant();
+        SaveStore store(log);
+        EXPECT_TRUE(store.save_json_file(path("t.json"), {{"data", {1}}}));
+        std::string theirs = "<missing>";
+        engine::read_file(outside, theirs);
+        EXPECT_EQ(theirs, c.outside_exists ? "theirs" : "<missing>");
+        EXPECT_EQ(engine::entry_kind(path("t.json")), engine::EntryKind::file);
+        EXPECT_EQ(engine::entry_kind(path("t.json.tmp")), engine::EntryKind::missing);
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            if (e.path().filename() != "elsewhere") fs::remove_all(e.path());
+    }
+}
+
+TEST_F(StoreTest, OnlyRegularFilesAreReadAndAPipeIsRefusedAtOnce) {
+    namespace fs = std::filesystem;
+    write_raw("real.json", "{}");
+    fs::create_symlink(path("real.json"), path("link.json"));
+    ASSERT_EQ(::mkfifo(path("pipe.json").c_str(), 0644), 0);
+    fs::create_directory(path("folder.json"));
+    std::string text;
+    EXPECT_TRUE(engine::read_file(path("link.json"), text)) << "a link to a file is read where links are allowed";
+    EXPECT_FALSE(engine::read_own_file(path("link.json"), text)) << "but not as one of the game's own files";
+    for (const char* name : {"pipe.json", "folder.json"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(engine::read_file(path(name), text));
+        EXPECT_FALSE(engine::read_own_file(path(name), text));
+        SaveStore store(log);
+        EXPECT_FALSE(store.load_json_file(path(name)));
+    }
+}
+
+TEST(JsonNesting, DeepInputIsRefusedBeforeAnythingRecursesOverIt) {
+    auto nested = [](int depth, char open, char close) { return std::string(depth, open) + std::string(depth, close); };
+    struct Case {
+        std::string text;
+        bool parses;
+    };
+    const Case cases[] = {
+        {nested(engine::json_depth_limit, '[', ']'), true},
+        {nested(engine::json_depth_limit + 1, '[', ']'), false},
+        {nested(70000, '[', ']'), false},
+        {"{\"a\":" + nested(70000, '[', ']') + "}", false},
+        {std::string(70000, '[') + "1", false},  // torn as well as deep
+        {"{\"s\": \"" + std::string(70000, '[') + "\"}", true},  // brackets in a string are text
+        {"{\"s\": \"\\\"[[[\"}", true},                   // after an escaped quote, still text
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        EXPECT_EQ(!engine::parse_json(c.text).is_discarded(), c.parses);
+    }
 }
 
 TEST_F(StoreTest, TypedChangeWritesTheWholeTable) {

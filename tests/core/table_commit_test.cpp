@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 #include "StoreFixture.h"
@@ -111,6 +113,96 @@ TEST_F(CommitTest, ALaterWriteFinishesAnUnfinishedCommitFirst) {
     EXPECT_EQ(on_disk("b.json"), 5);
     EXPECT_EQ(on_disk("a.json"), 6);
     EXPECT_FALSE(fs::exists(journal()));
+}
+
+TEST_F(CommitTest, AJournalThatCannotBeAppliedAtStartStaysAndNoLaterWriteGoesOverIt) {
+    // A stop left the journal of {a: 7, b: 8}; at the next start one table cannot be replaced.
+    for (const char* failing : {"a.json", "b.json"}) {
+        SCOPED_TRACE(failing);
+        store();
+        const std::string left = nlohmann::json{{"commit", {{{"path", path("a.json")}, {"table", table(7)}},
+                                                            {{"path", path("b.json")}, {"table", table(8)}}}}}.dump();
+        write_file(journal(), left);
+        fs::create_directory(path(failing) + ".tmp");
+        SaveStore next(log);
+        next.set_journal_path(journal());
+        EXPECT_FALSE(next.recover_journal(tables()));
+        EXPECT_TRUE(next.has_pending());
+        EXPECT_EQ((*next.load_json_file(path("a.json")))["data"][0]["v"], 7) << "this run reads the commit";
+        EXPECT_EQ((*next.load_json_file(path("b.json")))["data"][0]["v"], 8);
+
+        // Neither a commit nor a single save may replace or outrun the journal while it is pending.
+        EXPECT_FALSE(next.commit({{path("a.json"), table(20)}, {path("c.json"), table(20)}}));
+        EXPECT_FALSE(next.save_json_file(path("c.json"), table(21)));
+        std::string journal_text;
+        ASSERT_TRUE(engine::read_file(journal(), journal_text));
+        EXPECT_EQ(journal_text, left);
+
+        fs::remove(path(failing) + ".tmp");
+        EXPECT_TRUE(next.commit({{path("a.json"), table(20)}, {path("c.json"), table(20)}}));
+        EXPECT_EQ(on_disk("a.json"), 20);
+        EXPECT_EQ(on_disk("b.json"), 8) << "the pending commit was finished first";
+        EXPECT_FALSE(fs::exists(journal()));
+        fs::remove(path("c.json"));
+    }
+}
+
+TEST_F(CommitTest, AJournalNamesItsTablesInItsFolderSoTheFolderMayMoveBeforeTheRestart) {
+    TableCommit tx(store(), paths);
+    fs::create_directory(path("b.json.tmp"));  // the commit stays in its journal
+    tx.stage(path("a.json"), table(5));
+    tx.stage(path("b.json"), table(6));
+    ASSERT_TRUE(tx.commit());
+    std::string text;
+    ASSERT_TRUE(engine::read_file(journal(), text));
+    const auto doc = nlohmann::json::parse(text);
+    EXPECT_EQ(doc["commit"][0]["path"], "a.json");
+    EXPECT_EQ(doc["commit"][1]["path"], "b.json");
+
+    fs::remove(path("b.json.tmp"));
+    const std::string moved = dir.path() + "/moved";
+    fs::create_directory(moved);
+    for (const char* name : {"a.json", "b.json", "commit.journal"}) fs::rename(path(name), moved + "/" + name);
+    SaveStore next(log);
+    next.set_journal_path(moved + "/commit.journal");
+    EXPECT_TRUE(next.recover_journal({moved + "/a.json", moved + "/b.json"}));
+    std::string b;
+    ASSERT_TRUE(engine::read_file(moved + "/b.json", b));
+    EXPECT_EQ(nlohmann::json::parse(b)["data"][0]["v"], 6);
+}
+
+TEST_F(CommitTest, WhatIsNotAFileWhereTheJournalGoesIsKeptAsideAndCommitsWork) {
+    const std::string outside = dir.path() + "/outside.txt";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { fs::create_directories(journal() + "/inside"); }},
+        {"a link to a file elsewhere", [&] { fs::create_symlink(outside, journal()); }},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(journal().c_str(), 0644), 0); }},
+        {"a folder in the way of its temp file", [&] { fs::create_directory(journal() + ".tmp"); }},
+        {"a link in the way of its temp file", [&] { fs::create_symlink(outside, journal() + ".tmp"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file(outside, "theirs");
+        store();
+        c.plant();
+        SaveStore next(log);
+        next.set_journal_path(journal());
+        EXPECT_FALSE(next.recover_journal(tables()));
+        EXPECT_TRUE(next.commit({{path("a.json"), table(3)}, {path("b.json"), table(4)}}));
+        EXPECT_EQ(on_disk("a.json"), 3);
+        EXPECT_EQ(on_disk("b.json"), 4);
+        EXPECT_EQ(engine::entry_kind(journal()), engine::EntryKind::missing);
+        std::string theirs;
+        engine::read_file(outside, theirs);
+        EXPECT_EQ(theirs, "theirs") << "nothing written through the link";
+        for (const auto& e : fs::directory_iterator(dir.path())) {
+            if (e.path().string().find(".corrupt") != std::string::npos) fs::remove_all(e.path());
+        }
+    }
 }
 
 TEST_F(CommitTest, RecoveryAppliesAWholeJournalAndDropsAnythingElse) {
