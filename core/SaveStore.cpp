@@ -37,8 +37,6 @@ std::optional<nlohmann::json> SaveStore::load_json_file(const std::string& path)
     return doc;
 }
 
-bool SaveStore::has_pending() const { return !m_pending.empty() || m_journal_unread; }
-
 void SaveStore::keep_unsaved(const std::string& path, const nlohmann::json& doc) { keep_copy(path, doc); }
 
 std::optional<nlohmann::json> SaveStore::load_own_file(const std::string& path) {

@@ -56,8 +56,6 @@ public:
     // stays, this run reads the journal's tables, and every later save first finishes it
     // (or fails), so nothing is ever written over an unfinished commit.
     bool recover_journal(const std::set<std::string>& table_paths);
-    // A commit of the journal is still to reach the tables.
-    bool has_pending() const;
 
     // Typed access, for the fourteen table records (core/TypedTables.cpp): a missing or
     // unreadable table gives no records. Records come from a decoded copy kept per table and

@@ -165,10 +165,10 @@ TEST_F(HostileFolderTest, EveryOtherFileTheGameWritesInEachBadFormIsSetAsideOrLe
             advance(1);
             expect_outside_untouched();
             if (w.sound) {
-                EXPECT_EQ(engine::entry_kind(save_path(w.file)), engine::EntryKind::file);
+                EXPECT_EQ(fs::symlink_status(save_path(w.file)).type(), fs::file_type::regular);
                 EXPECT_TRUE(w.sound(contents_of(save_path(w.file))));
             }
-            EXPECT_EQ(engine::entry_kind(save_path("commit.journal")), engine::EntryKind::missing);
+            EXPECT_EQ(fs::symlink_status(save_path("commit.journal")).type(), fs::file_type::not_found);
             game.reset();
         }
     }
