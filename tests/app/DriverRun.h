@@ -21,9 +21,15 @@ struct DriverRun {
     std::string data_dir() const { return dir.path() + "/d"; }
 
     void run(const std::vector<nlohmann::json>& commands, const std::string& extra = "") {
+        std::vector<std::string> lines;
+        for (auto& c : commands) lines.push_back(c.dump());
+        run_lines(lines, extra);
+    }
+    // The script's lines as they stand, for text no JSON value would dump to.
+    void run_lines(const std::vector<std::string>& lines, const std::string& extra = "") {
         const std::string script = dir.path() + "/script.jsonl";
         std::ofstream out(script);
-        for (auto& c : commands) out << c.dump() << "\n";
+        for (auto& l : lines) out << l << "\n";
         out.close();
         const std::string cmd = std::string(STARHIVE_BINARY) + " --headless --script " + script + " --data-dir " +
                                 data_dir() + " --resources " + STARHIVE_SOURCE_DIR + " --clock 1798675200 --seed 3 " +

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DriverRun.h"
+#include "core/SaveText.h"
 
 namespace game {
 namespace {
@@ -188,6 +189,30 @@ TEST(Driver, CommandLineHelpVersionAndErrors) {
     EXPECT_NE(bad_code, 0);
     auto [noscript_code, noscript] = run("--headless");
     EXPECT_NE(noscript_code, 0);
+}
+
+TEST(Driver, DeeplyNestedCommandsAndSavesAreRefusedAndTheGameGoesOn) {
+    DriverRun d;
+    d.run({{{"cmd", "press"}, {"path", "LoginButton"}}, {{"cmd", "advance"}, {"seconds", 3}}, {{"cmd", "export_save"}}});
+    ASSERT_EQ(d.answers.size(), 3u);
+    auto bundle = decode_save_text(d.answers[2]["text"]).bundle;
+    ASSERT_TRUE(bundle);
+    const std::string deep = std::string(70000, '[') + std::string(70000, ']');
+    bundle->tables["player_data.json"] = "{\"data\": " + deep + "}";
+    const std::string deep_save = encode_save_text(*bundle);
+    d.answers.clear();
+    d.run_lines({json{{"cmd", "press"}, {"path", "LoginButton"}}.dump(),
+                 json{{"cmd", "advance"}, {"seconds", 3}}.dump(),
+                 R"({"cmd": "set_table", "name": "player_data", "data": )" + deep + "}",
+                 R"({"cmd": "emit", "event": "update_currency", "args": )" + deep + "}",
+                 json{{"cmd", "import_save"}, {"text", deep_save}}.dump(),
+                 json{{"cmd", "table"}, {"name", "player_data"}}.dump()});
+    ASSERT_EQ(d.answers.size(), 6u);
+    EXPECT_FALSE(d.answers[2]["ok"]);
+    EXPECT_FALSE(d.answers[3]["ok"]);
+    EXPECT_FALSE(d.answers[4]["ok"]) << d.answers[4].dump();
+    EXPECT_TRUE(d.answers[5]["ok"]) << "the tables are as they were";
+    EXPECT_EQ(d.exit_code, 0);
 }
 
 }  // namespace

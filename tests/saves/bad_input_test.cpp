@@ -5,10 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <map>
+#include <sys/stat.h>
 
 #include "core/SaveSeeding.h"
 #include "core/records/TableInfo.h"
@@ -43,7 +45,13 @@ struct Damage {
     // Writes the damage at `save`, given the table's default document.
     std::function<void(const std::string& save, const json& defaults)> apply;
     bool aside;  // a damaged file that is kept aside (all but a missing one)
+    // Tables for which it is no damage at all; empty for none.
+    std::vector<std::string> sound_for = {};
 };
+
+// Where the tests' links point: a file beside the data folder, outside it, that must stay as
+// it is.
+std::string outside_of(const std::string& save) { return fs::path(save).parent_path().parent_path() / "outside"; }
 
 const std::vector<Damage>& damages() {
     auto write = [](const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; };
@@ -80,6 +88,23 @@ const std::vector<Damage>& damages() {
              fs::create_directories(s + "/inside");
              fs::create_directories(s + ".corrupt/inside");
          }, true},
+        {"an empty data list", [=](const std::string& s, const json&) { write(s, "{\"data\": []}"); }, true,
+         {"load_mine.json"}},
+        {"nested 70,000 deep", [=](const std::string& s, const json&) {
+             write(s, "{\"data\": [" + std::string(70000, '[') + std::string(70000, ']') + "]}");
+         }, true},
+        {"a link to a table outside the folder", [](const std::string& s, const json&) {
+             fs::remove(s);
+             fs::create_symlink(outside_of(s), s);
+         }, true},
+        {"a dangling link out of the folder", [](const std::string& s, const json&) {
+             fs::remove(s);
+             fs::create_symlink(outside_of(s) + ".new", s);
+         }, true},
+        {"a named pipe", [](const std::string& s, const json&) {
+             fs::remove(s);
+             ASSERT_EQ(::mkfifo(s.c_str(), 0644), 0);
+         }, true},
     };
     return list;
 }
@@ -99,7 +124,10 @@ TEST_F(BadInputTest, EachTableEachDamageIsNamedKeptAsideRestoredAndTheRestIsLeft
         json defaults = json::parse(text_of(resource_dir() + "/file/" + file));
         if (defaults["data"].empty()) continue;
         for (const Damage& damage : damages()) {
+            if (std::count(damage.sound_for.begin(), damage.sound_for.end(), file)) continue;
             SCOPED_TRACE(file + ": " + damage.name);
+            std::ofstream(outside_of(save_path(file)), std::ios::trunc) << defaults.dump();
+            fs::remove(outside_of(save_path(file)) + ".new");
             for (const auto& e : fs::directory_iterator(saves)) fs::remove_all(e.path());
             for (const auto& [name, text] : pristine) std::ofstream(save_path(name), std::ios::binary) << text;
             damage.apply(save_path(file), defaults);
@@ -122,6 +150,8 @@ TEST_F(BadInputTest, EachTableEachDamageIsNamedKeptAsideRestoredAndTheRestIsLeft
                 if (name == file) continue;
                 EXPECT_EQ(text_of(save_path(name)), text) << name << " untouched";
             }
+            EXPECT_EQ(text_of(outside_of(save_path(file))), defaults.dump()) << "nothing written outside the folder";
+            EXPECT_FALSE(fs::exists(outside_of(save_path(file)) + ".new"));
 
             // And the game plays on.
             game.reset();

@@ -48,6 +48,23 @@ TEST(DataDirLock, OneHolderAtATimeAndASecondCopyOfTheGameSaysSoAndStops) {
     EXPECT_TRUE(again.acquire(data, error)) << "released with its holder";
 }
 
+TEST(DataDirLock, NoFileRemovedOrPlantedInTheFolderLetsASecondCopyInOrWritesOutside) {
+    testing::TempDir dir;
+    const std::string data = dir.path() + "/save/d";
+    fs::create_directories(dir.path() + "/save");
+    fs::create_directories(dir.path() + "/elsewhere");
+    // A lock file planted as a link out of the folder.
+    fs::create_symlink(dir.path() + "/elsewhere/made", data + ".lock");
+    std::string error;
+    DataDirLock first;
+    ASSERT_TRUE(first.acquire(data, error)) << error;
+    EXPECT_FALSE(fs::exists(dir.path() + "/elsewhere/made"));
+    for (const auto& e : fs::directory_iterator(dir.path() + "/save")) fs::remove_all(e.path());
+    DataDirLock second;
+    EXPECT_FALSE(second.acquire(data, error));
+    EXPECT_NE(error.find("another copy"), std::string::npos) << error;
+}
+
 // For the rest of its scope the files it is given cannot be read: no one may read them, and,
 // where the tests run as root, the process acts as an unprivileged user so that this holds.
 class Unreadable {
