@@ -48,8 +48,8 @@ Actor::~Actor() { m_world->destroy_body(m_body); }
 void Actor::build_parts() {
     m_figure = add<engine::AnimatedSprite>(is_fighter() ? "RoleAnima" : "EnemyAnima", &m_hub.battle_resource);
     m_figure->default_fps = walk_fps;
-    m_figure->configure(m_look.hit, attack_fps, false);
-    m_figure->configure(m_look.death, death_fps, false);
+    m_figure->configure(m_look.hit, attack_fps, engine::Playback::Once);
+    m_figure->configure(m_look.death, death_fps, engine::Playback::Once);
     m_figure->finished.connect(life(), [this] {
         if (m_previous == ActorState::Dead && m_figure->animation() == m_look.death) m_figure->opacity = 0.5;
         else if (m_state == ActorState::Attacking && m_previous == ActorState::Attacking) request(ActorState::Idle);

@@ -85,7 +85,7 @@ void build_squad(engine::Control& root, Mining& hub, BattleWidgets& w) {
     auto* arrow = w.select_tip->add<engine::AnimatedSprite>("SelectTipAnima", &hub.battle_resource);
     arrow->position = {140, -176};
     arrow->size = {64, 64};
-    arrow->configure("select_tip", 8, true);
+    arrow->configure("select_tip", 8, engine::Playback::Loop);
     w.select_tip_anima = arrow;
     w.select_tip->visible = false;
 }

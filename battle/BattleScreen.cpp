@@ -397,7 +397,7 @@ void BattleScreen::on_bullet(int type, Vec2 direction, Vec2 at, double power) {
 void BattleScreen::on_worm_born(const std::string& name, Vec2 at) {
     auto* egg = m_w.field->born().add<engine::AnimatedSprite>("Hatch" + name, &m_hub.battle_resource);
     egg->position = at;
-    egg->configure(hatch_strip, hatch_fps, false);
+    egg->configure(hatch_strip, hatch_fps, engine::Playback::Once);
     egg->start(play_hatching(*egg, m_hub, name));
 }
 

@@ -23,7 +23,7 @@ engine::AnimatedSprite* animation(engine::Node& parent, const ArtSet& art, const
     a->centered = false;
     a->position = {r.x, r.y};
     a->size = {r.w, r.h};
-    a->configure(strip, fps, false);
+    a->configure(strip, fps, engine::Playback::Once);
     a->visible = false;
     return a;
 }
@@ -48,7 +48,7 @@ RolePortrait build_role_portrait(engine::Node& parent, const ArtSet& art, Prefer
     p.unlock = animation(parent, art, "UnLockRoleAnima" + suffix, g.picture, "unlock", 12);
     p.level_up = animation(parent, art, "UpLevelAnima" + suffix, g.picture, "level_up", 12);
     p.go = animation(parent, art, "GoAnima" + suffix, g.marker, "go_battle", 10);
-    p.go->configure("down_battle", 10, false);
+    p.go->configure("down_battle", 10, engine::Playback::Once);
 
     const double step = g.ores.w / 4, side = std::min(step - 4, g.ores.h);
     for (std::size_t k = 0; k < 4; ++k) {

@@ -114,7 +114,7 @@ void build_overlays(engine::Control& root, const ArtSet& art, StarMapWidgets& w)
     w.float_mark = root.add<engine::AnimatedSprite>("FloatMark", &art.ui);
     w.float_mark->size = {64, 76};
     w.float_mark->centered = false;
-    w.float_mark->configure("float_mark", 10, true);
+    w.float_mark->configure("float_mark", 10, engine::Playback::Loop);
     w.float_mark->play("float_mark");
     w.float_mark->visible = false;
 

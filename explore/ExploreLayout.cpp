@@ -70,7 +70,7 @@ void build_controls(engine::Control& root, const ExploreLayoutParts& parts, Expl
     w.animation = root.add<engine::AnimatedSprite>("AnimatPlay", &art.effects);
     w.animation->size = {340, 340};
     w.animation->visible = false;
-    for (const char* strip : {"explore_planet", "explore_thing"}) w.animation->configure(strip, 12, false);
+    for (const char* strip : {"explore_planet", "explore_thing"}) w.animation->configure(strip, 12, engine::Playback::Once);
 
     w.dock = root.add<engine::Control>("ExploreDock", Vec2{750, 300});
     w.dock->position = L::dock_hidden;

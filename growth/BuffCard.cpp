@@ -98,7 +98,7 @@ void BuffCard::build(int progress_max) {
     m_done = add<engine::AnimatedSprite>("TaskDoneAnima", &art.effects);
     m_done->position = {330, 98};
     m_done->size = {200, 200};
-    m_done->configure("buff_done", 12, false);
+    m_done->configure("buff_done", 12, engine::Playback::Once);
     m_done->visible = false;
 
     m_afford = add<AffordHint>(m_hub.ledger, m_hub.state, "AffordTime", 20);

@@ -91,22 +91,22 @@ void MineSlot::build_parts() {
     m_lock_icon->size = {100, 100};
 
     m_insect = add<engine::AnimatedSprite>("InsectHit", &art.effects);
-    m_insect->configure("insect_hit", 8, true);
+    m_insect->configure("insect_hit", 8, engine::Playback::Loop);
     m_insect->position = {-58, 34};
     m_insect->size = {52, 52};
     m_insect->visible = false;
 
     m_unlocking = add<engine::AnimatedSprite>("UnlockingAnimation", &art.effects);
-    m_unlocking->configure("unlocking1", 8, false);
-    m_unlocking->configure("unlocking2", 8, true);
-    m_unlocking->configure("unlocking3", 10, false);
-    m_unlocking->configure("unlocking4", 10, false);
+    m_unlocking->configure("unlocking1", 8, engine::Playback::Once);
+    m_unlocking->configure("unlocking2", 8, engine::Playback::Loop);
+    m_unlocking->configure("unlocking3", 10, engine::Playback::Once);
+    m_unlocking->configure("unlocking4", 10, engine::Playback::Once);
     m_unlocking->position = photo_centre;
     m_unlocking->size = {150, 150};
     m_unlocking->visible = false;
 
     m_level_up = add<engine::AnimatedSprite>("LevelUpEffect", &art.effects);
-    m_level_up->configure("level_up", 14, false);
+    m_level_up->configure("level_up", 14, engine::Playback::Once);
     m_level_up->position = photo_centre;
     m_level_up->size = {150, 150};
     m_level_up->visible = false;

@@ -99,7 +99,7 @@ void OfflineIncomeDialog::build() {
     m_coin = body->add<engine::AnimatedSprite>("CoinAnima", &art.effects);
     m_coin->position = {320, 190};
     m_coin->size = {150, 150};
-    m_coin->configure("coin", 10, true);
+    m_coin->configure("coin", 10, engine::Playback::Loop);
     m_coin->frame_changed.connect(life(), [this](int f) { on_coin_frame(f); });
     m_coin->play("coin");
 

@@ -25,7 +25,7 @@ OreCarrier::OreCarrier(const ArtSet& art, int planet_id, const MineKind& kind, i
     : engine::Node("OreCarrier"), m_planet_id(planet_id), m_kind(kind), m_level(level), m_value(value) {
     m_insect = add<engine::AnimatedSprite>("InsectPhoto", &art.effects);
     m_insect->size = {52, 52};
-    m_insect->configure(walk_strip, 12, true);
+    m_insect->configure(walk_strip, 12, engine::Playback::Loop);
     m_insect->play(walk_strip);
     m_insect->set_frame_index(insect_frame);
     m_ore = add<engine::Sprite>("OrePhoto");

@@ -31,7 +31,7 @@ OreSpawner::OreSpawner(HubEvents& events, Tables& tables, const ArtSet& art, eng
     : engine::Node("OreSpawner"), m_events(events), m_tables(tables), m_log(log), m_random(random) {
     m_burst = add<engine::AnimatedSprite>("KuangAnima", &art.effects);
     m_burst->size = {150, 150};
-    m_burst->configure(burst_strip, 20, false);
+    m_burst->configure(burst_strip, 20, engine::Playback::Once);
     m_burst->visible = false;
     m_burst->finished.connect(m_burst->life(), [b = m_burst] { b->visible = false; });
     events.update_task_list.connect(life(), [this](int type) {

@@ -39,7 +39,7 @@ PlanetView::PlanetView(Mining& hub, const Planet& planet)
     m_tip_layer = add<engine::Node>("ore_tip");
 
     m_harvest_animation = add<engine::AnimatedSprite>("HarvestAnimation", &hub.art().effects);
-    m_harvest_animation->configure("harvest", 14, false);
+    m_harvest_animation->configure("harvest", 14, engine::Playback::Once);
     m_harvest_animation->position = HarvestPanel::home + engine::Vec2{HarvestPanel::panel_size.x / 2, 30};
     m_harvest_animation->size = {190, 190};
     m_harvest_animation->visible = false;

@@ -15,7 +15,7 @@ constexpr double tag_width = 104;
 UpLevelEntry::UpLevelEntry(const ArtSet& art, engine::Vec2 size) : engine::Control("UpLevel", size) {
     mouse_filter = MouseFilter::Stop;
     m_hint = add<engine::AnimatedSprite>("EnterUpLevelAnimation", &art.effects);
-    m_hint->configure("hint", 6, true);
+    m_hint->configure("hint", 6, engine::Playback::Loop);
     m_hint->size = {34, 34};
     m_hint->position = {size.x / 2 + tag_width / 2 + 6, size.y - tag_height / 2 - 2};
     m_hint->play("hint");

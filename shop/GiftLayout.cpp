@@ -78,7 +78,7 @@ void build_main_view(engine::Control& root, const ArtSet& art, GiftWidgets& w) {
     w.box_anima = root.add<engine::AnimatedSprite>("BoxAnima", &art.effects);
     w.box_anima->position = {375, 712};
     w.box_anima->size = {380, 380};
-    for (int k = 1; k <= box_kind_count; ++k) w.box_anima->configure(box_kind(k).animation, 12, false);
+    for (int k = 1; k <= box_kind_count; ++k) w.box_anima->configure(box_kind(k).animation, 12, engine::Playback::Once);
     w.box_count = K::label(root, "BoxCount", "", {275, 892, 200, 50}, 40, palette::gold_light, true);
     auto* hint_back = root.add<engine::Panel>("RateHintBack", Vec2{360, 52}, engine::Color(20, 30, 70, 210));
     hint_back->position = {195, 948};

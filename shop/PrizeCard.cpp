@@ -43,7 +43,7 @@ PrizeCard::PrizeCard(Mining& hub, int n, const Prize& prize, bool animated)
     m_anima = add<engine::AnimatedSprite>("OpenAnima", &hub.art().effects);
     m_anima->position = card_size / 2;
     m_anima->size = {200, 200};
-    m_anima->configure("card_open", open_fps, false);
+    m_anima->configure("card_open", open_fps, engine::Playback::Once);
     m_anima->visible = false;
     if (animated) start(open());
     else m_opened = true;

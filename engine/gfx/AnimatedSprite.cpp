@@ -5,7 +5,8 @@
 
 namespace engine {
 
-void AnimatedSprite::configure(const std::string& strip, double fps, bool loop) {
+void AnimatedSprite::configure(const std::string& strip, double fps, Playback playback) {
+    const bool loop = playback == Playback::Loop;
     m_settings[strip] = {fps, loop};
     if (strip == m_animation) {
         m_fps = fps;

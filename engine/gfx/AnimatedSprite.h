@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// Whether a strip starts over at its end or stops on its last frame.
+enum class Playback { Once, Loop };
+
 // Plays the named strips of an atlas as animations. A strip of n frames at f frames per
 // second lasts n / f seconds; a looping one starts over, a non-looping one stays on its
 // last frame and raises `finished` once. "Play it and wait for the end" is
@@ -31,7 +34,7 @@ public:
     double default_fps = 10;
     bool default_loop = true;
     // Own settings for one strip.
-    void configure(const std::string& strip, double fps, bool loop);
+    void configure(const std::string& strip, double fps, Playback playback);
     double fps_of(const std::string& strip) const;
     bool loops(const std::string& strip) const;
     double speed_scale = 1;

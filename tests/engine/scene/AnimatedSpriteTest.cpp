@@ -17,8 +17,8 @@ protected:
     }
     AnimatedSprite* sprite() {
         auto* s = add<AnimatedSprite>("Anim", &atlas);
-        s->configure("box1", 10, false);
-        s->configure("walk", 10, true);
+        s->configure("box1", 10, engine::Playback::Once);
+        s->configure("walk", 10, engine::Playback::Loop);
         return s;
     }
     Atlas atlas{"test"};
@@ -98,7 +98,7 @@ TEST_F(AnimatedSpriteTest, PlayThenWaitForTheEnd) {
 
 TEST_F(AnimatedSpriteTest, MissingStripShowsNothingAndStillFinishes) {
     auto* s = sprite();
-    s->configure("nope", 10, false);
+    s->configure("nope", 10, engine::Playback::Once);
     int finished = 0;
     s->finished.connect(s->life(), [&] { ++finished; });
     s->play("nope");
