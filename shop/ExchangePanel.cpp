@@ -26,7 +26,7 @@ std::string price_rule_text() {
     const int percent = static_cast<int>(std::lround((exchange_price_step - 1) * 100));
     const int minutes = static_cast<int>(std::lround(exchange_first_hours * 60));
     const std::string first = minutes % 60 == 0 ? std::to_string(minutes / 60) + "小时" : std::to_string(minutes) + "分钟";
-    return "价格按当前产出计：首次" + first + "产出，每兑换一次上涨" + std::to_string(percent) + "%";
+    return "按当前产出计价：首次" + first + "产出，每次兑换涨" + std::to_string(percent) + "%";
 }
 }  // namespace
 
