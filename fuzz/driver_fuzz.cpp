@@ -14,6 +14,7 @@
 
 #include "FuzzFolder.h"
 #include "app/Driver.h"
+#include "engine/platform/JsonText.h"
 #include "game/Game.h"
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 using nlohmann::json;
 
 bool affordable(const std::string& line) {
-    const json c = json::parse(line, nullptr, false);
+    const json c = engine::parse_json(line);
     if (!c.is_object()) return true;
     const auto cmd = c.find("cmd");
     if (cmd == c.end() || !cmd->is_string()) return true;
@@ -73,13 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream out(answers.str());
     std::size_t answered = 0;
     while (std::getline(out, line)) {
-        const json a = json::parse(line, nullptr, false);
+        const json a = engine::parse_json(line);
         if (!a.is_object() || !a.contains("ok") || answered == lines.size()) std::abort();
         ++answered;
     }
     if (answered < lines.size()) {
         if (answered == 0) std::abort();
-        const json last = json::parse(lines[answered - 1], nullptr, false);
+        const json last = engine::parse_json(lines[answered - 1]);
         if (!last.is_object() || last.value("cmd", json()) != "quit") std::abort();
     }
     return 0;

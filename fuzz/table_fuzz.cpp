@@ -28,6 +28,7 @@
 #include "core/records/TableRecords.h"
 #include "core/records/UnlockingMine.h"
 #include "engine/platform/FileIO.h"
+#include "engine/platform/JsonText.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ void load_write_load(const std::string& text) {
     const auto again = game::read_table<R>(*doc, R::table_file, quiet_log(), &issues);
     if (!issues.empty() || game::write_table(again) != written) std::abort();
 
-    json parsed = json::parse(text, nullptr, false);
+    // As the game parses a table: nested deeper than any table, it is not one.
+    json parsed = engine::parse_json(text);
     if (parsed.is_discarded()) return;
     game::repair_fields(parsed, default_table<R>());
     game::read_table<R>(parsed, R::table_file, quiet_log());

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/SaveSeeding.h"
 #include "core/SaveStore.h"
 #include "core/TableCommit.h"
 #include "core/records/TableInfo.h"
@@ -151,6 +152,27 @@ protected:
     void wipe_saves() {
         for (const auto& e : fs::directory_iterator(m_dir->path() + "/save")) fs::remove_all(e.path());
     }
+
+    // Starts the game on the saves as they are, in a child process with the fault point at
+    // `fault`, up to the tables being made usable. Whether the fault killed it.
+    bool start_in_child(const std::string& fault) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::setenv("STARHIVE_CRASH_AT_WRITE", fault.c_str(), 1);
+            make_game();
+            if (game->boot()) seed_save_tables(game->hub());
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    void copy_saves(const std::string& from, const std::string& to) {
+        fs::remove_all(to);
+        fs::create_directories(to);
+        for (const auto& e : fs::directory_iterator(from)) fs::copy(e.path(), to + "/" + e.path().filename().string());
+    }
 };
 
 TEST_F(CrashTest, AStopAtAnyWriteLeavesTheLastCommitOrTheOneUnderWayAndNothingElse) {
@@ -197,6 +219,46 @@ TEST_F(CrashTest, AStopAtAnyWriteLeavesTheLastCommitOrTheOneUnderWayAndNothingEl
         }
     }
     EXPECT_GT(checked, 10);
+}
+
+TEST_F(CrashTest, AStopWhileAJournalIsBeingFinishedIsFinishedAtTheNextStart) {
+    const Trace whole = run("");
+    ASSERT_FALSE(whole.killed);
+    const std::string saves = m_dir->path() + "/save";
+    const std::string journal = save_path_for(data_dir(), "commit.journal");
+    int journals = 0;
+    // The first few points at which a stop leaves a whole journal behind.
+    for (long n = 1; n <= whole.replacements && journals < 3; ++n) {
+        wipe_saves();
+        const Trace cut = run(std::to_string(n) + ":after");
+        ASSERT_TRUE(cut.killed);
+        if (!fs::exists(journal)) continue;
+        ++journals;
+        SCOPED_TRACE("journal left at " + std::to_string(n));
+        ASSERT_LT(cut.states.size(), whole.states.size());
+        const std::uint64_t finished = whole.states[cut.states.size()];
+        copy_saves(saves, m_dir->path() + "/left");
+        // A stop at every replacement the next start makes, before and after the rename.
+        for (long k = 1;; ++k) {
+            bool reached = false;
+            for (const char* when : {"before", "after"}) {
+                SCOPED_TRACE(std::to_string(k) + ":" + when);
+                copy_saves(m_dir->path() + "/left", saves);
+                reached = start_in_child(std::to_string(k) + ":" + when);
+                if (!reached) break;
+                make_game();
+                ASSERT_TRUE(game->boot());
+                seed_save_tables(game->hub());
+                game.reset();
+                EXPECT_EQ(disk_state(data_dir()), finished) << "the commit under way, whole";
+                EXPECT_FALSE(fs::exists(journal));
+                for (const auto& e : fs::directory_iterator(saves))
+                    EXPECT_EQ(e.path().filename().string().find(".corrupt"), std::string::npos) << e.path();
+            }
+            if (!reached) break;
+        }
+    }
+    EXPECT_EQ(journals, 3);
 }
 
 }  // namespace
