@@ -11,7 +11,7 @@ const os = require('os');
 const path = require('path');
 const { spawn, spawnSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
-const { startServer, launch, openGame, query, node, tapNode, design } = require('./page_session');
+const { startServer, launch, openGame, query, node, waitFor, tapNode } = require('./page_session');
 
 const args = require('util').parseArgs({
   options: { page: { type: 'string' }, desktop: { type: 'string' }, out: { type: 'string' },
@@ -112,7 +112,7 @@ async function canvasShot(page, file) {
     await sleep(2500);
     await tapNode(page, 'NewGuide/CloseGuideButton', 'mouse');
     await sleep(3000);
-    check('a touch and a click pass the login and the guide', (await node(page, 'PlanetView1')).visible);
+    check('a touch and a click pass the login and the guide', (await waitFor(page, 'PlanetView1')).visible);
     const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     check('the sound plays after the first tap', audio === 'running', audio);
     await canvasShot(page, path.join(out, 'browser-main.png'));
@@ -120,24 +120,24 @@ async function canvasShot(page, file) {
     // Back and Escape close the topmost panel, as in the window.
     await tapNode(page, 'ButtonUI/EnterBattle', 'touch');
     await sleep(1000);
-    const mapOpen = await node(page, 'InvadeButton');
+    const mapOpen = await waitFor(page, 'InvadeButton');
     await tapNode(page, 'InvadeButton', 'mouse');
     await sleep(1500);
-    check('the battle screen opens from the star map', mapOpen.visible && (await node(page, 'BattleScreen')).visible);
+    check('the battle screen opens from the star map', mapOpen.visible && (await waitFor(page, 'BattleScreen')).visible);
     await canvasShot(page, path.join(out, 'browser-battle.png'));
     await page.keyboard.press('Escape');
     await sleep(600);
-    check('Escape closes the battle screen', !(await node(page, 'BattleScreen')).visible);
+    check('Escape closes the battle screen', !(await waitFor(page, 'BattleScreen', false)).visible);
     await page.evaluate(() => history.back());
     await sleep(800);
-    const mapAfterBack = await node(page, 'InvadeButton');
+    const mapAfterBack = await waitFor(page, 'InvadeButton', false);
     check('the back gesture closes the star map', !mapAfterBack.visible, mapAfterBack);
 
     // A mine started, then a minute of play harvesting now and then by touch and by mouse.
     await tapNode(page, 'PlanetView1/MineSlot1/UnLockMine', 'mouse');
     await sleep(1000);
     const coins0 = (await query(page, { cmd: 'table', name: 'player_data' })).data[0].star_coin;
-    check('building a mine starts', (await node(page, 'PlanetView1/MineSlot1/UnlockProgress')).visible);
+    check('building a mine starts', (await waitFor(page, 'PlanetView1/MineSlot1/UnlockProgress')).visible);
     const playFor = Number(args['play-seconds']) * 1000, until = Date.now() + playFor;
     let harvests = 0, touchHarvests = null;
     while (Date.now() < until || harvests < 2) {
@@ -177,7 +177,7 @@ async function canvasShot(page, file) {
     await tapNode(page, 'LoginButton', 'mouse');
     await sleep(2500);
     if ((await node(page, 'OfflineIncomeDialog')).visible) { await page.keyboard.press('Escape'); await sleep(600); }
-    const again = await node(page, 'PlanetView1/MineSlot1/MineType');
+    const again = await waitFor(page, 'PlanetView1/MineSlot1/MineType');
     check('after a reload the mine is still built', again.visible && again.text === built.text, [again, built.text]);
     await sleep(1000);
     await canvasShot(page, path.join(out, 'browser-reloaded.png'));
@@ -198,6 +198,7 @@ async function canvasShot(page, file) {
     const file = path.join(downloads, 'starhive-save.txt');
     for (let i = 0; i < 50 && !fs.existsSync(file); i++) await sleep(100);
     const downloaded = fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
+    await waitFor(page, 'SaveCareStatus');
     const status = (await node(page, 'SaveCareStatus')).text || '';
     check('export downloads the save and copies it', downloaded.startsWith('STARHIVE') && /剪贴板/.test(status), [downloaded.slice(0, 20), status]);
     await page.keyboard.press('Escape');
@@ -216,7 +217,7 @@ async function canvasShot(page, file) {
     await page.evaluate(() => { const real = Date.now; Date.now = () => real() + 3600e3; });
     await hide(false);
     await sleep(1500);
-    check('coming back an hour later offers the offline income', (await node(page, 'OfflineIncomeDialog')).visible);
+    check('coming back an hour later offers the offline income', (await waitFor(page, 'OfflineIncomeDialog')).visible);
 
     if (args.desktop) {
       const desk = desktopShots(args.desktop);

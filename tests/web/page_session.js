@@ -57,8 +57,19 @@ async function design(page, x, y) {
   }, x, y);
 }
 
+// The node once it is shown (or hidden, with visible false), waiting up to `ms`; a slow
+// machine runs the same steps late, not differently.
+async function waitFor(page, p, visible = true, ms = 15000) {
+  const until = Date.now() + ms;
+  for (;;) {
+    const n = await node(page, p);
+    if (n.visible === visible || Date.now() > until) return n;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
 async function tapNode(page, p, how) {
-  const n = await node(page, p);
+  const n = await waitFor(page, p);
   if (!n.ok || !n.visible) throw new Error('cannot tap ' + p + ': ' + JSON.stringify(n));
   const at = await query(page, { cmd: 'press_point', path: p });
   const [x, y] = await design(page, at.x, at.y);
@@ -66,4 +77,4 @@ async function tapNode(page, p, how) {
   else await page.mouse.click(x, y);
 }
 
-module.exports = { startServer, launch, openGame, query, node, tapNode, design };
+module.exports = { startServer, launch, openGame, query, node, waitFor, tapNode, design };
