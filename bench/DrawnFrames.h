@@ -1,9 +1,12 @@
 #pragma once
-// Draws a game's frames offscreen and reports what the renderer counted for them.
+// Draws a game's frames offscreen and reports what the renderer counted for them, and how
+// much of the window drawing only what changed draws again (as a GPU renderer takes it).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
+#include "engine/gfx/DamageRedraw.h"
+#include "engine/gfx/DamageRegions.h"
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/Offscreen.h"
 #include "engine/platform/Log.h"
@@ -13,7 +16,9 @@ namespace bench {
 
 class DrawnFrames {
 public:
-    DrawnFrames() : m_target(m_fonts, m_log, 750, 1334) { m_log.set_echo_to_stderr(false); }
+    DrawnFrames() : m_target(m_fonts, m_log, 750, 1334), m_kept(m_fonts, m_log, 750, 1334, engine::SdlRenderer::Submit::AsGeometry), m_damage(*m_kept.renderer()) {
+        m_log.set_echo_to_stderr(false);
+    }
 
     bool ok() const { return m_target.ok(); }
     const std::string& error() const { return m_target.error(); }
@@ -28,6 +33,13 @@ public:
         m_peak.texture_switches = std::max(m_peak.texture_switches, n.texture_switches);
         m_peak.pixels = std::max(m_peak.pixels, n.pixels);
         m_last = n;
+        const auto draw_game = [&g](engine::Renderer& r) { g.draw(r); };
+        ++m_frames;
+        if (m_damage.record(draw_game)) {
+            m_damage.redraw(draw_game);
+            m_redrawn += double(engine::area_of(m_damage.regions())) / (750.0 * 1334.0);
+            m_partial += m_damage.last_was_full() ? 0 : 1;
+        }
     }
 
     // The last frame's counts and the largest of each over every frame drawn.
@@ -41,13 +53,21 @@ public:
         state.counters["peak_draws"] = m_peak.draws;
         const auto caches = m_target.renderer()->cache_stats();
         state.counters["pages"] = caches.pages;
+        if (m_frames > 0) {
+            state.counters["redrawn_share"] = m_redrawn / m_frames;
+            state.counters["partial_frames"] = double(m_partial) / m_frames;
+        }
     }
 
 private:
     engine::Log m_log;
     engine::FontLibrary m_fonts{m_log};
     engine::Offscreen m_target;
+    engine::Offscreen m_kept;
+    engine::DamageRedraw m_damage;
     engine::DrawCounts m_last, m_peak;
+    int m_frames = 0, m_partial = 0;
+    double m_redrawn = 0;
 };
 
 }  // namespace bench

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The window's frame budget under Xvfb with Mesa's software GL, for one or more builds in
+# one run (same machine, same load): a new player's main scene and max load (the save of
+# scripts/max_load_save.py), each measured over SECONDS: frames presented a second, CPU of
+# the whole process and of its main thread per frame, resident memory; and a bare SDL
+# window of the same size drawing one texture, whose memory is Mesa's share.
+#   ./scripts/bench_frames.sh [SECONDS] [BINARY...]    (default: this build)
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+SECONDS_PER_STATE="${1:-10}"
+BINARIES=("${@:2}")
+[ ${#BINARIES[@]} -gt 0 ] || BINARIES=("$ROOT/build/release/starhive")
+BIN="${BINARIES[0]}"
+# shellcheck source=window_bench.sh
+source "$ROOT/scripts/window_bench.sh"
+
+PROBE="$WORK/probe"
+mkdir -p "$PROBE"
+cc -O2 -shared -fPIC -o "$PROBE/present_counter.so" "$ROOT/scripts/window_probe/present_counter.c" -ldl
+cc -O2 -o "$PROBE/bare_window" "$ROOT/scripts/window_probe/bare_window.c" $(sdl2-config --cflags --libs)
+
+main_ticks() { awk '{print $14 + $15}' "/proc/$1/task/$1/stat"; }
+presents() { cat "$PRESENT_COUNT_FILE" 2>/dev/null || echo 0; }
+# One table row for the game `pid` over the next SECONDS_PER_STATE seconds.
+measure() {
+  local pid=$1 what=$2 hz t0 m0 f0 t1 m1 f1
+  hz=$(getconf CLK_TCK)
+  t0=$(ticks "$pid"); m0=$(main_ticks "$pid"); f0=$(presents)
+  sleep "$SECONDS_PER_STATE"
+  t1=$(ticks "$pid"); m1=$(main_ticks "$pid"); f1=$(presents)
+  awk -v what="$what" -v t=$((t1 - t0)) -v m=$((m1 - m0)) -v f=$((f1 - f0)) -v hz="$hz" -v s="$SECONDS_PER_STATE" \
+    -v rss="$(rss_mb "$pid")" 'BEGIN {
+      fps = f / s; printf "| %s | %.0f | %.0f %% | %.1f ms | %s MB |\n", what, fps, 100 * t / hz / s,
+      (f > 0 ? 1000 * m / hz / f : 0), rss }'
+}
+
+"$PROBE/bare_window" $((SECONDS_PER_STATE + 6)) &
+bare=$!
+PIDS+=($bare)
+sleep $((SECONDS_PER_STATE + 2))
+echo "bare SDL window, one texture a frame: $(rss_mb "$bare") MB resident; load: $(uptime | sed 's/.*load/load/')"
+wait "$bare" || true
+
+mkdir -p "$WORK/maxload"
+"$ROOT/scripts/max_load_save.py" | "$BIN" --headless --script - --data-dir "$WORK/maxload/d" >/dev/null
+echo "| build, state | frames a second | CPU (of one core) | main thread a frame | resident |"
+echo "|---|---|---|---|---|"
+n=0
+for BIN in "${BINARIES[@]}"; do
+  n=$((n + 1))
+  export LD_PRELOAD="$PROBE/present_counter.so" PRESENT_COUNT_FILE="$WORK/presents$n"
+  read -r pid win < <(start_game "new$n")
+  click_design "$win" 375 955  # LoginButton
+  sleep 5
+  measure "$pid" "$n: main scene, new player"
+  kill "$pid"
+  rm -rf "$WORK/copy$n" && cp -r "$WORK/maxload" "$WORK/copy$n"
+  read -r pid win < <(start_game "copy$n")
+  click_design "$win" 375 955
+  sleep 10
+  measure "$pid" "$n: max load"
+  kill "$pid"
+  unset LD_PRELOAD
+done
+echo "load: $(uptime | sed 's/.*load/load/')"
