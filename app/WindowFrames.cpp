@@ -57,8 +57,14 @@ bool WindowFrames::turn() {
     const bool changed = m_frames.record(draw);
     const bool asked = m_window.take_redraw_request();
     if (changed || asked) {
-        const bool kept = m_window.begin_kept_frame();
-        m_frames.redraw(draw, asked || !kept);
+        // A frame drawn whole goes straight to the screen; one drawn in parts needs the
+        // kept frame, which is drawn whole first when it went stale.
+        bool whole = asked || m_frames.whole_frame_due();
+        if (whole)
+            m_window.begin_screen_frame();
+        else
+            whole = !m_window.begin_kept_frame();
+        m_frames.redraw(draw, whole);
         m_window.present();
     }
     return true;

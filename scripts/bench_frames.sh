@@ -2,7 +2,8 @@
 # The window's frame budget under Xvfb with Mesa's software GL, for one or more builds in
 # one run (same machine, same load): a new player's main scene and max load (the save of
 # scripts/max_load_save.py), each measured over SECONDS: frames presented a second, CPU of
-# the whole process and of its main thread per frame, resident memory; and a bare SDL
+# the whole process and of its main thread per frame, the game's drawing calls to SDL and
+# its texture switches per frame (counted by a preloaded probe), resident memory; and a bare SDL
 # window of the same size drawing one texture, whose memory is Mesa's share.
 #   ./scripts/bench_frames.sh [SECONDS] [BINARY...]    (default: this build)
 set -euo pipefail
@@ -20,18 +21,20 @@ cc -O2 -shared -fPIC -o "$PROBE/present_counter.so" "$ROOT/scripts/window_probe/
 cc -O2 -o "$PROBE/bare_window" "$ROOT/scripts/window_probe/bare_window.c" $(sdl2-config --cflags --libs)
 
 main_ticks() { awk '{print $14 + $15}' "/proc/$1/task/$1/stat"; }
-presents() { cat "$PRESENT_COUNT_FILE" 2>/dev/null || echo 0; }
+# "presents calls switches" so far.
+counts() { cat "$PRESENT_COUNT_FILE" 2>/dev/null || echo 0 0 0; }
 # One table row for the game `pid` over the next SECONDS_PER_STATE seconds.
 measure() {
-  local pid=$1 what=$2 hz t0 m0 f0 t1 m1 f1
+  local pid=$1 what=$2 hz t0 m0 f0 c0 s0 t1 m1 f1 c1 s1
   hz=$(getconf CLK_TCK)
-  t0=$(ticks "$pid"); m0=$(main_ticks "$pid"); f0=$(presents)
+  t0=$(ticks "$pid"); m0=$(main_ticks "$pid"); read -r f0 c0 s0 < <(counts)
   sleep "$SECONDS_PER_STATE"
-  t1=$(ticks "$pid"); m1=$(main_ticks "$pid"); f1=$(presents)
-  awk -v what="$what" -v t=$((t1 - t0)) -v m=$((m1 - m0)) -v f=$((f1 - f0)) -v hz="$hz" -v s="$SECONDS_PER_STATE" \
-    -v rss="$(rss_mb "$pid")" 'BEGIN {
-      fps = f / s; printf "| %s | %.0f | %.0f %% | %.1f ms | %s MB |\n", what, fps, 100 * t / hz / s,
-      (f > 0 ? 1000 * m / hz / f : 0), rss }'
+  t1=$(ticks "$pid"); m1=$(main_ticks "$pid"); read -r f1 c1 s1 < <(counts)
+  awk -v what="$what" -v t=$((t1 - t0)) -v m=$((m1 - m0)) -v f=$((f1 - f0)) -v c=$((c1 - c0)) -v sw=$((s1 - s0)) \
+    -v hz="$hz" -v s="$SECONDS_PER_STATE" -v rss="$(rss_mb "$pid")" 'BEGIN {
+      fps = f / s; if (f == 0) f = 1
+      printf "| %s | %.0f | %.0f %% | %.1f ms | %.1f ms | %.0f | %.0f | %s MB |\n", what, fps, 100 * t / hz / s,
+        1000 * t / hz / f, 1000 * m / hz / f, c / f, sw / f, rss }'
 }
 
 "$PROBE/bare_window" $((SECONDS_PER_STATE + 6)) &
@@ -43,8 +46,8 @@ wait "$bare" || true
 
 mkdir -p "$WORK/maxload"
 "$ROOT/scripts/max_load_save.py" | "$BIN" --headless --script - --data-dir "$WORK/maxload/d" >/dev/null
-echo "| build, state | frames a second | CPU (of one core) | main thread a frame | resident |"
-echo "|---|---|---|---|---|"
+echo "| build, state | frames a second | CPU (of one core) | CPU a frame | main thread a frame | SDL calls a frame | texture switches a frame | resident |"
+echo "|---|---|---|---|---|---|---|---|"
 n=0
 for BIN in "${BINARIES[@]}"; do
   n=$((n + 1))

@@ -37,7 +37,9 @@ SDL_Rect DamageRedraw::target_rect() const {
 bool DamageRedraw::record(const DrawFrame& draw) {
     m_recorder.reset();
     draw(m_recorder);
-    return !m_shown || m_recorder.digest() != m_shown_digest;
+    const bool changed = !m_shown || m_recorder.digest() != m_shown_digest;
+    m_pending = changed && m_shown ? damage() : std::vector<SDL_Rect>{};
+    return changed;
 }
 
 SDL_Rect DamageRedraw::pixel_bounds(const DrawRecorder::Item& item) const {
@@ -95,7 +97,7 @@ std::vector<SDL_Rect> DamageRedraw::damage() const {
 }
 
 void DamageRedraw::redraw(const DrawFrame& draw, bool everything) {
-    std::vector<SDL_Rect> regions = everything || !m_shown ? std::vector<SDL_Rect>{} : damage();
+    std::vector<SDL_Rect> regions = everything || !m_shown ? std::vector<SDL_Rect>{} : m_pending;
     m_full = regions.empty();
     m_target.begin_frame();
     if (m_full) {

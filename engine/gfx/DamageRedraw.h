@@ -21,8 +21,11 @@ public:
 
     explicit DamageRedraw(SdlRenderer& target);
 
-    // Records the frame `draw` draws; false when it is the one on the target.
+    // Records the frame `draw` draws and finds where it differs from the one on the target;
+    // false when it is the same.
     bool record(const DrawFrame& draw);
+    // Whether the frame recorded must be drawn whole (it changed nearly everywhere).
+    bool whole_frame_due() const { return m_pending.empty(); }
     // Draws the frame last recorded: only where it changed, or everything (when the target
     // no longer holds the frame drawn before, or nothing was drawn yet).
     void redraw(const DrawFrame& draw, bool everything = false);
@@ -54,6 +57,7 @@ private:
     std::uint64_t m_shown_digest = 0;
     bool m_shown = false;
     std::vector<SDL_Rect> m_regions;
+    std::vector<SDL_Rect> m_pending;  // where the recorded frame differs; empty: everywhere
     bool m_full = true;
 };
 

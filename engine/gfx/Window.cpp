@@ -323,6 +323,13 @@ bool Window::begin_kept_frame() {
     return m_kept_valid;
 }
 
+void Window::begin_screen_frame() {
+    if (!m_sdl_renderer) return;
+    SDL_SetRenderTarget(m_sdl_renderer, nullptr);
+    m_kept_valid = false;
+    m_renderer->refresh_viewport();
+}
+
 void Window::present() {
     if (!m_sdl_renderer) return;
     m_renderer->flush();

@@ -51,6 +51,9 @@ public:
     // Starts drawing into the frame the window keeps between presents; true when it still
     // holds the last frame presented, so that only what changed need be drawn.
     bool begin_kept_frame();
+    // Starts drawing a whole frame straight onto the screen (the kept frame goes stale):
+    // saves copying the kept frame when everything is drawn anyway.
+    void begin_screen_frame();
     void present();
     // Minimized or hidden: nothing drawn would be seen.
     bool is_hidden() const { return m_paused; }
