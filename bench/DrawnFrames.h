@@ -28,11 +28,14 @@ public:
         g.draw(*m_target.renderer());
         benchmark::DoNotOptimize(m_target.pixel(0, 0));  // the frame is rendered through
         const engine::DrawCounts& n = m_target.renderer()->frame_counts();
+        ++m_drawn;
+        m_last = n;
+        // The first frames draw pictures from textures of their own until they settle on pages.
+        if (m_drawn <= settle) return;
         m_peak.draws = std::max(m_peak.draws, n.draws);
         m_peak.batches = std::max(m_peak.batches, n.batches);
         m_peak.texture_switches = std::max(m_peak.texture_switches, n.texture_switches);
         m_peak.pixels = std::max(m_peak.pixels, n.pixels);
-        m_last = n;
         const auto draw_game = [&g](engine::Renderer& r) { g.draw(r); };
         ++m_frames;
         if (m_damage.record(draw_game)) {
@@ -66,6 +69,8 @@ private:
     engine::Offscreen m_kept;
     engine::DamageRedraw m_damage;
     engine::DrawCounts m_last, m_peak;
+    static constexpr std::uint64_t settle = engine::TextureLru<int>::settle_frames + 1;
+    std::uint64_t m_drawn = 0;
     int m_frames = 0, m_partial = 0;
     double m_redrawn = 0;
 };

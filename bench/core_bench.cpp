@@ -79,7 +79,7 @@ void BM_MainSceneDrawnFrame(benchmark::State& state) {
     }
     drawn.report(state);
 }
-BENCHMARK(BM_MainSceneDrawnFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneDrawnFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/platform/Log.h"
 
@@ -321,14 +322,24 @@ const TextureLru<std::string>::Entry* SdlRenderer::scaled_texture_for(const Imag
 }
 
 const TextureLru<std::uint64_t>::Entry* SdlRenderer::texture_for(const Image& image) {
-    if (const auto* e = m_images.find(image.id(), m_frame)) return e;
     const int w = image.width(), h = image.height();
-    if (pages_take(image))
-        if (const auto* e = m_images.insert_on_page(image.id(), image.pixels().data(), w * 4, SDL_PIXELFORMAT_RGBA32,
-                                                    w, h, m_frame))
-            return e;
-    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!t || SDL_UpdateTexture(t, nullptr, image.pixels().data(), w * 4) != 0) {
+    const auto* found = m_images.find(image.id(), m_frame);
+    if (found && !(m_images.due_for_page(*found, m_frame) && pages_take(image))) return found;
+    if (found) {
+        const auto* paged = m_images.insert_on_page(image.id(), image.pixels().data(), w * 4, SDL_PIXELFORMAT_RGBA32,
+                                                    w, h, m_frame);
+        if (paged) return paged;
+        m_images.keep_own(image.id(), m_frame);
+        return found;
+    }
+    // In the pages' format, so that a picture blends the same from its own texture as from
+    // a page once it moves there.
+    std::vector<Uint32> argb(static_cast<std::size_t>(w) * h);
+    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t ||
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, image.pixels().data(), w * 4, SDL_PIXELFORMAT_ARGB8888,
+                          argb.data(), w * 4) != 0 ||
+        SDL_UpdateTexture(t, nullptr, argb.data(), w * 4) != 0) {
         if (!m_upload_failure_logged) {
             m_log.line("gfx: cannot upload a " + std::to_string(w) + "x" + std::to_string(h) +
                        " image: " + SDL_GetError());

@@ -24,7 +24,8 @@ ShapeTextures::Disc ShapeTextures::disc(double radius, double ring_width, std::u
     const int wq = ring_width > 0 ? std::max(1, static_cast<int>(std::lround(ring_width * 4))) : 0;
     if (rq == 0) return {};
     const std::uint64_t key = (static_cast<std::uint64_t>(rq) << 32) | static_cast<std::uint32_t>(wq);
-    if (const auto* e = m_cache.find(key, frame)) return {e->texture, e->width, e->src, e->texture_size};
+    const auto* found = m_cache.find(key, frame);
+    if (found && !m_cache.due_for_page(*found, frame)) return {found->texture, found->width, found->src, found->texture_size};
 
     const double r = rq / 4.0, w = wq / 4.0;
     const int size = 2 * static_cast<int>(std::ceil(r));
@@ -38,7 +39,14 @@ ShapeTextures::Disc ShapeTextures::disc(double radius, double ring_width, std::u
             auto alpha = static_cast<Uint32>(std::lround(std::clamp(a, 0.0, 1.0) * 255));
             pixels[static_cast<std::size_t>(y) * size + x] = (alpha << 24) | 0xFFFFFFu;
         }
-    const auto* e = m_cache.insert_on_page(key, pixels.data(), size * 4, SDL_PIXELFORMAT_ARGB8888, size, size, frame);
+    // New discs get a texture of their own first, and move onto a page once in steady use.
+    const auto* e = found ? m_cache.insert_on_page(key, pixels.data(), size * 4, SDL_PIXELFORMAT_ARGB8888, size, size,
+                                                   frame)
+                          : nullptr;
+    if (found && !e) {
+        m_cache.keep_own(key, frame);
+        return {found->texture, found->width, found->src, found->texture_size};
+    }
     if (!e) {
         SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
         if (!t) return {};

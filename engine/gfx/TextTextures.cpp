@@ -71,16 +71,27 @@ TextTextures::Line TextTextures::line(const std::string& utf8, int pixel_size, b
     const bool outlined = outline.a != 0;
     const std::string key = cache_key(utf8, pixel_size, bold, fill, outline);
     const auto* entry = m_cache.find(key, frame);
-    if (!entry) {
+    if (entry && m_cache.due_for_page(*entry, frame)) {
+        // Drawn for a while: rasterised again onto a page.
         int margin = 0;
         SDL_Surface* surface = rasterise(printable(utf8), pixel_size, bold, fill, outline, margin);
         if (surface && SDL_LockSurface(surface) == 0) {
-            entry = m_cache.insert_on_page(key, surface->pixels, surface->pitch, surface->format->format, surface->w,
-                                           surface->h, frame, margin);
+            if (const auto* paged = m_cache.insert_on_page(key, surface->pixels, surface->pitch,
+                                                           surface->format->format, surface->w, surface->h,
+                                                           frame, margin))
+                entry = paged;
+            else
+                m_cache.keep_own(key, frame);
             SDL_UnlockSurface(surface);
         }
-        SDL_Texture* texture = surface && !entry ? SDL_CreateTextureFromSurface(m_renderer, surface) : nullptr;
-        if (!entry && !texture) {
+        if (surface) SDL_FreeSurface(surface);
+        if (entry->owned) m_cache.keep_own(key, frame);
+    }
+    if (!entry) {
+        int margin = 0;
+        SDL_Surface* surface = rasterise(printable(utf8), pixel_size, bold, fill, outline, margin);
+        SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(m_renderer, surface) : nullptr;
+        if (!texture) {
             if (surface) SDL_FreeSurface(surface);
             if (!m_failure_logged) {
                 m_log.line(std::string("text: cannot draw \"") + utf8 + "\": " + SDL_GetError());
@@ -88,10 +99,8 @@ TextTextures::Line TextTextures::line(const std::string& utf8, int pixel_size, b
             }
             return {};
         }
-        if (!entry) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            entry = m_cache.insert(key, texture, surface->w, surface->h, frame, margin);
-        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        entry = m_cache.insert(key, texture, surface->w, surface->h, frame, margin);
         SDL_FreeSurface(surface);
     }
     return {entry->texture, entry->src, entry->texture_size, entry->width, entry->height, entry->extra, !outlined};

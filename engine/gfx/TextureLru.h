@@ -28,7 +28,22 @@ public:
         std::size_t bytes = 0;
         std::uint64_t last_frame = 0;
         int extra = 0;  // whatever the owner needs to remember about the picture
+        std::uint64_t born = 0;  // the frame it was added in
     };
+
+    // A picture of its own drawn for this long moves onto a page. Written into a page the
+    // moment it is first drawn, a picture that changes every frame (a counting number) would
+    // make a software GL wait for the frame under way before each change.
+    static constexpr std::uint64_t settle_frames = 60;
+    bool due_for_page(const Entry& e, std::uint64_t frame) const {
+        return e.owned && m_pages && frame >= e.born + settle_frames && e.width + 2 <= m_pages->page_size() &&
+               e.height + 2 <= m_pages->page_size();
+    }
+    // No page took it: it keeps its own texture and tries again a while later.
+    void keep_own(const Key& key, std::uint64_t frame) {
+        auto it = m_index.find(key);
+        if (it != m_index.end()) it->second->born = frame;
+    }
 
     TextureLru(std::size_t max_count, std::size_t max_bytes, TexturePages* pages = nullptr)
         : m_max_count(max_count), m_max_bytes(max_bytes), m_pages(pages) {}
@@ -81,6 +96,7 @@ private:
         erase(e.key);
         const std::size_t bytes = static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
         e.bytes = bytes;
+        e.born = e.last_frame;
         m_order.push_front(std::move(e));
         m_index.emplace(m_order.front().key, m_order.begin());
         m_bytes += bytes;

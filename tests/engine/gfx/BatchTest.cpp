@@ -69,7 +69,11 @@ TEST_F(GfxTest, AScreenOfSmallPicturesTextAndFillsIsAFewBatches) {
     auto& r = *target->renderer();
     const auto pictures = icons(6);
     const Image q = quarters(64);
-    busy_frame(r, pictures, q);  // uploads
+    // New pictures first get textures of their own; drawn for a while, they share pages.
+    for (std::uint64_t i = 0; i <= engine::TextureLru<int>::settle_frames; ++i) {
+        target->begin_frame();
+        busy_frame(r, pictures, q);
+    }
     target->begin_frame();
     busy_frame(r, pictures, q);
     r.flush();
@@ -111,10 +115,11 @@ TEST_F(GfxTest, GeometryBatchesDrawTheSamePictureAsSingleDraws) {
     for (auto [w, h] : {std::pair{750, 1334}, std::pair{450, 860}}) {
         engine::Offscreen single(*fonts, log, w, h);
         engine::Offscreen geometry(*fonts, log, w, h, SdlRenderer::Submit::AsGeometry);
-        for (auto* o : {&single, &geometry}) {
-            o->begin_frame();
-            busy_frame(*o->renderer(), pictures, q);
-        }
+        for (auto* o : {&single, &geometry})
+            for (std::uint64_t i = 0; i <= engine::TextureLru<int>::settle_frames + 1; ++i) {
+                o->begin_frame();
+                busy_frame(*o->renderer(), pictures, q);
+            }
         const Image a = single.capture(), b = geometry.capture();
         ASSERT_EQ(a.pixels().size(), b.pixels().size());
         int off = 0, far_off = 0;
