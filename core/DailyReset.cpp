@@ -17,7 +17,8 @@ bool is_past_reset_day(double last_reset, double now) {
     return utc_day_number(now) > utc_day_number(last_reset);
 }
 
-bool daily_reset(Tables& tables, Ledger& ledger, double now, bool stamp_version) {
+bool daily_reset(Tables& tables, Ledger& ledger, double now, VersionStamp version) {
+    const bool stamp_version = version == VersionStamp::Stamp;
     TableCommit tx(tables);
     PlayerRecord player = ledger.player(tx);
     const bool new_day = is_past_reset_day(player.login_time, now);

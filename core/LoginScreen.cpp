@@ -110,7 +110,7 @@ void LoginScreen::admit() {
     m_button->set_disabled(true);
     seed_save_tables(m_hub);
     if (m_after_seeding) m_after_seeding();
-    daily_reset(m_hub.tables, m_hub.ledger, m_hub.now(), true);
+    daily_reset(m_hub.tables, m_hub.ledger, m_hub.now(), VersionStamp::Stamp);
     m_hub.ledger.round_counted_balances();
     start(load_and_enter());
 }

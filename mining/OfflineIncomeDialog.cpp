@@ -251,7 +251,7 @@ void OfflineIncomeDialog::on_resume() {
     // A resume with no leave before it (a repeated notice) has no time away to pay again.
     const bool was_away = std::exchange(m_left, false);
     if (was_away) show_if_away();
-    daily_reset(m_hub.tables, m_hub.ledger, m_hub.now(), false);
+    daily_reset(m_hub.tables, m_hub.ledger, m_hub.now(), VersionStamp::Leave);
     if (was_away && m_explore_catch_up) m_explore_catch_up();
 }
 
