@@ -23,7 +23,7 @@ struct ArtCounts {
     std::vector<int> ore_qualities;
     int mine_textures = 36;
     std::vector<int> mine_qualities;
-    int event_icons = 12;
+    int event_icons = 34;
     int buff_icons = 16;
     // Frames of "gift_quality"; the frame number is the prize's quality itself, 0..5.
     int gift_qualities = 6;

@@ -3,9 +3,9 @@
 
 namespace game {
 
-// Exploration event pictures on round badges: wreck, meteor, signal, storm, trader, black
-// hole, beacon, crystals, ruins, comet, wormhole, egg. More frames repeat the set with a
-// different badge colour.
+// Exploration event pictures on round badges, one of its own per event of the default
+// table (frame = the event's `adventure_icon`): a wreck, a meteor shower, a spore cloud, a
+// trader's crate, a beacon... More frames repeat the set with a different badge colour.
 engine::Image paint_event_icon(int index, int size);
 void add_event_strip(engine::Atlas& atlas, int count);
 

@@ -263,11 +263,21 @@ def intensify():
 
 
 # --- events -----------------------------------------------------------------------------
+# The event pictures art/EventIconArt.cpp paints, in frame order: each event names its own
+# by its key (an event without one repeats a picture).
+EVENT_ICONS = ["drift", "meteor", "spores", "traders", "beacon", "beacon_reply", "lost_city", "queen_dream",
+               "golden_star", "parasite", "war_bots", "frozen_egg", "pirates", "pirate_revenge", "gravity",
+               "crystal_song", "lab", "lab_escape", "ghost_fleet", "dust_tide", "titan_bones", "sleeping_titan",
+               "split_hive", "new_hive", "star_gate", "gate_world", "energy_storm", "emperor_will", "refugees",
+               "black_market", "hive_molt", "comet", "lost_larva", "dark_well"]
+
+
 def adventures():
     position = {key: i for i, (key, *_rest) in enumerate(EVENTS)}
     rows = []
     for i, (key, name, desc, choices, repeat, after, ) in enumerate(EVENTS):
-        row = {"adventure_name": name, "adventure_desc": desc, "adventure_icon": i}
+        icon = EVENT_ICONS.index(key) if key in EVENT_ICONS else i % len(EVENT_ICONS)
+        row = {"adventure_name": name, "adventure_desc": desc, "adventure_icon": icon}
         for c, (choice, end, currency, amount) in enumerate(choices, start=1):
             row["adventure_choice_%d" % c] = choice
             row["end_%d" % c] = end
