@@ -7,7 +7,11 @@
 #include "art/ArtSet.h"
 #include "core/AffordHint.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
+#include "core/RunState.h"
+#include "core/Tables.h"
+#include "engine/platform/Log.h"
 #include "core/SoundManager.h"
 #include "core/TableCommit.h"
 #include "core/UiStyle.h"
@@ -23,9 +27,9 @@ namespace {
 constexpr const char* drag_list = "buff";
 }
 
-BuffCard::BuffCard(Mining& hub, int task_id, const Intensify& record, int progress_max, Bought on_bought)
+BuffCard::BuffCard(const BuffParts& parts, int task_id, const Intensify& record, int progress_max, Bought on_bought)
     : engine::Control("BuffCard" + std::to_string(task_id), card_size),
-      m_hub(hub),
+      m_parts(parts),
       m_task_id(task_id),
       m_record(record),
       m_on_bought(std::move(on_bought)) {
@@ -33,13 +37,13 @@ BuffCard::BuffCard(Mining& hub, int task_id, const Intensify& record, int progre
     m_shown = buff_shown_value(record, m_n);
     build(progress_max);
     refresh_button();
-    hub.events.update_currency.connect(life(), [this](int currency_type, double) {
+    parts.events.update_currency.connect(life(), [this](int currency_type, double) {
         if (currency_type == m_record.consume_type && currency_type == star_dust_id) refresh_button();
     });
 }
 
 void BuffCard::build(int progress_max) {
-    const ArtSet& art = m_hub.art();
+    const ArtSet& art = m_parts.art;
     const bool top = m_record.intensify_unlock_level >= buff_top_level;
     auto* back = add<engine::Panel>("CardBack", size, engine::Color(20, 34, 74, 225));
     back->radius = 20;
@@ -48,7 +52,7 @@ void BuffCard::build(int progress_max) {
     auto* frame = add<engine::TextureRect>("IconFrame", art.ui.frame("slot_frame", 0), engine::Vec2{124, 124});
     frame->position = {18, 36};
     frame->stretch = engine::TextureRect::Stretch::Scale;
-    auto* icon = add<engine::TextureRect>("TaskIcon", m_hub.photo_resource.frame("intensify_icon", m_record.intensify_icon),
+    auto* icon = add<engine::TextureRect>("TaskIcon", m_parts.art.photo_frames.frame("intensify_icon", m_record.intensify_icon),
                                           engine::Vec2{100, 100});
     icon->position = {30, 48};
 
@@ -68,10 +72,10 @@ void BuffCard::build(int progress_max) {
     m_progress->back_texture = art.ui.frame("bar_back", 0);
     m_progress->fill_texture = art.ui.frame(top ? "bar_fill_gold" : "bar_fill", 0);
 
-    auto* cost_icon = add<engine::TextureRect>("CostIcon", m_hub.photo_resource.frame("currency_icon", star_dust_id - 1),
+    auto* cost_icon = add<engine::TextureRect>("CostIcon", m_parts.art.photo_frames.frame("currency_icon", star_dust_id - 1),
                                                engine::Vec2{40, 40});
     cost_icon->position = {488, 26};
-    m_cost = add<engine::Label>("CostNum", m_hub.number_text(m_record.consume_val), 30);
+    m_cost = add<engine::Label>("CostNum", m_parts.ledger.number_text(m_record.consume_val), 30);
     m_cost->set_rect({532, 22, 116, 48});
     m_cost->style.bold = true;
     m_cost->style.color = engine::Color(0xc9, 0xa8, 0xff);
@@ -101,7 +105,7 @@ void BuffCard::build(int progress_max) {
     m_done->configure("buff_done", 12, engine::Playback::Once);
     m_done->visible = false;
 
-    m_afford = add<AffordHint>(m_hub.ledger, m_hub.state, "AffordTime", 20);
+    m_afford = add<AffordHint>(m_parts.ledger, m_parts.state, "AffordTime", 20);
     m_afford->set_rect({160, 176, 486, 28});
     m_afford->style.align = engine::TextAlign::Left;
     m_afford->set_price(m_record.consume_type, top ? 0 : m_record.consume_val);
@@ -113,7 +117,7 @@ void BuffCard::build(int progress_max) {
 }
 
 void BuffCard::refresh_button() {
-    const bool short_of_dust = m_hub.player().star_dust < m_record.consume_val;
+    const bool short_of_dust = m_parts.ledger.player().star_dust < m_record.consume_val;
     m_ensure->set_disabled(short_of_dust);
     m_ensure->focusable = !short_of_dust;
     if (m_afford) m_afford->refresh();
@@ -122,17 +126,17 @@ void BuffCard::refresh_button() {
 void BuffCard::purchase() {
     if (m_record.consume_type != star_dust_id || m_mask->visible) return;
     if (m_record.intensify_unlock_level >= buff_top_level) return;
-    auto table = m_hub.tables.read<Intensify>();
+    auto table = m_parts.tables.read<Intensify>();
     if (m_task_id < 0 || m_task_id >= static_cast<int>(table.size())) {
-        m_hub.log().line("buff card " + std::to_string(m_task_id) + ": no such record in intensify.json");
+        m_parts.log.line("buff card " + std::to_string(m_task_id) + ": no such record in intensify.json");
         return;
     }
     m_mask->visible = true;
     // The star dust and the new level commit together.
-    TableCommit tx(m_hub.tables);
-    if (!m_hub.is_update_currency(star_dust_id, opt_spend, m_record.consume_val, tx)) {
+    TableCommit tx(m_parts.tables);
+    if (!m_parts.ledger.is_update_currency(star_dust_id, opt_spend, m_record.consume_val, tx)) {
         m_mask->visible = false;
-        m_hub.events.toast.emit("星尘不足");
+        m_parts.events.toast.emit("星尘不足");
         return;
     }
     Intensify& saved = table[static_cast<std::size_t>(m_task_id)];
@@ -144,7 +148,7 @@ void BuffCard::purchase() {
     }
     m_record.intensify_unlock_level = saved.intensify_unlock_level;
     m_n = std::min(m_n + 1, buff_top_level);
-    m_hub.sound().play_sfx("ClickIntensify");
+    m_parts.sound.play_sfx("ClickIntensify");
     const double anim_seconds = m_done->atlas() && m_done->atlas()->has_strip("buff_done")
                                     ? m_done->atlas()->frame_count("buff_done") / m_done->fps_of("buff_done")
                                     : 0.0;
@@ -176,8 +180,8 @@ void BuffCard::process(double) {
     const bool inside = pointer_inside();
     if (inside == m_dragging) return;
     m_dragging = inside;
-    if (inside) m_hub.events.drag.emit(drag_list);
-    else m_hub.events.stop_drag.emit(drag_list);
+    if (inside) m_parts.events.drag.emit(drag_list);
+    else m_parts.events.stop_drag.emit(drag_list);
 }
 
 void BuffCard::describe(nlohmann::json& out) const {

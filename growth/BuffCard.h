@@ -10,10 +10,30 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextureRect.h"
 
+namespace engine {
+class Log;
+}
+
 namespace game {
 
 class AffordHint;
-class Mining;
+class Ledger;
+class SoundManager;
+class Tables;
+struct ArtSet;
+struct HubEvents;
+struct RunState;
+
+// What the buff screen and its cards show from, buy with and raise on.
+struct BuffParts {
+    HubEvents& events;
+    Ledger& ledger;
+    Tables& tables;
+    RunState& state;
+    const ArtSet& art;
+    SoundManager& sound;
+    engine::Log& log;
+};
 
 // One listed buff record (`BuffCard<task_id>`): its level, value and price, and the
 // purchase of its next level for star dust. The purchase is saved at once; the card then
@@ -25,7 +45,7 @@ public:
     // (record type, seconds until the completion animation ends)
     using Bought = std::function<void(int, double)>;
 
-    BuffCard(Mining& hub, int task_id, const Intensify& record, int progress_max, Bought on_bought);
+    BuffCard(const BuffParts& parts, int task_id, const Intensify& record, int progress_max, Bought on_bought);
     const char* type_name() const override { return "BuffCard"; }
 
     int task_id() const { return m_task_id; }
@@ -45,7 +65,7 @@ private:
     bool pointer_inside() const;
     engine::Task play_done();
 
-    Mining& m_hub;
+    BuffParts m_parts;
     int m_task_id;
     Intensify m_record;
     int m_n = 0;

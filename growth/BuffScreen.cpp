@@ -7,8 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/ArtSet.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
+#include "core/RunState.h"
+#include "core/Tables.h"
 #include "core/UiStyle.h"
 #include "core/records/Intensify.h"
 #include "engine/scene/SceneTree.h"
@@ -30,21 +34,21 @@ int type1_progress_max(const std::vector<Intensify>& table) {
 }
 }  // namespace
 
-BuffScreen::BuffScreen(Mining& hub)
-    : SlideInPanel(hub.art(), hub.sound(), {"BuffScreen", "BackShadow", "BuffTitle", "BuffMainSection"},
+BuffScreen::BuffScreen(const BuffParts& parts)
+    : SlideInPanel(parts.art, parts.sound, {"BuffScreen", "BackShadow", "BuffTitle", "BuffMainSection"},
                    {128, 104, {(750 - buff_main_size.x) / 2, 246, buff_main_size.x, buff_main_size.y}}),
-      m_hub(hub) {
+      m_parts(parts) {
     closes_on_shadow = true;
     build();
-    hub.events.update_task_list.connect(life(), [this](int) { rebuild_list(); });
-    hub.events.update_currency.connect(life(), [this](int type, double) {
+    parts.events.update_task_list.connect(life(), [this](int) { rebuild_list(); });
+    parts.events.update_currency.connect(life(), [this](int type, double) {
         if (type == star_dust_id) refresh_dust();
     });
-    hub.events.drag.connect(life(), [this](const std::string& list) {
+    parts.events.drag.connect(life(), [this](const std::string& list) {
         if (list != "buff") return;
         m_list->follow_pointer(true);
     });
-    hub.events.stop_drag.connect(life(), [this](const std::string& list) {
+    parts.events.stop_drag.connect(life(), [this](const std::string& list) {
         if (list == "buff") m_list->follow_pointer(false);
     });
 }
@@ -52,7 +56,7 @@ BuffScreen::BuffScreen(Mining& hub)
 void BuffScreen::build() {
     auto* ribbon = add_title_ribbon(
         *title(), {{140, 4, 470, 96}, engine::Color(26, 20, 70, 240), engine::Color(0xc9, 0xa8, 0xff, 200),
-                   engine::Color(20, 10, 60, 255), m_hub.photo_resource.frame("currency_icon", star_dust_id - 1),
+                   engine::Color(20, 10, 60, 255), m_parts.art.photo_frames.frame("currency_icon", star_dust_id - 1),
                    {30, 18, 60, 60}, "星尘强化", {96, 0, 200, 96}});
     m_dust = ribbon->add<engine::Label>("StarDustHave", "", 28);
     m_dust->set_rect({290, 0, 160, 96});
@@ -83,7 +87,7 @@ void BuffScreen::set_menu_buttons_disabled(bool disabled) {
         if (auto* b = ref.get_as<engine::Button>()) b->set_disabled(disabled);
 }
 
-bool BuffScreen::may_slide() const { return !m_hub.is_handle_mouse_action; }
+bool BuffScreen::may_slide() const { return !m_parts.state.is_handle_mouse_action; }
 
 void BuffScreen::on_opened() {
     set_menu_buttons_disabled(true);
@@ -101,11 +105,11 @@ void BuffScreen::rebuild_list() {
     if (!content) return;
     m_list->clear_items();
     m_list->follow_pointer(false);
-    const auto table = m_hub.tables.read<Intensify>();
+    const auto table = m_parts.tables.read<Intensify>();
     const int type1_max = type1_progress_max(table);
     for (int position : listed_buffs(table)) {
         const Intensify& r = table[static_cast<std::size_t>(position)];
-        content->add<BuffCard>(m_hub, position, r, buff_type(r.intensify_type) == BuffType::ore_value ? type1_max : buff_top_level,
+        content->add<BuffCard>(m_parts, position, r, buff_type(r.intensify_type) == BuffType::ore_value ? type1_max : buff_top_level,
                                [this](int type, double seconds) { on_bought(type, seconds); });
     }
 }
@@ -113,10 +117,10 @@ void BuffScreen::rebuild_list() {
 void BuffScreen::on_bought(int type, double animation_seconds) {
     // Raised by the screen, which outlives the card: a rebuild for another purchase may
     // remove this card before its animation ends, and the purchase still has to be announced.
-    schedule(std::max(animation_seconds, 0.0), [this, type] { m_hub.events.update_task_list.emit(type); });
+    schedule(std::max(animation_seconds, 0.0), [this, type] { m_parts.events.update_task_list.emit(type); });
 }
 
-void BuffScreen::refresh_dust() { m_dust->text = m_hub.number_text(m_hub.player().star_dust); }
+void BuffScreen::refresh_dust() { m_dust->text = m_parts.ledger.number_text(m_parts.ledger.player().star_dust); }
 
 void BuffScreen::describe(nlohmann::json& out) const {
     SlideInPanel::describe(out);

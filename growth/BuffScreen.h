@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/SlideInPanel.h"
+#include "growth/BuffCard.h"
 #include "engine/scene/NodeRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -9,7 +10,6 @@
 
 namespace game {
 
-class Mining;
 
 // The buff screen, a fixed panel of the main screen: opened by the main menu's `EnterBuff`,
 // closed by a press on its backdrop or its close control. It lists the buff records on offer
@@ -18,7 +18,7 @@ class Mining;
 // once that card's completion animation is over, even if a rebuild took the card away.
 class BuffScreen : public SlideInPanel {
 public:
-    explicit BuffScreen(Mining& hub);
+    explicit BuffScreen(const BuffParts& parts);
     const char* type_name() const override { return "BuffScreen"; }
 
     // The menu's entry button opens the screen; it and `also_disabled` are disabled while
@@ -30,7 +30,7 @@ public:
     void describe(nlohmann::json& out) const override;
 
 private:
-    Mining& m_hub;
+    BuffParts m_parts;
     // Opening (the entry button) and closing (backdrop, close control, back request) refuse
     // while a popup holds the pointer.
     bool may_slide() const override;

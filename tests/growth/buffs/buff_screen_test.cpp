@@ -24,7 +24,8 @@ protected:
         boot_to_main_scene();
         engine::Node* scene = game->main_scene();
         if (engine::Node* old = scene->find_child("BuffScreen")) scene->remove_child(old);
-        screen = scene->add<BuffScreen>(game->hub());
+        Mining& h = game->hub();
+        screen = scene->add<BuffScreen>(BuffParts{h.events, h.ledger, h.tables, h.state, h.art(), h.sound(), h.log()});
         const MenuButtons& buttons = find_as<MainMenu>("ButtonUI")->buttons();
         screen->attach_menu(*buttons.buff, {buttons.explore});  // as the assembly does
         set_dust(10000);
