@@ -33,7 +33,7 @@ BattleSettings::BattleSettings(Mining& hub) : engine::Control("BattleSettings", 
     // Over the battle screen and its squad slots.
     canvas_layer = 9;
     mouse_filter = MouseFilter::Stop;
-    m_w = build_battle_settings_layout(*this, hub);
+    m_w = build_battle_settings_layout(*this, {hub.art(), hub.preferences, hub.ledger, hub.state});
     m_card_tasks = add<engine::Node>("CardTasks");
     build_squad_slots();
     build_roster();

@@ -3,7 +3,6 @@
 #include "art/ArtSet.h"
 #include "battle/Roster.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
 #include "core/UiStyle.h"
 #include "engine/ui/Grid.h"
 
@@ -27,7 +26,7 @@ engine::Panel* panel(engine::Node& parent, const char* name, Rect r) {
     return p;
 }
 
-void build_balances(engine::Control& root, Mining& hub, BattleSettingsWidgets& w) {
+void build_balances(engine::Control& root, const BattleSettingsLayoutParts& parts, BattleSettingsWidgets& w) {
     auto* bar = root.add<engine::Control>("Balances", Vec2{750, 48});
     bar->position = {0, 104};
     auto pill = [&](const char* name, int currency, int k, Color colour) {
@@ -36,7 +35,7 @@ void build_balances(engine::Control& root, Mining& hub, BattleSettingsWidgets& w
         p->radius = 22;
         p->position = {12 + k * 122.0, 2};
         auto* icon = p->add<engine::TextureRect>(std::string(name) + "Icon",
-                                                 hub.photo_resource.frame("currency_icon", currency - 1), Vec2{36, 36});
+                                                 parts.art.photo_frames.frame("currency_icon", currency - 1), Vec2{36, 36});
         icon->position = {4, 4};
         return add_label(*p, name, "0", {42, 0, 68, 44}, 22, colour, true, engine::TextAlign::Center);
     };
@@ -47,8 +46,8 @@ void build_balances(engine::Control& root, Mining& hub, BattleSettingsWidgets& w
     }
 }
 
-void build_squad(engine::Control& root, Mining& hub, BattleSettingsWidgets& w) {
-    const ArtSet& art = hub.art();
+void build_squad(engine::Control& root, const BattleSettingsLayoutParts& parts, BattleSettingsWidgets& w) {
+    const ArtSet& art = parts.art;
     add_label(root, "SquadTitle", "出战虫群", {36, 152, 300, 32}, 24, palette::muted, true);
     add_label(root, "SquadHint", "点击出战的虫群可取消上阵", {300, 152, 414, 32}, 20, palette::muted, false,
           engine::TextAlign::Right);
@@ -76,7 +75,7 @@ void build_squad(engine::Control& root, Mining& hub, BattleSettingsWidgets& w) {
         s.quality = qualities->add<engine::TextureRect>(slot, nullptr, Vec2{slot_side, slot_side});
         s.quality->position = {x, 0};
         s.quality->stretch = engine::TextureRect::Stretch::Scale;
-        s.role = roles->add<engine::AnimatedSprite>(slot, &hub.battle_resource);
+        s.role = roles->add<engine::AnimatedSprite>(slot, &parts.art.battle_frames);
         s.role->position = {x + slot_side / 2, slot_side / 2};
         s.role->size = {slot_side * 0.72, slot_side * 0.72};
         s.type = types->add<engine::TextureRect>(slot, nullptr, Vec2{34, 34});
@@ -96,9 +95,9 @@ engine::RichText* stat_row(engine::Node& card, const char* caption, const char* 
     return t;
 }
 
-void build_card(engine::Control& root, Mining& hub, BattleSettingsWidgets& w) {
+void build_card(engine::Control& root, const BattleSettingsLayoutParts& parts, BattleSettingsWidgets& w) {
     engine::Panel* card = panel(root, "RoleCard", {20, card_y, 710, 374});
-    w.card = build_role_portrait(*card, hub.art(), hub.preferences, "Copy",
+    w.card = build_role_portrait(*card, parts.art, parts.preferences, "Copy",
                                  {{24, 24, 250, 250}, {24, 290, 250, 52}, {30, 350, 238, 14}, {220, 220, 56, 56}});
     w.role_name = add_label(*card, "RoleName", "", {300, 20, 390, 50}, 38, palette::text, true);
     w.quality_name = add_label(*card, "QualityName", "", {300, 72, 110, 34}, 26, palette::text, true);
@@ -112,8 +111,8 @@ void build_card(engine::Control& root, Mining& hub, BattleSettingsWidgets& w) {
     w.worms = stat_row(*card, "虫卵数量", "WormNum", 5);
 }
 
-void build_actions(engine::Control& root, Mining& hub, BattleSettingsWidgets& w) {
-    const ArtSet& art = hub.art();
+void build_actions(engine::Control& root, const BattleSettingsLayoutParts& parts, BattleSettingsWidgets& w) {
+    const ArtSet& art = parts.art;
     w.up_level_desc_bg = panel(root, "UpLevelDescBg", {20, actions_y, 440, 80});
     w.up_level_desc = add_label(*w.up_level_desc_bg, "UpLevelDesc", "", {20, 0, 400, 80}, 28, Color::hex(0x8dff6a), true);
     w.up_level = root.add<engine::Button>("UpLevelButton", "", Vec2{250, 80});
@@ -128,17 +127,17 @@ void build_actions(engine::Control& root, Mining& hub, BattleSettingsWidgets& w)
     style_accent_button(*w.go, art);
     w.go->position = {225, row2};
     w.go_text = add_label(*w.go, "EnsureGoText", "", {0, 0, 300, 80}, 34, Color(255, 255, 255), true, engine::TextAlign::Center);
-    w.evolve_afford = root.add<AffordHint>(hub.ledger, hub.state, "EvolveAffordTime", 18);
+    w.evolve_afford = root.add<AffordHint>(parts.ledger, parts.state, "EvolveAffordTime", 18);
     w.evolve_afford->set_rect({530, row2 + 26, 200, 28});
 
     w.unlock = root.add<engine::Button>("UnLockRoleButton", "", Vec2{300, 80});
     style_gold_button(*w.unlock, art);
     w.unlock->position = {225, actions_y + 40};
-    auto* gas = w.unlock->add<engine::TextureRect>("UnlockGasIcon", hub.photo_resource.frame("currency_icon", gas_id - 1),
+    auto* gas = w.unlock->add<engine::TextureRect>("UnlockGasIcon", parts.art.photo_frames.frame("currency_icon", gas_id - 1),
                                                    Vec2{44, 44});
     gas->position = {40, 18};
     add_label(*w.unlock, "UnlockText", "10 解锁", {90, 0, 190, 80}, 32, Color(70, 36, 0), true);
-    w.unlock_afford = root.add<AffordHint>(hub.ledger, hub.state, "UnlockAffordTime", 20);
+    w.unlock_afford = root.add<AffordHint>(parts.ledger, parts.state, "UnlockAffordTime", 20);
     w.unlock_afford->set_rect({225, actions_y + 124, 300, 28});
 
     w.not_unlock = panel(root, "NotUnLockCondition", {20, actions_y + 30, 710, 100});
@@ -148,7 +147,7 @@ void build_actions(engine::Control& root, Mining& hub, BattleSettingsWidgets& w)
           engine::TextAlign::Center);
 }
 
-void build_roster(engine::Control& root, Mining& hub, BattleSettingsWidgets& w) {
+void build_roster(engine::Control& root, const BattleSettingsLayoutParts& parts, BattleSettingsWidgets& w) {
     add_label(root, "RosterTitle", "虫群图鉴", {36, list_y - 2, 300, 30}, 22, palette::muted, true);
     w.role_list = root.add<engine::ScrollList>("RoleList", Vec2{710, 306});
     w.role_list->position = {20, list_y + 30};
@@ -160,22 +159,22 @@ void build_roster(engine::Control& root, Mining& hub, BattleSettingsWidgets& w) 
 }
 }  // namespace
 
-BattleSettingsWidgets build_battle_settings_layout(engine::Control& root, Mining& hub) {
+BattleSettingsWidgets build_battle_settings_layout(engine::Control& root, const BattleSettingsLayoutParts& parts) {
     BattleSettingsWidgets w;
     auto* shade = root.add<engine::Panel>("Backdrop", Vec2{750, 1334}, Color(5, 8, 24, 250));
     shade->radius = 0;
     shade->edge = Color(0, 0, 0, 0);
     shade->mouse_filter = engine::Control::MouseFilter::Stop;
-    auto* stars = root.add<engine::TextureRect>("Stars", hub.art().backgrounds.frame("main", 0), Vec2{750, 1334});
+    auto* stars = root.add<engine::TextureRect>("Stars", parts.art.backgrounds.frame("main", 0), Vec2{750, 1334});
     stars->stretch = engine::TextureRect::Stretch::Cover;
     stars->tint = Color(150, 160, 200);
-    build_balances(root, hub, w);
-    build_squad(root, hub, w);
-    build_card(root, hub, w);
-    build_actions(root, hub, w);
-    build_roster(root, hub, w);
+    build_balances(root, parts, w);
+    build_squad(root, parts, w);
+    build_card(root, parts, w);
+    build_actions(root, parts, w);
+    build_roster(root, parts, w);
     w.return_battle = root.add<engine::Button>("ReturnBattle", "返回战场", Vec2{220, 76});
-    style_plain_button(*w.return_battle, hub.art());
+    style_plain_button(*w.return_battle, parts.art);
     w.return_battle->position = SL::return_hidden;
     return w;
 }

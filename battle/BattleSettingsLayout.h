@@ -13,7 +13,19 @@
 
 namespace game {
 
-class Mining;
+class Ledger;
+class Preferences;
+struct ArtSet;
+struct RunState;
+
+// What the squad setup's layout shows from: its pictures, the grade marks' setting, and the
+// balances and income the afford hints read.
+struct BattleSettingsLayoutParts {
+    const ArtSet& art;
+    Preferences& preferences;
+    Ledger& ledger;
+    const RunState& state;
+};
 
 namespace battle_settings_layout {
 constexpr engine::Vec2 return_shown{30, 1246}, return_hidden{-260, 1246};
@@ -59,6 +71,6 @@ struct BattleSettingsWidgets {
 };
 
 // Builds the screen's parts under `root` (750 x 1334); the return control waits off screen.
-BattleSettingsWidgets build_battle_settings_layout(engine::Control& root, Mining& hub);
+BattleSettingsWidgets build_battle_settings_layout(engine::Control& root, const BattleSettingsLayoutParts& parts);
 
 }  // namespace game
