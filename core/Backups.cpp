@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -49,14 +47,12 @@ std::vector<std::pair<double, std::string>> Backups::files() const {
     const fs::path probe(save_path_for(m_data_dir, stem));
     const std::string prefix = probe.filename().string();
     std::vector<std::pair<double, std::string>> out;
-    std::error_code ec;
-    for (fs::directory_iterator it(probe.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    for (const std::string& name : engine::folder_entries(probe.parent_path().string())) {
         if (name.rfind(prefix, 0) != 0 || name.size() <= prefix.size() + 4) continue;
         if (name.compare(name.size() - 4, 4, ending) != 0) continue;
         const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 4);
         if (digits.empty() || !std::all_of(digits.begin(), digits.end(), ::isdigit) || digits.size() > 15) continue;
-        out.emplace_back(std::stod(digits), it->path().string());
+        out.emplace_back(std::stod(digits), (probe.parent_path() / name).string());
     }
     std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first > b.first; });
     return out;
@@ -84,9 +80,8 @@ void Backups::tick(double now) {
     m_store.forget(path);
     times.push_back(std::floor(now));
     const auto keep = m_plan.keep(times, now);
-    std::error_code ec;
     for (auto& f : existing) {
-        if (std::find(keep.begin(), keep.end(), f.first) == keep.end()) fs::remove(f.second, ec);
+        if (std::find(keep.begin(), keep.end(), f.first) == keep.end()) engine::remove_file(f.second);
     }
 }
 

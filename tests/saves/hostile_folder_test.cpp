@@ -245,6 +245,10 @@ TEST_F(HostileFolderTest, ADamagedOrEmptyTableComesBackFromTheNewestBackupAndASt
         EXPECT_EQ(kept, c.text) << "the damaged file is kept";
         game.reset();
     }
+    // What a stop between moving a folder aside and the restore leaves: the table is gone.
+    fs::remove(save_path("player_data.json"));
+    boot_to_main_scene();
+    EXPECT_EQ(player().star_coin, 9999) << "a missing table comes back from the backup too";
 }
 
 TEST_F(HostileFolderTest, LeftoverTempFilesOfEveryFileTheGameWritesGoAtStartAndNoOthers) {
