@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/gfx/DamageRedraw.h"
 #include "engine/gfx/Window.h"
 
 using engine::AppNotice;
@@ -192,4 +193,39 @@ TEST_F(SavedWindowTest, ASavedSizeBeyondTheDisplayOpensWithinIt) {
         EXPECT_TRUE(logged("does not fit the display"));
     }
     std::filesystem::remove(path);
+}
+
+// The window keeps the frame it presented: a frame drawn in parts on top of it shows the
+// whole new frame; a frame drawn straight to the screen leaves the kept one stale.
+TEST_F(WindowTest, KeptFrameHoldsThePresentedFrameForTheNextOneDrawnInParts) {
+    engine::DamageRedraw frames(window.renderer());
+    double square_x = 100;
+    const auto draw = [&](engine::Renderer& r) {
+        r.clear(engine::Color(0, 0, 0));
+        r.fill_rect({0, 0, 750, 1334}, engine::Color(0, 200, 0));
+        r.fill_rect({square_x, 100, 100, 100}, engine::Color(200, 0, 0));
+    };
+    ASSERT_TRUE(frames.record(draw));
+    EXPECT_FALSE(window.begin_kept_frame()) << "nothing kept yet";
+    frames.redraw(draw, true);
+    window.present();
+
+    square_x = 500;
+    ASSERT_TRUE(frames.record(draw));
+    EXPECT_FALSE(frames.whole_frame_due());
+    ASSERT_TRUE(window.begin_kept_frame());
+    frames.redraw(draw);
+    EXPECT_FALSE(frames.last_was_full());
+    const engine::Image shown = window.capture();
+    ASSERT_FALSE(shown.empty());
+    // Half scale: design (x, y) is pixel (x / 2, y / 2).
+    EXPECT_TRUE(near_colour(shown.get(75, 75), engine::Color(0, 200, 0))) << "the square left";
+    EXPECT_TRUE(near_colour(shown.get(275, 75), engine::Color(200, 0, 0))) << "the square came";
+    EXPECT_TRUE(near_colour(shown.get(300, 600), engine::Color(0, 200, 0))) << "kept from the frame before";
+    window.present();
+
+    window.begin_screen_frame();
+    frames.redraw(draw, true);
+    window.present();
+    EXPECT_FALSE(window.begin_kept_frame()) << "a frame drawn straight to the screen left the kept one stale";
 }
