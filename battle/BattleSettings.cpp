@@ -30,6 +30,7 @@ std::string stat_text(double value, bool bonus, bool whole = false) {
 }  // namespace
 
 BattleSettings::BattleSettings(Mining& hub) : engine::Control("BattleSettings", {750, 1334}), m_hub(hub) {
+    hub.ledger.on_display_change(life(), [this] { refresh_balances(); });
     // Over the battle screen and its squad slots.
     canvas_layer = 9;
     mouse_filter = MouseFilter::Stop;

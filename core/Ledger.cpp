@@ -14,7 +14,7 @@
 
 namespace game {
 
-Ledger::Ledger(Tables& tables, HubEvents& events, const Preferences& preferences, engine::Log& log)
+Ledger::Ledger(Tables& tables, HubEvents& events, Preferences& preferences, engine::Log& log)
     : m_tables(tables), m_events(events), m_preferences(preferences), m_log(log) {}
 
 namespace {
@@ -92,6 +92,10 @@ int Ledger::ore_quality(int mine_id) {
 }
 
 std::string Ledger::number_text(double num) const { return format_number(num, m_preferences.notation()); }
+
+void Ledger::on_display_change(engine::Life owner, std::function<void()> redraw) {
+    m_preferences.changed.connect(std::move(owner), std::move(redraw));
+}
 
 std::string Ledger::_ore_color(int mine_id, const std::string& text) {
     if (!m_preferences.high_contrast()) return coloured_ore_name(mine_id, text);

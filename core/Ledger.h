@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
+
+#include "engine/scene/Signal.h"
 
 #include "core/records/PlayerRecord.h"
 
@@ -17,7 +20,7 @@ struct HubEvents;
 // The player's balances and how the game writes numbers, currencies and qualities.
 class Ledger {
 public:
-    Ledger(Tables& tables, HubEvents& events, const Preferences& preferences, engine::Log& log);
+    Ledger(Tables& tables, HubEvents& events, Preferences& preferences, engine::Log& log);
 
     // The player record; defaults (and a log line) if the table holds none.
     PlayerRecord player();
@@ -38,6 +41,9 @@ public:
     std::string _ore_color(int mine_id, const std::string& text);
     // A number for a label, in the notation the player chose (the suffix ladder by default).
     std::string number_text(double num) const;
+    // Calls `redraw` after every change of the notation or the contrast choice, while
+    // `owner` lives: a label written with number_text or _ore_color writes itself again.
+    void on_display_change(engine::Life owner, std::function<void()> redraw);
     static std::string currency_unit_mapping(double num);
     static std::string _currency_type(int currency_type);
     static std::string _role_type(int role_type_id);
@@ -53,7 +59,7 @@ private:
 
     Tables& m_tables;
     HubEvents& m_events;
-    const Preferences& m_preferences;
+    Preferences& m_preferences;
     engine::Log& m_log;
 };
 

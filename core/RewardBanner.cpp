@@ -28,12 +28,14 @@ RewardBanner::RewardBanner(HubEvents& events, Ledger& ledger, SoundManager& soun
     m_amount->style.color = engine::Color(255, 214, 102);
     m_amount->style.bold = true;
     events.send_reward_msg.connect(life(), [this](int id, double num) { show_reward(id, num); });
+    ledger.on_display_change(life(), [this] { m_amount->text = m_ledger.number_text(m_shown_num); });
 }
 
 void RewardBanner::show_reward(int currency_id, double currency_num) {
     m_sound.play_sfx("GetItem");
     m_frame = currency_id - 1;
     m_icon->texture = m_art.photo_frames.frame("currency_icon", m_frame);
+    m_shown_num = currency_num;
     m_amount->text = m_ledger.number_text(currency_num);
     // The latest message owns the banner's timing.
     stop_tasks();

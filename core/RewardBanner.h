@@ -36,6 +36,7 @@ private:
     const ArtSet& m_art;
     engine::TextureRect* m_icon;
     engine::Label* m_amount;
+    double m_shown_num = 0;
     int m_frame = -1;
 };
 

@@ -64,6 +64,7 @@ std::string lost_mines_text(const std::vector<LostMine>& mines) {
 
 ReplaceWarning::ReplaceWarning(Ledger& ledger, const ArtSet& art)
     : engine::Panel("ReplaceWarning", panel_size), m_ledger(ledger) {
+    ledger.on_display_change(life(), [this] { write_income(); });
     fill = engine::Color(30, 12, 20);
     edge = engine::Color(255, 120, 110, 220);
     edge_width = 3;
@@ -92,9 +93,12 @@ void ReplaceWarning::show_for(int planet_id, const std::string& planet_name, con
     m_planet_id = planet_id;
     m_planet->text = "放弃「" + planet_name + "」，它的矿场全部停产";
     m_mines->set_bbcode("[center]" + lost_mines_text(mines) + "[/center]");
-    m_income->text = "星币产出 -" + m_ledger.number_text(per_second) + "/s";
+    m_per_second = per_second;
+    write_income();
     visible = true;
 }
+
+void ReplaceWarning::write_income() { m_income->text = "星币产出 -" + m_ledger.number_text(m_per_second) + "/s"; }
 
 void ReplaceWarning::describe(nlohmann::json& out) const {
     engine::Panel::describe(out);

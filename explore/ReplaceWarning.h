@@ -53,6 +53,8 @@ private:
     engine::Label* m_planet = nullptr;
     engine::RichText* m_mines = nullptr;
     engine::Label* m_income = nullptr;
+    double m_per_second = 0;
+    void write_income();
     engine::Button* m_confirm = nullptr;
     engine::Button* m_cancel = nullptr;
 };

@@ -41,6 +41,10 @@ BuffScreen::BuffScreen(const BuffParts& parts)
     closes_on_shadow = true;
     build();
     parts.events.update_task_list.connect(life(), [this](int) { rebuild_list(); });
+    parts.ledger.on_display_change(life(), [this] {
+        refresh_dust();
+        rebuild_list();
+    });
     parts.events.update_currency.connect(life(), [this](int type, double) {
         if (type == star_dust_id) refresh_dust();
     });

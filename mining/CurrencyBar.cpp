@@ -72,6 +72,7 @@ CurrencyBar::CurrencyBar(HubEvents& events, Ledger& ledger, const ArtSet& art, S
     m_drops = add<engine::Node>("CurrencyDrops");
 
     show_balances();
+    ledger.on_display_change(life(), [this] { show_balances(); });
 
     events.update_currency.connect(life(), [this](int type, double total) {
         if (type < star_coin_id || type > explore_point_id) return;

@@ -12,6 +12,7 @@ namespace game {
 
 HarvestPanel::HarvestPanel(HubEvents& events, Ledger& ledger, const ArtSet& art)
     : engine::Panel("HarvestCoin", panel_size), m_ledger(ledger) {
+    ledger.on_display_change(life(), [this] { show_pool(m_pool); });
     style_panel(*this);
     radius = 30;
     position = home;
@@ -39,7 +40,10 @@ HarvestPanel::HarvestPanel(HubEvents& events, Ledger& ledger, const ArtSet& art)
         e->connect(life(), [this] { come_back(); });
 }
 
-void HarvestPanel::show_pool(double pool) { m_num->text = m_ledger.number_text(pool); }
+void HarvestPanel::show_pool(double pool) {
+    m_pool = pool;
+    m_num->text = m_ledger.number_text(pool);
+}
 
 void HarvestPanel::step_aside() {
     kill_tweens();

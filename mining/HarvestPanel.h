@@ -30,6 +30,7 @@ private:
 
     Ledger& m_ledger;
     engine::Label* m_num = nullptr;
+    double m_pool = 0;
     engine::Button* m_button = nullptr;
 };
 

@@ -48,6 +48,7 @@ MineSlot::MineSlot(Mining& hub, const MineSlotDef& def)
         if (type == star_coin_id) on_balance(sum);
     });
     hub.events.update_task_list.connect(life(), [this](int type) { on_buff_bought(type); });
+    hub.ledger.on_display_change(life(), [this] { redraw_texts(); });
     hub.events.unlock_mine.connect(life(), [this](int planet_id, int order) {
         if (planet_id != m_planet_id || order != m_order) return;
         if (m_level == 0 && !m_building) show_unlock_button(star_coins());
@@ -242,9 +243,7 @@ void MineSlot::show_unlock_button(double star_coins) {
 
 void MineSlot::refresh() {
     m_dialog->level_progress()->value = m_level;
-    const std::string kind_text = level_text(m_level) + " " + m_kind.mine_name;
-    const std::string coloured = m_hub._ore_color(m_kind.mine_id, kind_text);
-    m_mine_type->set_bbcode("[center]" + (coloured.empty() ? kind_text : coloured) + "[/center]");
+    show_kind_name();
     m_dialog->level_name()->text = level_text(m_level);
 
     const auto ores = m_hub.tables.read<Ore>();
@@ -270,6 +269,19 @@ void MineSlot::refresh() {
     }
     // A new interval counts from the next output; the one in progress keeps its countdown.
     if (m_level >= 1) m_output_timer->set_wait_time(floored_duration(m_interval));
+}
+
+void MineSlot::show_kind_name() {
+    const std::string kind_text = level_text(m_level) + " " + m_kind.mine_name;
+    const std::string coloured = m_hub._ore_color(m_kind.mine_id, kind_text);
+    m_mine_type->set_bbcode("[center]" + (coloured.empty() ? kind_text : coloured) + "[/center]");
+}
+
+void MineSlot::redraw_texts() {
+    show_kind_name();
+    m_unlock_num->text = m_hub.number_text(m_kind.unlock_condition);
+    m_dialog->output_value()->set_bbcode(output_value_text(m_hub.number_text(m_ore_value), m_terms.value_factor()));
+    if (m_level >= 1 && m_level < max_level) m_dialog->cost_num()->text = m_hub.number_text(m_upgrade_cost);
 }
 
 void MineSlot::refresh_costs_and_interval() {

@@ -63,6 +63,9 @@ private:
     void set_up_built(int level);
     void set_up_unbuilt();
     void refresh();
+    void show_kind_name();
+    // Numbers and names written again in the player's current display choices.
+    void redraw_texts();
     void refresh_costs_and_interval();
     void report_rate();
     void on_buff_bought(int type);

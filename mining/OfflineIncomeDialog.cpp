@@ -51,6 +51,11 @@ OfflineIncomeDialog::OfflineIncomeDialog(Mining& hub)
     // Over the currency bar, whose presses would open panels under the dialog.
     canvas_layer = CurrencyBar::layer + 1;
     build();
+    hub.ledger.on_display_change(life(), [this] {
+        m_income_plain->text = m_hub.number_text(m_pending);
+        m_income_ad->text = m_hub.number_text(with_video());
+        refresh_output_label();
+    });
     m_ad = std::make_unique<AdRequest>(hub, *this, AdRequest::Handlers{
         [this] { m_triple->set_disabled(false); },
         [this] { claim(true); },

@@ -57,6 +57,7 @@ void ExchangeRow::build() {
     m_buy->text_style.size = 28;
     m_buy->text_style.bold = true;
     m_buy->pressed.connect(life(), [this] { on_buy(); });
+    m_hub.ledger.on_display_change(life(), [this] { refresh(); });
 }
 
 ExchangeOffer ExchangeRow::current() const {

@@ -29,6 +29,7 @@ constexpr double ready_wobble_speed = 6;
 }  // namespace
 
 GiftScreen::GiftScreen(Mining& hub) : engine::Control("GiftScreen", {750, 1334}), m_hub(hub) {
+    hub.ledger.on_display_change(life(), [this] { refresh(); });
     canvas_layer = 8;
     m_w = build_gift_layout(*this, hub.art());
     auto group = std::make_shared<engine::ButtonGroup>();

@@ -59,10 +59,8 @@ OfferTile::OfferTile(Mining& hub, int k, const Adv& offer, double amount)
 void OfferTile::build(const Adv& offer) {
     const ArtSet& art = m_hub.art();
     const double w = tile_size.x;
-    const bool output = is_output_offer(m_k);
-    const std::string caption = output ? m_hub.number_text(m_amount) + "星币" : offer.title;
-    auto* title = add_text(*this, "OfferTitle", caption, {8, 10, w - 16, 40}, 28, palette::gold_light);
-    title->style.bold = true;
+    m_title = add_text(*this, "OfferTitle", "", {8, 10, w - 16, 40}, 28, palette::gold_light);
+    m_title->style.bold = true;
 
     auto* glow = add<engine::Panel>("IconBack", engine::Vec2{136, 136}, engine::Color(80, 120, 200, 70));
     glow->position = {(w - 136) / 2, 54};
@@ -71,11 +69,9 @@ void OfferTile::build(const Adv& offer) {
     auto* icon = add<engine::TextureRect>("BigIcon", m_hub.photo_resource.frame("big_currency_icon", offer.get_id - 1),
                                           engine::Vec2{120, 120});
     icon->position = {(w - 120) / 2, 62};
-    // What an output offer pays now: two hours of output, or less when the last two hours
-    // of play brought less.
-    const bool full = m_amount >= star_coin_rate(m_hub.state, m_hub.ledger) * video_reward_seconds * 0.999;
-    const std::string line = output ? (full ? offer.title : std::string("近两小时收益")) : "x" + m_hub.number_text(m_amount);
-    add_text(*this, "OfferAmount", line, {8, 192, w - 16, 30}, 24, palette::text);
+    m_amount_line = add_text(*this, "OfferAmount", "", {8, 192, w - 16, 30}, 24, palette::text);
+    write_amounts(offer);
+    m_hub.ledger.on_display_change(life(), [this, offer] { write_amounts(offer); });
 
     m_counts = add_text(*this, "CountsDesc", "", {8, 222, w - 16, 28}, 22, palette::muted);
 
@@ -92,6 +88,15 @@ void OfferTile::build(const Adv& offer) {
     m_button->pressed.connect(life(), [this] { on_press(); });
 
     m_sold_out = add_text(*this, "GetDesc", "今日已领完", {14, 254, w - 28, 56}, 26, palette::muted);
+}
+
+void OfferTile::write_amounts(const Adv& offer) {
+    const bool output = is_output_offer(m_k);
+    m_title->text = output ? m_hub.number_text(m_amount) + "星币" : offer.title;
+    // What an output offer pays now: two hours of output, or less when the last two hours
+    // of play brought less.
+    const bool full = m_amount >= star_coin_rate(m_hub.state, m_hub.ledger) * video_reward_seconds * 0.999;
+    m_amount_line->text = output ? (full ? offer.title : std::string("近两小时收益")) : "x" + m_hub.number_text(m_amount);
 }
 
 void OfferTile::refresh() {

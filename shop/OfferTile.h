@@ -35,6 +35,8 @@ public:
 
 private:
     void build(const Adv& offer);
+    // The title and amount lines, which carry numbers for the output offers.
+    void write_amounts(const Adv& offer);
     void on_press();
     void pay();
 
@@ -42,6 +44,8 @@ private:
     int m_k;
     double m_amount;
     engine::Label* m_counts = nullptr;
+    engine::Label* m_title = nullptr;
+    engine::Label* m_amount_line = nullptr;
     engine::Button* m_button = nullptr;
     engine::Label* m_sold_out = nullptr;
     std::unique_ptr<AdRequest> m_ad;

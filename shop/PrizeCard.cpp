@@ -38,6 +38,7 @@ PrizeCard::PrizeCard(Mining& hub, int n, const Prize& prize, bool animated)
     num->style.align = engine::TextAlign::Center;
     num->style.bold = true;
     num->style.outline = engine::Color(0, 0, 0, 200);
+    hub.ledger.on_display_change(life(), [this, num] { num->text = m_hub.number_text(m_prize.gift_num); });
     add<QualityMark>(m_hub.preferences, "QualityMark", engine::Rect{card_size.x - 46, 6, 38, 34}, 28)->set_quality(prize.gift_quality);
 
     m_anima = add<engine::AnimatedSprite>("OpenAnima", &hub.art().effects);

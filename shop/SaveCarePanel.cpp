@@ -40,6 +40,10 @@ SaveCarePanel::SaveCarePanel(Mining& hub, Backups& backups, std::function<void()
       m_backups(backups),
       m_reload(std::move(reload)) {
     build();
+    hub.ledger.on_display_change(life(), [this] {
+        refresh();
+        write_confirm_text();
+    });
 }
 
 std::string SaveCarePanel::export_path() const { return m_hub.path_of(export_file); }
@@ -162,14 +166,20 @@ void SaveCarePanel::offer(const SaveBundle& bundle, const std::string& what) {
         return say(what + "失败：" + problem);
     }
     m_pending = bundle;
-    m_confirm_text->text = what + "？\n现在：" + summary_text(summarize(m_backups.current())) + "\n替换为：" +
-                           summary_text(summarize(bundle));
+    m_pending_what = what;
+    write_confirm_text();
     show_confirm(true);
 }
 
 void SaveCarePanel::show_confirm(bool shown) {
     m_confirm->visible = shown;
     m_confirm_shadow->visible = shown;
+}
+
+void SaveCarePanel::write_confirm_text() {
+    if (!m_pending) return;
+    m_confirm_text->text = m_pending_what + "？\n现在：" + summary_text(summarize(m_backups.current()), m_hub.ledger) +
+                           "\n替换为：" + summary_text(summarize(*m_pending), m_hub.ledger);
 }
 
 void SaveCarePanel::confirm() {

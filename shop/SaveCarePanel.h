@@ -45,6 +45,7 @@ private:
     Mining& m_hub;
     void build();
     void refresh();
+    void write_confirm_text();
     void offer(const SaveBundle& bundle, const std::string& what);
     void say(const std::string& text);
     void show_confirm(bool shown);
@@ -58,6 +59,7 @@ private:
     engine::Panel* m_confirm_shadow = nullptr;
     engine::Label* m_confirm_text = nullptr;
     std::optional<SaveBundle> m_pending;
+    std::string m_pending_what;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Ledger.h"
 #include "core/SaveStore.h"
 #include "core/NumberFormat.h"
 #include "core/TableCommit.h"
@@ -30,9 +31,9 @@ SaveSummary summarize(const SaveBundle& bundle) {
     return s;
 }
 
-std::string summary_text(const SaveSummary& s) {
+std::string summary_text(const SaveSummary& s, const Ledger& ledger) {
     return "星球 " + std::to_string(s.planets) + " 个，矿场 " + std::to_string(s.mines) + " 座，星币 " +
-           currency_unit_mapping(s.star_coin);
+           ledger.number_text(s.star_coin);
 }
 
 std::string check_save(const SaveBundle& bundle) {

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class Ledger;
 class Tables;
 
 // What a save would bring: planets held, mines built and star coins.
@@ -15,7 +16,7 @@ struct SaveSummary {
 };
 SaveSummary summarize(const SaveBundle& bundle);
 // "星球 3 个，矿场 12 座，星币 1.23m"
-std::string summary_text(const SaveSummary& summary);
+std::string summary_text(const SaveSummary& summary, const Ledger& ledger);
 
 // Checks a save whole before anything changes: all fourteen tables present, each one a
 // table, and the set clean under the validator. "" when it may be applied, else why not.

@@ -25,13 +25,14 @@ SlideInPanel::Layout stats_layout() { return {110, 110, {stats_x, stats_y, stats
 }  // namespace
 
 StatsPage::StatsPage(Tables& tables, const ArtSet& art, SoundManager& sound, const StatsKeeper& keeper,
-                     const Preferences& preferences)
+                     Preferences& preferences)
     : SlideInPanel(art, sound, {"StatsPage", "StatsShadow", "StatsTitle", "StatsMainSection"}, stats_layout()),
       m_tables(tables),
       m_art(art),
       m_keeper(keeper),
       m_preferences(preferences) {
     build();
+    preferences.changed.connect(life(), [this] { refresh(); });
 }
 
 engine::Label* StatsPage::add_line(int row, const char* name, const char* caption) {

@@ -24,7 +24,7 @@ class Preferences;
 class StatsPage : public SlideInPanel {
 public:
     StatsPage(Tables& tables, const ArtSet& art, SoundManager& sound, const StatsKeeper& keeper,
-              const Preferences& preferences);
+              Preferences& preferences);
     const char* type_name() const override { return "StatsPage"; }
 
     void refresh();

@@ -13,6 +13,7 @@ namespace game {
 
 VideoTierPanel::VideoTierPanel(Mining& hub)
     : engine::Panel("SumAdvPanel", panel_size, engine::Color(40, 28, 90, 230)), m_hub(hub) {
+    hub.ledger.on_display_change(life(), [this] { refresh(); });
     radius = 22;
     edge = engine::Color(0xc9, 0xa8, 0xff, 150);
     auto* icon = add<engine::TextureRect>("SumAdvIcon", hub.art().ui.frame("item_gg", 0), engine::Vec2{64, 64});
