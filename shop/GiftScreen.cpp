@@ -108,7 +108,10 @@ void GiftScreen::refresh() {
     const ScoreLevel& level = score_level(p.box_score_level);
     m_w.score_bar->max_value = level.target;
     m_w.score_bar->value = std::min(p.box_score, level.target);
-    m_w.score_text->text = m_hub.number_text(p.box_score) + "/" + m_hub.number_text(level.target);
+    // The bar never reads past its target; what is over it is kept for the next level.
+    const double over = p.box_score - level.target;
+    m_w.score_text->text = m_hub.number_text(std::min(p.box_score, level.target)) + "/" + m_hub.number_text(level.target) +
+                           (over > 0 ? " (+" + m_hub.number_text(over) + ")" : "");
     m_ready = p.box_score >= level.target;
     if (m_ready) {
         m_w.score_tip->set_bbcode("积分已满");

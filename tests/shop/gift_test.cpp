@@ -243,6 +243,23 @@ TEST_F(GiftTest, CardsAreRevealedFromTheLastDrawBackAndASkipAddsTheRestAtOnce) {
     EXPECT_FALSE(button("GiftReturn")->is_disabled());
 }
 
+// The bar's figure never passes its target: a score over it shows the surplus kept.
+TEST_F(GiftTest, TheScoreFigureStopsAtItsTargetAndNamesTheSurplus) {
+    struct Case {
+        double score;
+        const char* shown;
+    };
+    const Case cases[] = {{0, "0/20"}, {19, "19/20"}, {20, "20/20"}, {38, "20/20 (+18)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        set_player(0, 0, 0, c.score, 1);
+        open_screen();
+        EXPECT_EQ(find_as<engine::Label>("ScoreText")->text, c.shown);
+        ASSERT_TRUE(press("GiftReturn"));
+        advance(1);
+    }
+}
+
 TEST_F(GiftTest, TheScoreLadderShowsWhatIsMissingAndAFullScoreClaimsItsBonus) {
     set_player(1, 0, 0, 19, 1);
     open_screen();
