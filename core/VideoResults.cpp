@@ -16,8 +16,9 @@ void VideoResults::on_result(int code) {
     if (m_uncounted > 0) {
         TableCommit tx(m_tables);
         stage_count(tx);
-        tx.commit();
-        // A count that could not be saved is not carried into the next video's payout.
+        // A count that could not be saved (the store logged and showed why) is not carried
+        // into the next video's payout.
+        [[maybe_unused]] const bool saved = tx.commit();
         m_uncounted = 0;
     }
     settled.emit(code);

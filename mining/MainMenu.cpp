@@ -66,8 +66,8 @@ void MainMenu::add_dock() {
     dock->position = {0, dock_y};
     add_slide(dock, {0, screen_h + 20});
 
-    auto tile_button = [this](engine::Node& parent, const char* name, const char* caption, engine::ImagePtr icon,
-                              double side, std::uint32_t face) {
+    auto tile_button = [](engine::Node& parent, const char* name, const char* caption, engine::ImagePtr icon,
+                          double side, std::uint32_t face) {
         return parent.add<MenuButton>(name, caption, std::move(icon), engine::Vec2{side, side}, engine::Color::hex(face));
     };
     // The collection book and the buff screen ride on the dock.

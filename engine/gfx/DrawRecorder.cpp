@@ -37,7 +37,10 @@ DrawRecorder::Item& DrawRecorder::end_item(const Rect& bounds, bool everywhere) 
         return nowhere = {};
     }
     m_item.push_clip(b);  // where it reaches is part of what it is
-    Item item{m_item.value(), b, everywhere};
+    Item item;
+    item.key = m_item.value();
+    item.bounds = b;
+    item.everywhere = everywhere;
     m_frame = m_frame * 1099511628211ull ^ item.key;
     m_items.push_back(item);
     return m_items.back();

@@ -158,9 +158,12 @@ TEST_F(AwayTimeTest, AClockMovedBackAndForthPaysTheSameHourOnce) {
         game->notice(engine::AppNotice::Resume);
         advance(0.5);
         const double got = claim();
-        if (cycle == 0) EXPECT_GT(got, 0);
+        if (cycle == 0) {
+            EXPECT_GT(got, 0);
+        } else {
+            EXPECT_EQ(got, 0) << "the same hour again";
+        }
         paid += got;
-        if (cycle > 0) EXPECT_EQ(got, 0) << "the same hour again";
     }
     ASSERT_GT(paid, 0);
 
