@@ -60,6 +60,7 @@ bool Window::open(std::string& error, const WindowOptions& options) {
     // An idle game is left on screen for long stretches; the screen may still sleep.
     SDL_EnableScreenSaver();
     m_placement_file = options.placement_file;
+    m_kept_failed = !options.kept_frame;
     m_windowed = {x, y, w, h, false};
     remember_windowed_place();
     if (!options.software) {

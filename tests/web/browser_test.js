@@ -49,25 +49,29 @@ function desktopShots(binary) {
 
 // Mean difference of two pictures shrunk to 30x53, from 0 (same) to 1: only layout and
 // colour count, not a pixel's exact shade or an animation's phase.
-async function difference(page, a, b) {
+// With `part` ([x, y, w, h] in design units) only that part, shrunk to 20x6.
+async function difference(page, a, b, part) {
   const urls = [a, b].map((f) => 'data:image/png;base64,' + fs.readFileSync(f).toString('base64'));
-  return page.evaluate(async (urls) => {
+  return page.evaluate(async (urls, part) => {
     const shrink = async (url) => {
       const img = new Image();
       img.src = url;
       await img.decode();
       const c = document.createElement('canvas');
-      c.width = 30; c.height = 53;
+      const [w, h] = part ? [20, 6] : [30, 53];
+      c.width = w; c.height = h;
       const g = c.getContext('2d');
-      g.drawImage(img, 0, 0, 30, 53);
-      return g.getImageData(0, 0, 30, 53).data;
+      const s = img.naturalWidth / 750;
+      const [x0, y0, pw, ph] = part || [0, 0, 750, 1334];
+      g.drawImage(img, x0 * s, y0 * s, pw * s, ph * s, 0, 0, w, h);
+      return g.getImageData(0, 0, w, h).data;
     };
     const [x, y] = [await shrink(urls[0]), await shrink(urls[1])];
     let sum = 0;
     for (let i = 0; i < x.length; i += 4)
       for (let k = 0; k < 3; k++) sum += Math.abs(x[i + k] - y[i + k]);
     return sum / (x.length / 4 * 3 * 255);
-  }, urls);
+  }, urls, part || null);
 }
 
 async function canvasShot(page, file) {
@@ -227,6 +231,11 @@ async function canvasShot(page, file) {
         const db = await difference(page, desk.battle, path.join(out, 'browser-battle.png'));
         console.log('difference from the desktop render: main scene ' + dm.toFixed(3) + ', battle screen ' + db.toFixed(3));
         check('the main scene looks as on the desktop', dm < 0.06, dm);
+        // A control left undrawn by a partial redraw barely moves the whole picture's figure.
+        const button = await node(page, 'PlanetView1/HarvestButton');
+        const part = [button.position[0], button.position[1], button.size[0], button.size[1]];
+        const dh = await difference(page, desk.main, path.join(out, 'browser-main.png'), part);
+        check('the harvest button is drawn as on the desktop', dh < 0.08, dh);
         check('the battle screen looks as on the desktop', db < 0.06, db);
       }
     }
