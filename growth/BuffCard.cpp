@@ -6,6 +6,7 @@
 
 #include "art/ArtSet.h"
 #include "core/AffordHint.h"
+#include "core/Buffs.h"
 #include "core/Currency.h"
 #include "core/HubEvents.h"
 #include "core/Ledger.h"
@@ -42,6 +43,21 @@ BuffCard::BuffCard(const BuffParts& parts, int task_id, const Intensify& record,
     });
 }
 
+double BuffCard::given_now() const {
+    const BuffType type = buff_type(m_record.intensify_type);
+    // The matched kinds apply per quality or grade: the card's own record is what it gives.
+    const int n = m_record.intensify_type;
+    if (n >= static_cast<int>(BuffType::ore_quality_value) && n <= static_cast<int>(BuffType::planet_level_interval))
+        return applied_buff_value(type, buff_value(m_record));
+    return applied_buff_value(type, buff_type_value(m_parts.tables, type));
+}
+
+std::string BuffCard::level_text(int progress_max) const {
+    const double given = given_now();
+    return "Lv." + std::to_string(m_n) + "/" + std::to_string(std::max(1, progress_max)) + "  " +
+           (given == 0 ? std::string("未强化") : buff_effect_text(m_record.intensify_desc, given));
+}
+
 void BuffCard::build(int progress_max) {
     const ArtSet& art = m_parts.art;
     const bool top = m_record.intensify_unlock_level >= buff_top_level;
@@ -60,6 +76,11 @@ void BuffCard::build(int progress_max) {
     title->set_rect({160, 14, 310, 44});
     title->style.bold = true;
     title->style.color = top ? palette::gold_light : palette::text;
+
+    auto* level = add<engine::Label>("TaskLevel", level_text(progress_max), 22);
+    level->set_rect({300, 22, 170, 32});
+    level->style.align = engine::TextAlign::Right;
+    level->style.color = palette::gold_light;
 
     m_content = add<engine::RichText>("TaskContent", buff_description(m_record.intensify_desc, m_shown), 24);
     m_content->set_rect({160, 60, 300, 76});

@@ -74,6 +74,9 @@ private:
     bool m_dragging = false;
 
     engine::ProgressBar* m_progress = nullptr;
+    // What the buff's kind gives at present, as the game applies it.
+    double given_now() const;
+    std::string level_text(int progress_max) const;
     engine::RichText* m_content = nullptr;
     engine::Label* m_cost = nullptr;
     engine::Button* m_ensure = nullptr;

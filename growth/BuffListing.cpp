@@ -44,6 +44,13 @@ std::string buff_description(const std::string& desc, double value) {
     return desc.substr(0, at) + plain_decimal(value) + desc.substr(at + 2);
 }
 
+std::string buff_effect_text(const std::string& desc, double value) {
+    const auto at = desc.find("/n");
+    std::string unit = at == std::string::npos ? "" : desc.substr(at + 2);
+    if (unit.size() > 6) unit.clear();  // a unit is a sign or a word of two characters at most
+    return "当前 " + plain_decimal(value) + unit;
+}
+
 std::string plain_decimal(double value) {
     if (!std::isfinite(value)) return "0";
     char buf[64];

@@ -24,6 +24,9 @@ double buff_shown_value(const Intensify& record, int n);
 // `desc` with its first "/n" replaced by `value` in plain decimal notation.
 std::string buff_description(const std::string& desc, double value);
 
+// What the buff gives now, in its description's unit: "当前 30%", "当前 12点".
+std::string buff_effect_text(const std::string& desc, double value);
+
 // 5 -> "5", 2.5 -> "2.5", 0.1 + 0.2 -> "0.3".
 std::string plain_decimal(double value);
 

@@ -111,6 +111,21 @@ TEST_F(BuffScreenTest, CardShowsLevelValueAndPrice) {
     EXPECT_NE(std::find(ids.begin(), ids.end(), 15), ids.end());
 }
 
+// Each card names its level and what its kind gives now, or that nothing is bought yet.
+TEST_F(BuffScreenTest, CardNamesItsLevelAndWhatItGivesNow) {
+    set_levels({{6, 2}, {14, 6}});
+    open();
+    struct Case {
+        int card;
+        const char* shown;
+    };
+    const Case cases[] = {{6, "Lv.2/6  当前 14点"}, {14, "Lv.6/6  当前 2.5分钟"}, {12, "Lv.0/6  未强化"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        EXPECT_EQ(find_as<engine::Label>("BuffCard" + std::to_string(c.card) + "/TaskLevel")->text, c.shown);
+    }
+}
+
 TEST_F(BuffScreenTest, PurchaseSavesAtOnceAndAnnouncesAfterTheAnimation) {
     open();
     clear_records();
