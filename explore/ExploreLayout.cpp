@@ -108,6 +108,10 @@ void build_planet_section(engine::Panel& content, const ExploreLayoutParts& part
     w.insight = s.add<engine::Button>("InsightOre", "洞察矿物", Vec2{200, 80});
     style_accent_button(*w.insight, art);
     w.insight->text_style.size = 28;
+    // The insight plays a video: the button carries the video mark, the text kept clear of it.
+    w.insight->icon = art.ui.frame("item_gg", 0);
+    w.insight->icon_rect = {12, 20, 40, 40};
+    w.insight->text_style.align = engine::TextAlign::Right;
     w.insight->position = {30, 764};
     w.take = s.add<engine::Button>("TakePlanet", "占领星球", Vec2{200, 80});
     style_gold_button(*w.take, art);

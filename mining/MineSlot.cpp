@@ -138,11 +138,15 @@ void MineSlot::build_parts() {
     m_progress->position = {-82, 48};
     m_progress->visible = false;
 
-    m_finish_now = add<engine::Button>("RightNowUnLock", "立即完成", engine::Vec2{150, 38});
-    m_finish_now->position = {-75, 78};
+    m_finish_now = add<engine::Button>("RightNowUnLock", "立即完成", engine::Vec2{170, 40});
+    m_finish_now->position = {-85, 84};
     m_finish_now->text_style.size = 22;
     m_finish_now->text_style.bold = true;
+    m_finish_now->text_style.align = engine::TextAlign::Right;  // clear of the video mark
     style_accent_button(*m_finish_now, art);
+    // A video finishes the build: the button says so with the video mark.
+    m_finish_now->icon = art.ui.frame("item_gg", 0);
+    m_finish_now->icon_rect = {8, 4, 32, 32};
     m_finish_now->visible = false;
     m_finish_now->pressed.connect(life(), [this] { on_finish_now(); });
 

@@ -101,9 +101,10 @@ void UpLevelDialog::show_top_level() {
 bool UpLevelDialog::open(engine::Vec2 anchor) {
     if (m_state.is_handle_mouse_action) return false;
     m_sound.play_sfx("PressButton");
+    // Centred on the mine, kept a margin clear of the screen's sides.
     double x = anchor.x - size.x / 2;
-    if (x + size.x > viewport_width) x = viewport_width - size.x;
-    if (x < 0) x = 0;
+    if (x + size.x > viewport_width - side_margin) x = viewport_width - side_margin - size.x;
+    if (x < side_margin) x = side_margin;
     // Under the mine, unless that would run into the planet bar: then over it.
     double y = anchor.y + below_gap;
     if (y + size.y > lowest_bottom) y = anchor.y - above_gap - size.y;

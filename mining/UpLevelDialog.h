@@ -24,6 +24,7 @@ class UpLevelDialog : public engine::Panel {
 public:
     static constexpr engine::Vec2 dialog_size{440, 296};
     static constexpr double viewport_width = 750;
+    static constexpr double side_margin = 16;
     static constexpr double below_gap = 96, above_gap = 112;
     // The planet bar and the dock start here.
     static constexpr double lowest_bottom = 1052;

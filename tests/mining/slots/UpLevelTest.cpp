@@ -95,7 +95,7 @@ TEST_F(UpLevelTest, PopupStaysOnScreenAndTheGuardFollowsIt) {
     });
     ASSERT_TRUE(press(slot_path(1, "UpLevel")));  // the right column
     engine::Rect r = dialog(1)->global_rect();
-    EXPECT_DOUBLE_EQ(r.x + r.w, 750);
+    EXPECT_DOUBLE_EQ(r.x + r.w, 750 - UpLevelDialog::side_margin);  // a margin clear of the side
     EXPECT_TRUE(guard());
 
     // Only one popup at a time, and no unlock, no harvest while it holds the pointer; the
@@ -107,7 +107,7 @@ TEST_F(UpLevelTest, PopupStaysOnScreenAndTheGuardFollowsIt) {
 
     ASSERT_TRUE(press(slot_path(0, "UpLevel")));  // the left column
     r = dialog(0)->global_rect();
-    EXPECT_DOUBLE_EQ(r.x, 0);
+    EXPECT_DOUBLE_EQ(r.x, UpLevelDialog::side_margin);
     EXPECT_TRUE(guard());
     ASSERT_TRUE(press(slot_path(0, "UpLevel")));  // outside: the popup of the bottom row opens above it
     EXPECT_FALSE(guard());
