@@ -56,7 +56,6 @@ bool Window::open(std::string& error, const WindowOptions& options) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(m_window, options.min_width, options.min_height);
     // An idle game is left on screen for long stretches; the screen may still sleep.
     SDL_EnableScreenSaver();
     m_placement_file = options.placement_file;
@@ -76,6 +75,9 @@ bool Window::open(std::string& error, const WindowOptions& options) {
         m_window = nullptr;
         return false;
     }
+    // Set once the renderer is made: making it may build the window again (for OpenGL), and
+    // the size hint a window manager enforces belongs to the window as it stands now.
+    SDL_SetWindowMinimumSize(m_window, options.min_width, options.min_height);
     m_renderer = std::make_unique<SdlRenderer>(m_sdl_renderer, m_fonts, m_log);
     return true;
 }
