@@ -82,16 +82,17 @@ ROLES = [
 ]
 
 # The defenders of the worlds the swarm invades: (name, type, health, attack, speed,
-# attacks per second, reach, seconds between appearances).
+# attacks per second, reach, seconds between appearances). The four heaviest hit hard
+# enough that the last pages' steep battles stay within forty of each kind.
 ENEMIES = [
     ("拾荒机兵", 0, 60, 6, 1.0, 0.8, 1.0, 3.0),
     ("哨卫炮手", 1, 40, 5, 0.8, 0.6, 4.0, 3.5),
     ("重装守卫", 0, 180, 14, 0.9, 0.8, 1.2, 3.0),
     ("激光狙击手", 1, 120, 16, 0.9, 0.6, 5.0, 3.5),
-    ("机甲战犬", 0, 300, 24, 1.6, 1.1, 1.0, 2.5),
-    ("等离子术士", 1, 260, 30, 0.9, 0.7, 5.0, 3.5),
-    ("泰坦守护者", 0, 900, 55, 0.8, 0.8, 1.5, 4.0),
-    ("星核祭司", 1, 600, 60, 0.9, 0.8, 6.0, 4.0),
+    ("机甲战犬", 0, 750, 60, 1.6, 1.1, 1.0, 2.5),
+    ("等离子术士", 1, 650, 75, 0.9, 0.7, 5.0, 3.5),
+    ("泰坦守护者", 0, 2250, 138, 0.8, 0.8, 1.5, 4.0),
+    ("星核祭司", 1, 2250, 225, 0.9, 0.8, 6.0, 4.0),
 ]
 
 # Exploration events. Each: own key, name, story, three (choice, outcome, currency, amount),

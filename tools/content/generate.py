@@ -299,8 +299,19 @@ BATTLE_STEP = 1.3
 # The last pages climb faster still: by then the squad grows with the higher grades' units
 # and the exchange's fragments.
 LATE_BATTLES = 30
-LATE_BATTLE_STEP = 1.32
+LATE_BATTLE_STEP = 1.34
+# The last five battles ask for the squad near its strongest (grade-5 units, evolved with
+# the exchange's fragments), so the campaign lasts weeks rather than days.
+FINAL_BATTLES = 43
+FINAL_BATTLE_STEP = 1.6
 MAX_BATTLE_JUMP = 2
+
+
+def battle_step(b):
+    """How much stronger battle `b` is than the one before it."""
+    if b >= FINAL_BATTLES:
+        return FINAL_BATTLE_STEP
+    return LATE_BATTLE_STEP if b >= LATE_BATTLES else BATTLE_STEP
 
 
 def enemy_strength(groups):
@@ -365,7 +376,7 @@ def battles():
         if b < HAND_TUNED_BATTLES:
             groups = hand_tuned_groups(b, page, stage)
         else:
-            groups = scaled_groups(kinds, strength, LATE_BATTLE_STEP if b >= LATE_BATTLES else BATTLE_STEP)
+            groups = scaled_groups(kinds, strength, battle_step(b))
         strength = enemy_strength(groups)
         row = {"battle_id": b, "battle_name": STAR_SIGNS[page] + "·" + STAGES[stage],
                "star_sign_id": STAR_SIGNS[page], "base_flood": sig(300 * 1.12 ** b)}
