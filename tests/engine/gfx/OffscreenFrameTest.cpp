@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <SDL2/SDL_image.h>
 
 #include <cmath>
@@ -137,7 +139,7 @@ TEST_F(GfxTest, ShowcaseFrameHasShapesImageAndTextWherePlaced) {
     EXPECT_TRUE(near_colour(target->pixel(int(100 + size.x + 12), 220), panel_on_navy));
 
     std::string error;
-    const std::string path = ::testing::TempDir() + "gfx_showcase.png";
+    const std::string path = ::testing::TempDir() + "gfx_showcase-" + std::to_string(::getpid()) + ".png";
     ASSERT_TRUE(target->save_png(path, error)) << error;
     SDL_Surface* back = IMG_Load(path.c_str());
     ASSERT_NE(back, nullptr) << IMG_GetError();

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,10 @@
 
 namespace {
 
-std::string temp_file(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+// Named for this process, so test runs side by side do not write each other's files.
+std::string temp_file(const char* name) {
+    return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name)).string();
+}
 
 TEST(WindowPlacement, RoundTripsAndRefusesADamagedFile) {
     const std::string path = temp_file("starhive-window-placement-test.json");

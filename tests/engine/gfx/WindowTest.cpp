@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "GfxFixture.h"
 
 #include <filesystem>
@@ -172,7 +174,8 @@ TEST_F(WindowTest, DrawsAndReadsBackAFrame) {
 using SavedWindowTest = GfxTest;
 
 TEST_F(SavedWindowTest, ASavedSizeBeyondTheDisplayOpensWithinIt) {
-    const std::string path = (std::filesystem::temp_directory_path() / "starhive-window-test.json").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("starhive-window-test-" + std::to_string(::getpid()) + ".json")).string();
     const std::pair<int, int> sizes[] = {{16385, 800}, {450, 16385}, {100000, 100000}, {20000, 640}};
     for (auto [width, height] : sizes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
