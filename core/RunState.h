@@ -1,8 +1,5 @@
 #pragma once
-#include <cstddef>
-#include <deque>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "core/InputGuard.h"
@@ -32,9 +29,6 @@ struct RunState {
     std::function<double()> star_coin_rate;
     // The star coins taken in over the last `seconds` of play, from the play statistics.
     std::function<double(double seconds)> recent_star_coin_earned;
-    // The outcomes of the last explorations (an event's position, none for a planet), so
-    // that an event met lately is not drawn again while others are open.
-    std::deque<std::optional<std::size_t>> recent_explorations;
     // Templates of the records a new build and a finished build start from.
     LoadMine update_mine_data;
     UnlockingMine update_unlocking_mine;

@@ -20,6 +20,7 @@
 #include "engine/scene/Tween.h"
 #include "explore/EventAnswer.h"
 #include "explore/EventDraw.h"
+#include "explore/RecentExplorations.h"
 #include "explore/OreReveal.h"
 #include "explore/PendingEvent.h"
 #include "explore/PlanetClaim.h"
@@ -181,10 +182,10 @@ ExploreScreen::Outcome ExploreScreen::draw_outcome(bool planet, TableCommit& tx)
         }
         if (d.picked) o.planet = planets[*d.picked];
     } else {
-        o.event = draw_event(tx.read<Adventure>(), m_hub.random(), m_hub.state.recent_explorations);
+        o.event = draw_event(tx.read<Adventure>(), m_hub.random(), recent_explorations(m_hub.player(tx)));
     }
     stage_pending_event(m_hub.ledger, tx, o.event);
-    note_exploration(m_hub.state.recent_explorations, o.event);
+    stage_recent_exploration(m_hub.ledger, tx, o.event);
     return o;
 }
 

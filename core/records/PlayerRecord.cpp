@@ -41,6 +41,7 @@ void visit_fields(PlayerRecord& r, FieldVisitor& v) {
     v.optional_number("offline_income", r.offline_income, at_least(0), 0);
     v.optional_number("offline_minutes", r.offline_minutes, at_least(0), 0);
     v.optional_number("pending_event", r.pending_event, at_least(-1), -1);
+    v.optional_text("recent_explorations", r.recent_explorations);
 }
 
 void stamp_exit_time(PlayerRecord& r, double now, bool leaving) {

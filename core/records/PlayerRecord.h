@@ -56,6 +56,9 @@ struct PlayerRecord {
     // The event an exploration drew that is not answered yet, by its position in
     // adventure.json; -1: none. Saved with the point it cost, so a stop does not lose it.
     int pending_event = -1;
+    // The outcomes of the last explorations, oldest first: an event's position, or "-" for a
+    // planet ("4,-,11"). Absent in records of earlier versions, which start with none.
+    std::optional<std::string> recent_explorations;
     // Keys the record was read with that the game does not know, written back unchanged.
     ExtraKeys extra{};
 };

@@ -413,6 +413,55 @@ TEST_F(ExploreScreenTest, AnEventLeftUnansweredIsShownAgainUntilAnsweredOrTurned
     }
 }
 
+struct RecentCase {
+    const char* what;
+    std::optional<std::string> saved;  // the record's recent explorations before the roll
+    std::size_t drawn;                 // with two repeatable events open, 4 and 9, and pick 0
+};
+
+// The memory of the last explorations lives in the save: what it holds decides the draw,
+// and a faulty text neither stops the draw nor hides an event for good.
+TEST_F(ExploreScreenTest, TheLastExplorationsAreReadFromTheSave) {
+    const RecentCase cases[] = {
+        {"a save from before the memory", std::nullopt, 4},
+        {"the other event met", "9", 4},
+        {"event 4 met", "-,4,-", 9},
+        {"spaces and a faulty entry", " x, 4 ", 9},
+        {"event 4 ten explorations back", "4,-,-,-,-,-,-,-,-,-,-", 4},
+        {"both met: one comes back", "4,9", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        only_events({4, 9});
+        edit_events([](std::vector<Adventure>& t) { t[4].adventure_repeat = t[9].adventure_repeat = 1; });
+        edit_player([&](PlayerRecord& p) {
+            p.explore_point = 5;
+            p.recent_explorations = c.saved;
+        });
+        open();
+        explore_with(50, 0);
+        EXPECT_EQ(screen->drawn_event(), std::optional<std::size_t>(c.drawn));
+        screen->close();
+        advance(0.1);
+    }
+}
+
+TEST_F(ExploreScreenTest, AnEventMetLatelyStaysOutOfTheDrawAfterARestart) {
+    only_events({4, 9});
+    edit_events([](std::vector<Adventure>& t) { t[4].adventure_repeat = t[9].adventure_repeat = 1; });
+    edit_player([](PlayerRecord& p) { p.explore_point = 5; });
+    open();
+    explore_with(50, 0);
+    ASSERT_EQ(screen->drawn_event(), std::optional<std::size_t>(4));
+    advance(2.1);
+    answer(1);
+    restart();
+    open();
+    explore_with(50, 0);
+    EXPECT_EQ(screen->drawn_event(), std::optional<std::size_t>(9)) << "the same pick no longer meets event 4";
+    EXPECT_EQ(player().recent_explorations, std::optional<std::string>("4,9"));
+}
+
 TEST_F(ExploreScreenTest, RepeatableEventStaysInTheDraw) {
     only_events({0});
     edit_events([](std::vector<Adventure>& t) { t[0].adventure_repeat = 1; });
