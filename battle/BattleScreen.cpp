@@ -54,14 +54,14 @@ BattleScreen::BattleScreen(Mining& hub, Factory make_star_map, Factory make_squa
     canvas_layer = 8;
     mouse_filter = MouseFilter::Stop;
     m_w = build_battle_layout(*this, hub);
-    m_reward_ad = std::make_unique<AdRequest>(hub, *this, AdRequest::Handlers{
+    m_reward_ad = std::make_unique<AdRequest>(hub.ads, *this, AdRequest::Handlers{
         [this] { m_w.double_reward->set_disabled(false); },
         [this] {
             if (m_state == BattleState::Won) claim(2);
         },
         {},
     });
-    m_worm_ad = std::make_unique<AdRequest>(hub, *this, AdRequest::Handlers{
+    m_worm_ad = std::make_unique<AdRequest>(hub.ads, *this, AdRequest::Handlers{
         [this] { m_w.double_worm->set_disabled(false); },
         [this] {
             if (m_state == BattleState::Lost) try_again(true);

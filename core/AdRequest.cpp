@@ -1,41 +1,36 @@
 #include "core/AdRequest.h"
 
-#include "core/AdSettings.h"
-#include "core/Mining.h"
-#include "engine/sdk/StoreSdk.h"
+#include "core/AdService.h"
 
 namespace game {
 
-AdRequest::AdRequest(Mining& hub, engine::Node& owner, Handlers handlers) : m_hub(hub), m_handlers(std::move(handlers)) {
-    m_hearing = hub.videos.result.connect(owner.life(), [this](int code) { on_result(code); });
+AdRequest::AdRequest(AdService& ads, engine::Node& owner, Handlers handlers) : m_ads(ads), m_handlers(std::move(handlers)) {
+    m_hearing = ads.results().connect(owner.life(), [this](int code) { on_result(code); });
 }
 
-void AdRequest::init_service(Mining& hub) { hub.sdk().init_ad(ad_settings(hub)); }
-
 void AdRequest::request(const std::string& tag, bool init) {
-    const engine::AdConfig settings = ad_settings(m_hub);
-    if (init) m_hub.sdk().init_ad(settings);
+    const engine::AdConfig settings = m_ads.settings();
+    if (init) m_ads.init(settings);
     m_tag = tag;
     m_awaiting = true;
-    m_hub.ad_reward = tag;
-    m_hub.sdk().load_rewarded_video(settings.slot_id, tag, "", m_hub.device_id());
+    m_ads.load(tag, settings);
 }
 
 void AdRequest::on_result(int code) {
-    if (!m_awaiting || m_hub.ad_reward != m_tag) return;
+    if (!m_awaiting || m_ads.tag_in_flight() != m_tag) return;
     if (m_handlers.on_result) m_handlers.on_result();
     switch (code) {
         case 200:
-            m_hub.sdk().show_rewarded_video();
+            m_ads.show();
             break;
         case 500:
             m_awaiting = false;
-            m_hub.events.toast.emit("广告加载失败");
+            m_ads.toast("广告加载失败");
             if (m_handlers.on_failed) m_handlers.on_failed(code);
             break;
         case 204:
             m_awaiting = false;
-            m_hub.events.toast.emit("广告播放出错");
+            m_ads.toast("广告播放出错");
             if (m_handlers.on_failed) m_handlers.on_failed(code);
             break;
         case 205:

@@ -7,11 +7,11 @@
 
 namespace game {
 
-class Mining;
+class AdService;
 
 // One feature's rewarded-video request. A request initialises the ad service (unless told
-// not to), sets the hub's `ad_reward` to the tag and loads a video. The feature hears only
-// results while its request is awaiting one and the hub's tag is its own; the first 200 shows
+// not to), makes its tag the video in flight and loads a video. The feature hears only
+// results while its request is awaiting one and the tag in flight is its own; the first 200 shows
 // the video, 500 and 204 toast and end the wait, 205 grants once and ends the wait. So a late
 // or repeated 205 never grants twice. A grant's payout stages the video's count into its
 // commit (`VideoResults::stage_count`).
@@ -25,7 +25,7 @@ public:
 
     // `owner`: the node the request belongs to; it hears results while both it and this
     // request live.
-    AdRequest(Mining& hub, engine::Node& owner, Handlers handlers);
+    AdRequest(AdService& ads, engine::Node& owner, Handlers handlers);
 
     // `init` false: the shop initialises the service itself when it opens.
     void request(const std::string& tag, bool init = true);
@@ -34,13 +34,10 @@ public:
     // Forget an outstanding request (the feature went away or was reset).
     void cancel() { m_awaiting = false; }
 
-    // Initialises the ad service with the ad settings (the shop does so when it opens).
-    static void init_service(Mining& hub);
-
 private:
     void on_result(int code);
 
-    Mining& m_hub;
+    AdService& m_ads;
     Handlers m_handlers;
     std::string m_tag;
     bool m_awaiting = false;

@@ -5,15 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Mining.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/JsonText.h"
+#include "engine/platform/Log.h"
 
 namespace game {
 
 namespace {
-
-constexpr const char* file_name = "ad_service.json";
 
 std::optional<nlohmann::json> settings_file(const std::string& path) {
     std::string text;
@@ -43,7 +41,7 @@ void take_text(std::string& out, const char* variable, const std::optional<nlohm
 }
 
 void take_id(long long& out, const char* variable, const std::optional<nlohmann::json>& user,
-             const std::optional<nlohmann::json>& shipped, const char* key, Mining& hub) {
+             const std::optional<nlohmann::json>& shipped, const char* key, engine::Log& log) {
     if (const char* v = env(variable)) {
         char* end = nullptr;
         const long long id = std::strtoll(v, &end, 10);
@@ -51,7 +49,7 @@ void take_id(long long& out, const char* variable, const std::optional<nlohmann:
             out = id;
             return;
         }
-        hub.log().line(std::string("ad settings: ") + variable + " is not a whole number; it is not used");
+        log.line(std::string("ad settings: ") + variable + " is not a whole number; it is not used");
     }
     for (const auto* doc : {&user, &shipped}) {
         if (*doc && (*doc)->contains(key) && (**doc)[key].is_number_integer()) {
@@ -63,16 +61,16 @@ void take_id(long long& out, const char* variable, const std::optional<nlohmann:
 
 }  // namespace
 
-engine::AdConfig ad_settings(Mining& hub) {
-    const auto user = settings_file(hub.path_of(file_name));
-    const auto shipped = settings_file(hub.resource_dir() + "/config/" + file_name);
+engine::AdConfig ad_settings(const std::string& user_file, const std::string& shipped_file, engine::Log& log) {
+    const auto user = settings_file(user_file);
+    const auto shipped = settings_file(shipped_file);
     engine::AdConfig c;
-    take_id(c.media_id, "STARHIVE_AD_MEDIA_ID", user, shipped, "media_id", hub);
+    take_id(c.media_id, "STARHIVE_AD_MEDIA_ID", user, shipped, "media_id", log);
     take_text(c.media_name, "STARHIVE_AD_MEDIA_NAME", user, shipped, "media_name");
     take_text(c.media_key, "STARHIVE_AD_MEDIA_KEY", user, shipped, "media_key");
-    take_id(c.slot_id, "STARHIVE_AD_SLOT_ID", user, shipped, "slot_id", hub);
+    take_id(c.slot_id, "STARHIVE_AD_SLOT_ID", user, shipped, "slot_id", log);
     if (c.media_key.empty() || c.media_id == 0 || c.slot_id == 0)
-        hub.log().line("ad settings: the ad service is not fully set up (media id, key or slot id missing)");
+        log.line("ad settings: the ad service is not fully set up (media id, key or slot id missing)");
     return c;
 }
 

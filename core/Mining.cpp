@@ -18,6 +18,7 @@ Mining::Mining(const HubServices& s)
       backups(*m_store, s.data_dir),
       ledger(tables, events, preferences, s.log),
       videos(s.sdk, ledger, tables),
+      ads(s, paths, state, videos, events),
       photo_resource(s.art.photo_frames),
       battle_resource(s.art.battle_frames),
       gift_resource(s.art.gift_resource) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/AdService.h"
 #include "core/Backups.h"
 #include "core/HubEvents.h"
 #include "core/HubServices.h"
@@ -60,6 +61,8 @@ public:
     // Rewarded-video results for the features, and the day's count of watched videos.
     VideoResults videos;
     RunState state;
+    // Rewarded videos as the features ask for them.
+    AdService ads;
 
     // A table path by file name, for code that walks every table or is told a name.
     std::string path_of(const std::string& file_name) const { return paths.path_of(file_name); }

@@ -52,7 +52,7 @@ ExploreScreen::ExploreScreen(Mining& hub, AddPlanetView add_planet_view, PlanetO
     mouse_filter = MouseFilter::Stop;
     m_w = build_explore_layout(*this, {hub.tables, hub.ledger, hub.art(), hub.sound()});
     m_typer = add<engine::Node>("Typer");
-    m_ad = std::make_unique<AdRequest>(hub, *this, AdRequest::Handlers{
+    m_ad = std::make_unique<AdRequest>(hub.ads, *this, AdRequest::Handlers{
         [this] {
             if (m_planet && !m_revealed) m_w.insight->set_disabled(false);
         },

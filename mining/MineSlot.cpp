@@ -160,7 +160,7 @@ void MineSlot::build_parts() {
     m_dialog->ensure_button()->pressed.connect(life(), [this] { upgrade(); });
 
     m_finish_request = std::make_unique<AdRequest>(
-        m_hub, *this,
+        m_hub.ads, *this,
         AdRequest::Handlers{[this] { m_finish_now->set_disabled(false); }, [this] { complete_build(); }, nullptr});
 }
 

@@ -56,7 +56,7 @@ OfflineIncomeDialog::OfflineIncomeDialog(Mining& hub)
         m_income_ad->text = m_hub.number_text(with_video());
         refresh_output_label();
     });
-    m_ad = std::make_unique<AdRequest>(hub, *this, AdRequest::Handlers{
+    m_ad = std::make_unique<AdRequest>(hub.ads, *this, AdRequest::Handlers{
         [this] { m_triple->set_disabled(false); },
         [this] { claim(true); },
         nullptr,

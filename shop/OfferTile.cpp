@@ -49,7 +49,7 @@ OfferTile::OfferTile(Mining& hub, int k, const Adv& offer, double amount)
     edge = palette::edge;
     build(offer);
     if (offer_price(offer) == OfferPrice::video) {
-        m_ad = std::make_unique<AdRequest>(hub, *this,
+        m_ad = std::make_unique<AdRequest>(hub.ads, *this,
                                            AdRequest::Handlers{[this] { refresh(); }, [this] { pay(); },
                                                                [this](int) { refresh(); }});
     }

@@ -1,7 +1,6 @@
 #include "shop/Shop.h"
 
 #include "art/ArtSet.h"
-#include "core/AdRequest.h"
 #include "core/AffordHint.h"
 #include "core/Currency.h"
 #include "core/Mining.h"
@@ -66,7 +65,7 @@ void Shop::build() {
 }
 
 void Shop::on_opened() {
-    if (m_hub.os_name() == "Android") AdRequest::init_service(m_hub);
+    if (m_hub.os_name() == "Android") m_hub.ads.init();
     m_tiers->refresh();
     rebuild_offers();
 }

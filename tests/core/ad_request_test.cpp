@@ -19,12 +19,12 @@ TEST_F(AdRequestTest, ARequestGoneBeforeItsOwnerHearsNoMoreResults) {
     const std::size_t before = results.listener_count();
     int rewards = 0;
     {
-        AdRequest dropped(game->hub(), owner, {nullptr, [&] { ++rewards; }, nullptr});
+        AdRequest dropped(game->hub().ads, owner, {nullptr, [&] { ++rewards; }, nullptr});
         dropped.request("特性");
         EXPECT_EQ(results.listener_count(), before + 1);
     }
     EXPECT_EQ(results.listener_count(), before);
-    AdRequest kept(game->hub(), owner, {nullptr, [&] { rewards += 10; }, nullptr});
+    AdRequest kept(game->hub().ads, owner, {nullptr, [&] { rewards += 10; }, nullptr});
     kept.request("特性");
     sdk().ad_result.emit(205);
     EXPECT_EQ(rewards, 10) << "only the living request is rewarded";

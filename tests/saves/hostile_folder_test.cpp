@@ -146,7 +146,7 @@ TEST_F(HostileFolderTest, EveryOtherFileTheGameWritesInEachBadFormIsSetAsideOrLe
              EXPECT_TRUE(engine::save_window_placement(path, {10, 20, 400, 700, false}, error)) << error;
          },
          is_object},
-        {"ad_service.json", [this] { ad_settings(game->hub()); }, nullptr},  // read, never written
+        {"ad_service.json", [this] { game->hub().ads.settings(); }, nullptr},  // read, never written
     };
 
     for (const Written& w : written) {

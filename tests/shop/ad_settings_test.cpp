@@ -25,14 +25,14 @@ protected:
 
 TEST_F(AdSettingsTest, TheEnvironmentComesFirstThenThePlayersFileThenTheShippedOne) {
     make_game();
-    const engine::AdConfig shipped = ad_settings(game->hub());
+    const engine::AdConfig shipped = game->hub().ads.settings();
     EXPECT_EQ(shipped.media_name, "星巢");
     EXPECT_EQ(shipped.media_key.size(), 64u);
     EXPECT_GT(shipped.media_id, 0);
     EXPECT_GT(shipped.slot_id, 0);
 
     write_user_file(R"({"media_id": 42, "media_key": "userkey"})");
-    engine::AdConfig c = ad_settings(game->hub());
+    engine::AdConfig c = game->hub().ads.settings();
     EXPECT_EQ(c.media_id, 42);
     EXPECT_EQ(c.media_key, "userkey");
     EXPECT_EQ(c.slot_id, shipped.slot_id);  // what the player's file leaves out
@@ -41,7 +41,7 @@ TEST_F(AdSettingsTest, TheEnvironmentComesFirstThenThePlayersFileThenTheShippedO
     setenv("STARHIVE_AD_SLOT_ID", "77", 1);
     setenv("STARHIVE_AD_MEDIA_ID", "not a number", 1);
     clear_records();
-    c = ad_settings(game->hub());
+    c = game->hub().ads.settings();
     EXPECT_EQ(c.media_key, "envkey");
     EXPECT_EQ(c.slot_id, 77);
     EXPECT_EQ(c.media_id, 42);
@@ -51,7 +51,7 @@ TEST_F(AdSettingsTest, TheEnvironmentComesFirstThenThePlayersFileThenTheShippedO
 
 TEST_F(AdSettingsTest, ABrokenPlayersFileFallsBackToTheShippedSettings) {
     write_user_file("{not json");
-    const engine::AdConfig c = ad_settings(game->hub());
+    const engine::AdConfig c = game->hub().ads.settings();
     EXPECT_EQ(c.media_key.size(), 64u);
 }
 
