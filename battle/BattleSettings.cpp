@@ -64,12 +64,6 @@ void BattleSettings::wire() {
         });
     m_hub.events.check_role_desc.connect(life(), [this](int id) { show_details(id); });
     m_hub.events.update_currency.connect(life(), [this](int c, double balance) { on_currency(c, balance); });
-    m_hub.events.drag.connect(life(), [this](const std::string& type) {
-        if (type == "role") m_w.role_list->follow_pointer(true);
-    });
-    m_hub.events.stop_drag.connect(life(), [this](const std::string& type) {
-        if (type == "role") m_w.role_list->follow_pointer(false);
-    });
 }
 
 // --- squad and roster ---------------------------------------------------------------------------
@@ -93,7 +87,9 @@ void BattleSettings::build_squad_slots() {
 void BattleSettings::build_roster() {
     const auto roles = m_hub.tables.read<Role>();
     const auto order = roster_order(roles);
-    for (int id : order) m_w.list_container->add<RoleEntry>(m_hub, id, m_group);
+    for (int id : order)
+        m_w.list_container->add<RoleEntry>(m_hub, id, m_group)->list_drag().connect(
+            life(), [this](bool held) { m_w.role_list->follow_pointer(held); });
     if (order.empty()) return;
     if (auto* first = dynamic_cast<RoleEntry*>(m_w.list_container->child(0))) first->select_button()->set_pressed(true);
     show_details(order.front());

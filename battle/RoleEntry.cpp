@@ -14,7 +14,7 @@ constexpr PortraitGeometry entry_geometry{{8, 8, 144, 120}, {6, 134, 148, 34}, {
 }  // namespace
 
 RoleEntry::RoleEntry(Mining& hub, int role_id, std::shared_ptr<engine::ButtonGroup> group)
-    : engine::Control("SingleRole" + std::to_string(role_id), entry_size), m_hub(hub), m_id(role_id) {
+    : engine::Control("SingleRole" + std::to_string(role_id), entry_size), m_hub(hub), m_id(role_id), m_drag(hub.events, "role") {
     mouse_filter = MouseFilter::Ignore;
     auto* back = add<engine::Panel>("EntryBack", entry_size);
     back->fill = engine::Color(10, 18, 44, 230);
@@ -36,9 +36,9 @@ RoleEntry::RoleEntry(Mining& hub, int role_id, std::shared_ptr<engine::ButtonGro
     });
     m_select->mouse_entered.connect(life(), [this] {
         m_hub.events.hide_gift_reward_desc.emit();
-        m_hub.events.drag.emit("role");
+        m_drag.set_held(true);
     });
-    m_select->mouse_exited.connect(life(), [this] { m_hub.events.stop_drag.emit("role"); });
+    m_select->mouse_exited.connect(life(), [this] { m_drag.set_held(false); });
 
     m_p = build_role_portrait(*this, hub.art(), hub.preferences, "", entry_geometry);
     m_lock = add<engine::TextureRect>("LockTag", nullptr, engine::Vec2{44, 44});

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "battle/RolePortrait.h"
+#include "core/ListDrag.h"
 #include "engine/scene/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
@@ -21,6 +22,8 @@ public:
 
     int role_id() const { return m_id; }
     engine::Button* select_button() const { return m_select; }
+    // The pointer over the entry (true) or gone from it (false): the roster follows it.
+    engine::Sink<bool> list_drag() { return m_drag.changed(); }
     void describe(nlohmann::json& out) const override;
 
 private:
@@ -34,6 +37,7 @@ private:
     int m_id;
     int m_display = 0;
     int m_level = 0;
+    ListDrag m_drag;
     RolePortrait m_p;
     engine::TextureRect* m_lock = nullptr;
     engine::Panel* m_glow = nullptr;

@@ -72,9 +72,9 @@ struct HubEvents {
     HubEvent<const std::string&, engine::Vec2> show_gift_reward_desc{registry, "show_gift_reward_desc"};
     // The same and the box screen -> the shared tooltip.
     HubEvent<> hide_gift_reward_desc{registry, "hide_gift_reward_desc"};
-    // A card or an entry, with its list's name -> the screen of that list, which follows the pointer.
+    // A list's card or entry (ListDrag), with the list's name -> the driver's log; the screen hears the item's own signal.
     HubEvent<const std::string&> drag{registry, "drag"};
-    // The same, when the pointer leaves -> the same screen, which stops following.
+    // The same, when the finger lifts or leaves -> the driver's log.
     HubEvent<const std::string&> stop_drag{registry, "stop_drag"};
     // A prize card, its reveal done -> the box screen, which reveals the next.
     HubEvent<> single_reward_play_end{registry, "single_reward_play_end"};

@@ -47,14 +47,6 @@ Achieve::Achieve(const BookParts& parts, Tables& tables, engine::Log& log)
                                 {44, 14, 68, 68}, "星际图鉴", {126, 0, 270, 96}});
     build_main();
     parts.events.open_achieve.connect(life(), [this] { open(); });
-    parts.events.drag.connect(life(), [this](const std::string& tag) {
-        if (tag == BookPlanetEntry::drag_tag) start_drag(Dragging::Planets);
-        else if (tag == BookOreEntry::drag_tag) start_drag(Dragging::Ores);
-    });
-    parts.events.stop_drag.connect(life(), [this](const std::string& tag) {
-        if (tag != BookPlanetEntry::drag_tag && tag != BookOreEntry::drag_tag) return;
-        if (--m_drag_holders <= 0) end_drag();
-    });
 }
 
 engine::Button* Achieve::add_tab(const char* name, const char* caption, double x) {
@@ -131,8 +123,9 @@ void Achieve::show_planets() {
     for (std::size_t i = 0; i < planets.size(); ++i) {
         if (BookPlanetEntry::counts_as_found(planets[i])) ++found;
         if (content)
-            content->add<BookPlanetEntry>(m_parts, static_cast<int>(i) + 1, planets[i],
-                                          [this](BookEntry& e) { claim_planet(e); });
+            follow_drag(*content->add<BookPlanetEntry>(m_parts, static_cast<int>(i) + 1, planets[i],
+                                                       [this](BookEntry& e) { claim_planet(e); }),
+                        Dragging::Planets);
     }
     m_found_label->text = found_text(found, static_cast<int>(planets.size()));
 }
@@ -148,7 +141,9 @@ void Achieve::show_ores() {
     for (std::size_t i = 0; i < ores.size(); ++i) {
         if (BookOreEntry::counts_as_found(ores[i])) ++found;
         if (content)
-            content->add<BookOreEntry>(m_parts, static_cast<int>(i) + 1, ores[i], [this](BookEntry& e) { claim_ore(e); });
+            follow_drag(*content->add<BookOreEntry>(m_parts, static_cast<int>(i) + 1, ores[i],
+                                                    [this](BookEntry& e) { claim_ore(e); }),
+                        Dragging::Ores);
     }
     m_found_label->text = found_text(found, static_cast<int>(ores.size()));
 }
@@ -194,6 +189,13 @@ void Achieve::pay_reward(BookEntry& entry, TableCommit& tx) {
     if (!m_parts.ledger.is_update_currency(star_dust_id, opt_add, reward_star_dust, tx) || !tx.commit()) return;
     entry.show_claimed();
     m_parts.events.play_star_dust.emit(entry.anchor_position());
+}
+
+void Achieve::follow_drag(BookEntry& entry, Dragging list) {
+    entry.list_drag().connect(life(), [this, list](bool held) {
+        if (held) start_drag(list);
+        else if (--m_drag_holders <= 0) end_drag();
+    });
 }
 
 void Achieve::start_drag(Dragging which) {

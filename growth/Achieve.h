@@ -51,13 +51,15 @@ private:
     void claim_planet(BookEntry& entry);
     void claim_ore(BookEntry& entry);
     void pay_reward(BookEntry& entry, TableCommit& tx);
+    // The entry's hold drags `list` along.
+    void follow_drag(BookEntry& entry, Dragging list);
     void start_drag(Dragging which);
     void end_drag();
 
     Tab m_tab = Tab::Planets;
     Dragging m_dragging = Dragging::None;
-    // Cards under the finger: moving from one card to the next raises the next card's
-    // drag before the last one's stop_drag when the next one comes first in the list.
+    // Cards under the finger: moving from one card to the next tells of the next card's
+    // hold before the last one's release when the next one comes first in the list.
     int m_drag_holders = 0;
 
     engine::Button* m_planet_tab = nullptr;

@@ -5,7 +5,6 @@
 #include "art/ArtSet.h"
 #include "core/ClickSound.h"
 #include "core/Currency.h"
-#include "core/HubEvents.h"
 #include "core/UiStyle.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/PointerHold.h"
@@ -17,8 +16,8 @@ constexpr engine::Rect reward_rect{28, 188, 144, 52};
 }
 
 BookEntry::BookEntry(const BookParts& parts, std::string name, std::string drag_tag, int id, Claim on_claim)
-    : engine::Panel(std::move(name), card_size, engine::Color(20, 32, 72, 230)), m_events(parts.events),
-      m_drag_tag(std::move(drag_tag)), m_id(id) {
+    : engine::Panel(std::move(name), card_size, engine::Color(20, 32, 72, 230)),
+      m_drag(parts.events, std::move(drag_tag)), m_id(id) {
     radius = 20;
     edge = engine::Color(90, 120, 190, 90);
     // A soft disc behind the picture, so a dark silhouette still stands out.
@@ -73,11 +72,7 @@ bool BookEntry::pointer_on_card() const { return engine::pointer_holds(*this); }
 void BookEntry::process(double) {
     // Only a held press counts as a finger on the card: a desktop mouse that merely passes
     // over the list must not drag it along.
-    const bool on_card = pointer_on_card();
-    if (on_card == m_dragging) return;
-    m_dragging = on_card;
-    if (on_card) m_events.drag.emit(m_drag_tag);
-    else m_events.stop_drag.emit(m_drag_tag);
+    m_drag.set_held(pointer_on_card());
 }
 
 void BookEntry::describe(nlohmann::json& out) const {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "core/ListDrag.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
 
@@ -21,8 +22,8 @@ struct BookParts {
 };
 
 // One card of the collection book: a found or masked record with its one-time reward.
-// While a finger rests on the card it raises `drag` with its list's tag, and `stop_drag`
-// when it lifts or leaves, so the book can scroll the list along.
+// While a finger rests on the card it tells the book through `list_drag()`, which scrolls
+// the list along; `drag_tag` names the list in the hub's `drag` and `stop_drag`.
 class BookEntry : public engine::Panel {
 public:
     static constexpr engine::Vec2 card_size{200, 252};
@@ -40,6 +41,8 @@ public:
     engine::Vec2 anchor_position() const;
     // The reward is paid: the name takes the button's place.
     virtual void show_claimed();
+    // A finger resting on the card (true) or gone from it (false).
+    engine::Sink<bool> list_drag() { return m_drag.changed(); }
 
     void process(double dt) override;
     void describe(nlohmann::json& out) const override;
@@ -50,15 +53,12 @@ protected:
     void set_reward_shown(bool shown);
     virtual void show_name(bool shown) = 0;
 
-    HubEvents& m_events;
-
 private:
     bool pointer_on_card() const;
 
-    std::string m_drag_tag;
+    ListDrag m_drag;
     int m_id;
     bool m_found = false;
-    bool m_dragging = false;
     engine::Panel* m_photo_back = nullptr;
     engine::Button* m_reward = nullptr;
     engine::Node* m_anchor = nullptr;

@@ -24,16 +24,13 @@
 
 namespace game {
 
-namespace {
-constexpr const char* drag_list = "buff";
-}
-
 BuffCard::BuffCard(const BuffParts& parts, int task_id, const Intensify& record, int progress_max, Bought on_bought)
     : engine::Control("BuffCard" + std::to_string(task_id), card_size),
       m_parts(parts),
       m_task_id(task_id),
       m_record(record),
-      m_on_bought(std::move(on_bought)) {
+      m_on_bought(std::move(on_bought)),
+      m_drag(parts.events, "buff") {
     m_n = buff_card_level(record, task_id);
     m_shown = buff_shown_value(record, m_n);
     build(progress_max);
@@ -198,11 +195,7 @@ bool BuffCard::pointer_inside() const {
 void BuffCard::process(double) {
     // A touch that is on the card drags the list; on a desktop only a held button counts
     // as a finger on the glass.
-    const bool inside = pointer_inside();
-    if (inside == m_dragging) return;
-    m_dragging = inside;
-    if (inside) m_parts.events.drag.emit(drag_list);
-    else m_parts.events.stop_drag.emit(drag_list);
+    m_drag.set_held(pointer_inside());
 }
 
 void BuffCard::describe(nlohmann::json& out) const {

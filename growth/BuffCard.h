@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "core/ListDrag.h"
 #include "core/records/Intensify.h"
 #include "engine/gfx/AnimatedSprite.h"
 #include "engine/ui/Button.h"
@@ -55,6 +56,8 @@ public:
 
     // The purchase of the next level (a press of `EnsureButton`).
     void purchase();
+    // A finger resting on the card (true) or gone from it (false): the list follows it.
+    engine::Sink<bool> list_drag() { return m_drag.changed(); }
 
     void process(double dt) override;
     void describe(nlohmann::json& out) const override;
@@ -71,7 +74,7 @@ private:
     int m_n = 0;
     double m_shown = 0;
     Bought m_on_bought;
-    bool m_dragging = false;
+    ListDrag m_drag;
 
     engine::ProgressBar* m_progress = nullptr;
     // What the buff's kind gives at present, as the game applies it.

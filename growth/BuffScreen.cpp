@@ -48,13 +48,6 @@ BuffScreen::BuffScreen(const BuffParts& parts)
     parts.events.update_currency.connect(life(), [this](int type, double) {
         if (type == star_dust_id) refresh_dust();
     });
-    parts.events.drag.connect(life(), [this](const std::string& list) {
-        if (list != "buff") return;
-        m_list->follow_pointer(true);
-    });
-    parts.events.stop_drag.connect(life(), [this](const std::string& list) {
-        if (list == "buff") m_list->follow_pointer(false);
-    });
 }
 
 void BuffScreen::build() {
@@ -113,8 +106,10 @@ void BuffScreen::rebuild_list() {
     const int type1_max = type1_progress_max(table);
     for (int position : listed_buffs(table)) {
         const Intensify& r = table[static_cast<std::size_t>(position)];
-        content->add<BuffCard>(m_parts, position, r, buff_type(r.intensify_type) == BuffType::ore_value ? type1_max : buff_top_level,
-                               [this](int type, double seconds) { on_bought(type, seconds); });
+        auto* card = content->add<BuffCard>(m_parts, position, r,
+                                            buff_type(r.intensify_type) == BuffType::ore_value ? type1_max : buff_top_level,
+                                            [this](int type, double seconds) { on_bought(type, seconds); });
+        card->list_drag().connect(life(), [this](bool held) { m_list->follow_pointer(held); });
     }
 }
 

@@ -75,13 +75,6 @@ void GiftScreen::wire() {
         if (!m_revealing || m_skipping || !card_on_show_opened()) return;
         reveal_next();
     });
-    m_hub.events.drag.connect(life(), [this](const std::string& list) {
-        if (list != "gift") return;
-        m_w.cards->follow_pointer(true);
-    });
-    m_hub.events.stop_drag.connect(life(), [this](const std::string& list) {
-        if (list == "gift") m_w.cards->follow_pointer(false);
-    });
 }
 
 void GiftScreen::on_enter_tree() {
@@ -224,6 +217,7 @@ void GiftScreen::add_card(int index, bool animated) {
     engine::Control* grid = m_w.cards->content();
     if (!grid) return;
     auto* card = grid->add<PrizeCard>(m_hub, index + 1, m_results[static_cast<std::size_t>(index)], animated);
+    card->list_drag().connect(life(), [this](bool held) { m_w.cards->follow_pointer(held); });
     m_card_on_show = card;
     m_card_on_show_life = card->life();
     // The grid places the card in the frame's layout; scroll to it once it stands there.

@@ -20,7 +20,7 @@ constexpr double tooltip_drop = 55;
 }
 
 PrizeCard::PrizeCard(Mining& hub, int n, const Prize& prize, bool animated)
-    : engine::Control("Prize" + std::to_string(n), card_size), m_hub(hub), m_prize(prize) {
+    : engine::Control("Prize" + std::to_string(n), card_size), m_hub(hub), m_prize(prize), m_drag(hub.events, "gift") {
     hub.sound().play_sfx("GiftGet");
     m_back = add<engine::Button>("CardBack", "", card_size);
     m_back->skin.texture = hub.gift_resource.frame("gift_quality", prize.gift_quality);
@@ -69,11 +69,7 @@ void PrizeCard::show_tooltip() {
 }
 
 void PrizeCard::process(double) {
-    const bool held = engine::pointer_holds(*this);
-    if (held == m_dragging) return;
-    m_dragging = held;
-    if (held) m_hub.events.drag.emit("gift");
-    else m_hub.events.stop_drag.emit("gift");
+    m_drag.set_held(engine::pointer_holds(*this));
 }
 
 void PrizeCard::describe(nlohmann::json& out) const {

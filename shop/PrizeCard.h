@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ListDrag.h"
 #include "engine/scene/Task.h"
 #include "engine/ui/Control.h"
 #include "shop/BoxRules.h"
@@ -28,6 +29,8 @@ public:
     // The opening animation is over (or was never played).
     bool is_opened() const { return m_opened; }
     const Prize& prize() const { return m_prize; }
+    // A finger resting on the card (true) or gone from it (false): the card list follows it.
+    engine::Sink<bool> list_drag() { return m_drag.changed(); }
 
     void process(double dt) override;
     void describe(nlohmann::json& out) const override;
@@ -41,7 +44,7 @@ private:
     engine::Button* m_back = nullptr;
     engine::AnimatedSprite* m_anima = nullptr;
     bool m_opened = false;
-    bool m_dragging = false;
+    ListDrag m_drag;
 };
 
 }  // namespace game

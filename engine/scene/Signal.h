@@ -100,4 +100,16 @@ private:
     std::vector<std::shared_ptr<Slot>> m_slots;
 };
 
+// A signal's connect-only face: its owner keeps the signal private and raises it, listeners
+// are handed this and can only connect (a connection still ends with its owner's token).
+template <class... Args>
+class Sink {
+public:
+    Sink(Signal<Args...>& signal) : m_signal(signal) {}
+    Connection connect(Life owner, typename Signal<Args...>::Fn fn) { return m_signal.connect(std::move(owner), std::move(fn)); }
+
+private:
+    Signal<Args...>& m_signal;
+};
+
 }  // namespace engine

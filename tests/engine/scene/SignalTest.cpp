@@ -107,3 +107,23 @@ TEST(Signal, ListenerOfADyingParentIsNotCalledByItsDyingChild) {
     parent.reset();
     EXPECT_FALSE(called);
 }
+
+namespace {
+template <class S>
+concept CanRaise = requires(S s) { s.emit(1); };
+}  // namespace
+
+// Listeners handed a sink can connect but never raise the owner's signal.
+TEST(Signal, ASinkConnectsToItsSignalAndCannotRaiseIt) {
+    static_assert(CanRaise<Signal<int>&>);
+    static_assert(!CanRaise<engine::Sink<int>>);
+    Signal<int> sig;
+    engine::Sink<int> sink = sig;
+    std::vector<int> heard;
+    auto owner = std::make_unique<Node>("owner");
+    sink.connect(owner->life(), [&](int v) { heard.push_back(v); });
+    sig.emit(1);
+    owner.reset();
+    sig.emit(2);
+    EXPECT_EQ(heard, std::vector<int>{1});
+}

@@ -266,11 +266,17 @@ TEST_F(AchieveTest, OtherListsDragEventsLeaveTheBookAlone) {
     open();
     game->hub().events.drag.emit("buff");
     EXPECT_EQ(book->dragging(), Achieve::Dragging::None);
-    game->hub().events.drag.emit("achieve1");
+    // A finger on a planet card, the buff list's release heard meanwhile, then lifted.
+    const engine::Rect card = planet(2)->global_rect();
+    const double x = card.x + 20, y = card.y + 20;
+    game->pointer({engine::PointerEvent::Kind::Move, x, y, true});
+    game->pointer({engine::PointerEvent::Kind::Down, x, y, true});
+    advance(1.0 / 60);
     game->hub().events.stop_drag.emit("buff");
     EXPECT_EQ(book->dragging(), Achieve::Dragging::Planets);
     EXPECT_TRUE(book->planet_list()->is_following());
-    game->hub().events.stop_drag.emit("achieve2");  // either tag ends it
+    game->pointer({engine::PointerEvent::Kind::Up, x, y, true});
+    advance(1.0 / 60);
     EXPECT_EQ(book->dragging(), Achieve::Dragging::None);
     EXPECT_FALSE(book->planet_list()->is_following());
 }

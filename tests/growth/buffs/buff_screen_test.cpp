@@ -227,9 +227,15 @@ TEST_F(BuffScreenTest, CardsDragTheListWhileTheFingerIsOnThem) {
     advance(2.0 / 60);
     EXPECT_FALSE(list->is_following());
     EXPECT_EQ(level_of(6), 0);  // a drag that ends on a button is no purchase
-    game->hub().events.drag.emit("buff");
+    // A finger resting on another card's face, away from its button, holds the list too.
+    const engine::Rect face = card(8)->global_rect();
+    const engine::Vec2 q{face.x + 30, face.y + face.h / 2};
+    game->pointer({engine::PointerEvent::Kind::Move, q.x, q.y, true});
+    game->pointer({engine::PointerEvent::Kind::Down, q.x, q.y, true});
+    advance(2.0 / 60);
     EXPECT_TRUE(list->is_following());
-    game->hub().events.stop_drag.emit("buff");
+    game->pointer({engine::PointerEvent::Kind::Up, q.x, q.y, true});
+    advance(2.0 / 60);
     EXPECT_FALSE(list->is_following());
 }
 
