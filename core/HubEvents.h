@@ -20,8 +20,6 @@ struct HubEvents {
     HubEvent<const Planet&> get_planet_index{registry, "get_planet_index"};
     // A planet view, for each mine slot it adds -> the driver's log (a slot is made whole).
     HubEvent<int, const MineKind&, int> get_mine_index{registry, "get_mine_index"};
-    // Nobody -> nobody: kept in the event list for the driver, which may raise and log it.
-    HubEvent<int, const MineKind&, int> get_ore_relate{registry, "get_ore_relate"};
     // The carriers' ground, for each ore carried home -> the planet view, which pools it.
     HubEvent<int, const MineKind&, double> get_ore_value{registry, "get_ore_value"};
     // The ledger (and the offline dialog) after a balance changed -> every display of a balance.

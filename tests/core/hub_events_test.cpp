@@ -73,7 +73,7 @@ TEST_F(HubEventsTest, ArgumentsEncodedLaterReadAsRaised) {
 
 TEST_F(HubEventsTest, EveryEventOfTheGameIsRegistered) {
     for (const char* name :
-         {"get_planet_index", "get_mine_index", "get_ore_relate", "get_ore_value", "update_currency", "open_explore",
+         {"get_planet_index", "get_mine_index", "get_ore_value", "update_currency", "open_explore",
           "close_explore", "open_battle", "close_battle", "open_gift", "close_gift", "open_achieve", "enter_shop",
           "close_battle_settings", "alter_mineral_order", "harvest", "on_click_harvest", "show_output_tip",
           "avg_time_output", "unlock_mine", "queue_mineral", "update_task_list", "add_explore_point",
