@@ -32,7 +32,7 @@ constexpr int squad = 4;
 
 // The battle with the most enemies becomes the current one; the strongest units deploy.
 void write_heaviest(Mining& hub) {
-    seed_save_tables(hub);
+    seed_save_tables({hub.tables, hub.backups, hub.log()});
     auto battles = hub.tables.read<Battle>();
     std::size_t heaviest = 0;
     auto total = [](const Battle& b) { return std::accumulate(b.enemy_num.begin(), b.enemy_num.end(), 0); };

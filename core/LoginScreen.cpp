@@ -2,17 +2,18 @@
 
 #include "art/ArtSet.h"
 #include "core/DailyReset.h"
-#include "core/Mining.h"
+#include "core/Ledger.h"
 #include "core/SaveSeeding.h"
 #include "core/UiStyle.h"
+#include "engine/platform/Clock.h"
 #include "engine/scene/Tween.h"
 #include "engine/sdk/StoreSdk.h"
 
 namespace game {
 
-LoginScreen::LoginScreen(Mining& hub, SceneFactory make_main_scene, std::function<void()> after_seeding)
+LoginScreen::LoginScreen(const LoginParts& parts, SceneFactory make_main_scene, std::function<void()> after_seeding)
     : engine::Control("LoginScreen", {750, 1334}),
-      m_hub(hub),
+      m_parts(parts),
       m_make_main_scene(std::move(make_main_scene)),
       m_after_seeding(std::move(after_seeding)) {
     mouse_filter = MouseFilter::Stop;
@@ -29,7 +30,7 @@ LoginScreen::LoginScreen(Mining& hub, SceneFactory make_main_scene, std::functio
 
     m_button = add<engine::Button>("LoginButton", "进入游戏", engine::Vec2{360, 110});
     m_button->position = {195, 900};
-    style_accent_button(*m_button, hub.art());
+    style_accent_button(*m_button, parts.art);
     m_button->text_style.size = 42;
     m_button->pressed.connect(life(), [this] { on_login_pressed(); });
 
@@ -43,23 +44,23 @@ LoginScreen::LoginScreen(Mining& hub, SceneFactory make_main_scene, std::functio
     m_bar->visible = false;
     m_bar->show_percent = false;
 
-    hub.sdk().login_result.connect(life(), [this](int code, std::string) { on_login_result(code); });
-    hub.sdk().age_check_result.connect(life(), [this](int code) { on_age_check_result(code); });
+    parts.sdk.login_result.connect(life(), [this](int code, std::string) { on_login_result(code); });
+    parts.sdk.age_check_result.connect(life(), [this](int code) { on_age_check_result(code); });
 }
 
 void LoginScreen::draw(engine::Renderer& r) const {
-    if (auto bg = m_hub.art().backgrounds.frame("main", 0)) r.image(*bg, global_rect());
+    if (auto bg = m_parts.art.backgrounds.frame("main", 0)) r.image(*bg, global_rect());
     else r.fill_rect(global_rect(), engine::Color(6, 10, 30));
 }
 
 void LoginScreen::on_login_pressed() {
     if (m_admitted || m_button->is_disabled()) return;
-    if (m_hub.os_name() == "Android") {
+    if (m_parts.os_name == "Android") {
         // The last failure no longer stands while the new answer is awaited.
         show_tip("");
         m_button->set_disabled(true);
-        if (m_hub.sdk().is_logged_in()) m_hub.sdk().quick_age_check();
-        else m_hub.sdk().start_login();
+        if (m_parts.sdk.is_logged_in()) m_parts.sdk.quick_age_check();
+        else m_parts.sdk.start_login();
         return;
     }
     on_age_check_result(500);
@@ -71,7 +72,7 @@ void LoginScreen::on_login_result(int code) {
         show_tip("登录成功");
         // Stays disabled: the age check's answer is pending.
         m_button->set_disabled(true);
-        m_hub.sdk().quick_age_check();
+        m_parts.sdk.quick_age_check();
     } else {
         m_button->set_disabled(false);
         show_tip("登录失败");
@@ -108,10 +109,10 @@ void LoginScreen::admit() {
     // An answer that admits without a new press must not load under an earlier refusal.
     if (m_failure_shown) show_tip("");
     m_button->set_disabled(true);
-    seed_save_tables(m_hub);
+    seed_save_tables(m_parts.seeding);
     if (m_after_seeding) m_after_seeding();
-    daily_reset(m_hub.tables, m_hub.ledger, m_hub.now(), VersionStamp::Stamp);
-    m_hub.ledger.round_counted_balances();
+    daily_reset(m_parts.seeding.tables, m_parts.ledger, m_parts.clock.now(), VersionStamp::Stamp);
+    m_parts.ledger.round_counted_balances();
     start(load_and_enter());
 }
 

@@ -1,15 +1,33 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "core/SaveSeeding.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 
+namespace engine {
+class Clock;
+class StoreSdk;
+}
+
 namespace game {
 
-class Mining;
+class Ledger;
+struct ArtSet;
+
+// What the login screen signs in through, seeds and resets the save with, and looks like.
+struct LoginParts {
+    engine::StoreSdk& sdk;
+    SeedingParts seeding;
+    Ledger& ledger;
+    engine::Clock& clock;
+    const ArtSet& art;
+    std::string os_name;
+};
 
 // The first screen. On Android the player signs in and passes the age check through the
 // store SDK; elsewhere a press admits at once. Admission happens once: it seeds the save
@@ -20,7 +38,7 @@ public:
     static constexpr double loading_seconds = 2.0;
     using SceneFactory = std::function<std::unique_ptr<engine::Node>()>;
 
-    LoginScreen(Mining& hub, SceneFactory make_main_scene, std::function<void()> after_seeding = {});
+    LoginScreen(const LoginParts& parts, SceneFactory make_main_scene, std::function<void()> after_seeding = {});
     const char* type_name() const override { return "LoginScreen"; }
 
     void on_login_pressed();
@@ -34,7 +52,7 @@ private:
     void admit();
     engine::Task load_and_enter();
 
-    Mining& m_hub;
+    LoginParts m_parts;
     SceneFactory m_make_main_scene;
     std::function<void()> m_after_seeding;
     engine::Button* m_button;

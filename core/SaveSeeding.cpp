@@ -5,8 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataFiles.h"
-#include "core/Mining.h"
+#include "core/Backups.h"
 #include "core/SaveStore.h"
+#include "core/Tables.h"
 #include "core/TableRepair.h"
 #include "core/records/TableInfo.h"
 #include "engine/platform/DataDir.h"
@@ -55,16 +56,16 @@ std::string table_problem(const std::string& file, const std::string& path, cons
     return document_problem(file, engine::parse_json(text), defaults);
 }
 
-std::set<std::string> save_paths(Mining& hub) {
+std::set<std::string> save_paths(const TablePaths& paths_of) {
     std::set<std::string> paths;
-    for (const TableInfo& info : table_infos()) paths.insert(hub.path_of(std::string(info.file_name)));
+    for (const TableInfo& info : table_infos()) paths.insert(paths_of.path_of(std::string(info.file_name)));
     return paths;
 }
 
 // A temp file is what a stop mid-write leaves; the file it was for is whole without it.
-void remove_leftover_temps(Mining& hub) {
-    const std::string prefix = save_path_for(hub.data_dir(), "");
-    const std::string folder = engine::save_folder_of(hub.data_dir());
+void remove_leftover_temps(const SeedingParts& parts) {
+    const std::string prefix = save_path_for(parts.tables.paths().data_dir(), "");
+    const std::string folder = engine::save_folder_of(parts.tables.paths().data_dir());
     const std::string name_start = prefix.substr(prefix.find_last_of('/') + 1);
     for (const std::string& name : engine::folder_entries(folder)) {
         constexpr std::string_view ending = ".tmp";
@@ -75,9 +76,9 @@ void remove_leftover_temps(Mining& hub) {
         const std::string tmp = folder + "/" + name;
         if (engine::entry_kind(tmp) == engine::EntryKind::folder) {
             const std::string aside = engine::move_aside(tmp);
-            hub.log().line(tmp + " is a folder; kept as " + (aside.empty() ? std::string("(could not rename)") : aside));
+            parts.log.line(tmp + " is a folder; kept as " + (aside.empty() ? std::string("(could not rename)") : aside));
         } else if (engine::remove_file(tmp)) {
-            hub.log().line("removed " + tmp + " left by an interrupted save");
+            parts.log.line("removed " + tmp + " left by an interrupted save");
         }
     }
 }
@@ -93,18 +94,18 @@ std::string read_error(const std::string& path) {
 }
 
 // Writes `doc` as the table at `save`; if the disk refuses, this run reads it from memory.
-bool put_table(Mining& hub, const std::string& save, const nlohmann::json& doc) {
-    if (hub.store().save_json_file(save, doc)) return true;
-    hub.store().keep_unsaved(save, doc);
-    hub.log().line("save table " + save + " could not be written; this run keeps it in memory");
+bool put_table(const SeedingParts& parts, const std::string& save, const nlohmann::json& doc) {
+    if (parts.tables.store().save_json_file(save, doc)) return true;
+    parts.tables.store().keep_unsaved(save, doc);
+    parts.log.line("save table " + save + " could not be written; this run keeps it in memory");
     return false;
 }
 
 // The newest backup's table, else the default; nothing if neither can be had.
-std::optional<nlohmann::json> restored_table(Mining& hub, const std::string& file, const std::optional<nlohmann::json>& defaults,
+std::optional<nlohmann::json> restored_table(const SeedingParts& parts, const std::string& file, const std::optional<nlohmann::json>& defaults,
                                              std::string& source) {
     auto usable = [&](const nlohmann::json& doc) { return document_problem(file, doc, defaults).empty(); };
-    if (auto backup = hub.backups.newest_holding(file, usable)) {
+    if (auto backup = parts.backups.newest_holding(file, usable)) {
         source = "the backup " + backup->first.path;
         return engine::parse_json(backup->second);
     }
@@ -113,9 +114,9 @@ std::optional<nlohmann::json> restored_table(Mining& hub, const std::string& fil
 }
 }  // namespace
 
-std::string unreadable_save_table(Mining& hub) {
-    auto paths = save_paths(hub);
-    paths.insert(hub.store().journal_path());
+std::string unreadable_save_table(const Tables& tables) {
+    auto paths = save_paths(tables.paths());
+    paths.insert(tables.store().journal_path());
     for (const std::string& path : paths) {
         const std::string why = path.empty() ? std::string() : read_error(path);
         if (!why.empty()) return "cannot read " + path + ": " + why;
@@ -123,21 +124,21 @@ std::string unreadable_save_table(Mining& hub) {
     return {};
 }
 
-int seed_save_tables(Mining& hub) {
-    const auto paths = save_paths(hub);
-    hub.store().recover_journal(paths);
-    remove_leftover_temps(hub);
+int seed_save_tables(const SeedingParts& parts) {
+    const auto paths = save_paths(parts.tables.paths());
+    parts.tables.store().recover_journal(paths);
+    remove_leftover_temps(parts);
     bool first_run = true;
     for (const auto& path : paths) first_run = first_run && engine::entry_kind(path) == engine::EntryKind::missing;
     int copied = 0;
     for (const TableInfo& info : table_infos()) {
         const std::string file(info.file_name);
-        const std::string save = hub.path_of(file);
-        const auto defaults = hub.load_json_file(hub.shipped_path_of(file));
+        const std::string save = parts.tables.paths().path_of(file);
+        const auto defaults = parts.tables.store().load_json_file(parts.tables.paths().shipped_path_of(file));
         const engine::EntryKind kind = engine::entry_kind(save);
         if (kind == engine::EntryKind::missing && first_run) {
-            if (!defaults) hub.log().line("default table " + file + " is missing or broken; " + save + " not created");
-            else copied += put_table(hub, save, *defaults);
+            if (!defaults) parts.log.line("default table " + file + " is missing or broken; " + save + " not created");
+            else copied += put_table(parts, save, *defaults);
             continue;
         }
         std::string problem = kind == engine::EntryKind::missing ? std::string() : table_problem(file, save, defaults);
@@ -147,23 +148,23 @@ int seed_save_tables(Mining& hub) {
         std::string aside;
         if (kind != engine::EntryKind::missing) {
             aside = kind == engine::EntryKind::file ? engine::keep_aside(save) : engine::move_aside(save);
-            hub.store().forget(save);
+            parts.tables.store().forget(save);
         }
         std::string source;
         const auto restored = aside.empty() && kind != engine::EntryKind::missing ? std::nullopt
-                                                                                 : restored_table(hub, file, defaults, source);
+                                                                                 : restored_table(parts, file, defaults, source);
         if (kind == engine::EntryKind::missing) {
-            hub.log().line("save table " + save + " was missing; " +
+            parts.log.line("save table " + save + " was missing; " +
                            (restored ? "restored from " + source : std::string("the default is missing or broken too")));
         } else {
-            hub.log().line("save table " + save + " " + problem + "; kept as " +
+            parts.log.line("save table " + save + " " + problem + "; kept as " +
                            (aside.empty() ? std::string("(could not keep it; left as it is)") : aside) +
                            (restored ? " and restored from " + source : std::string()));
         }
-        if (restored) copied += put_table(hub, save, *restored);
+        if (restored) copied += put_table(parts, save, *restored);
     }
-    if (first_run) hub.log().info("first run: " + std::to_string(copied) + " save tables created from the defaults");
-    else repair_save_tables(hub);
+    if (first_run) parts.log.info("first run: " + std::to_string(copied) + " save tables created from the defaults");
+    else repair_save_tables(parts.tables, parts.log);
     return copied;
 }
 

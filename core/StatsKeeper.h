@@ -2,11 +2,29 @@
 #include <array>
 
 #include "core/PlayStats.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Signal.h"
+
+namespace engine {
+class StoreSdk;
+}
 
 namespace game {
 
-class Mining;
+class Ledger;
+class SaveStore;
+struct HubEvents;
+
+// What the stats keeper hears and saves through.
+struct StatsKeeperParts {
+    HubEvents& events;
+    engine::Signal<engine::AppNotice>& app_notice;
+    engine::StoreSdk& sdk;
+    Ledger& ledger;
+    SaveStore& store;
+    std::string data_dir;
+};
 
 // Counts what the player's time builds from what the game announces: balances that rise or
 // fall (star coins earned, explore points spent on explorations, boxes opened), planets
@@ -14,7 +32,7 @@ class Mining;
 // a file of its own a moment after each change, every 30 s of play and on leaving.
 class StatsKeeper : public engine::Node {
 public:
-    explicit StatsKeeper(Mining& hub);
+    explicit StatsKeeper(const StatsKeeperParts& parts);
     const char* type_name() const override { return "StatsKeeper"; }
 
     const PlayStats& stats() const { return m_stats; }
@@ -30,7 +48,7 @@ public:
 private:
     void on_balance(int currency, double balance);
 
-    Mining& m_hub;
+    StatsKeeperParts m_parts;
     std::string m_path;
     PlayStats m_stats;
     std::array<double, 14> m_balances{};

@@ -16,6 +16,8 @@ public:
     // walks every table or is told a table's name from outside.
     std::string path_of(const std::string& file_name) const;
     std::string shipped_path_of(const std::string& file_name) const;
+    // As the platform reports it, no trailing separator.
+    const std::string& data_dir() const { return m_data_dir; }
     // The save and the default path of record R's table.
     template <TableRecord R>
     const std::string& save() const { return m_save[table_index<R>]; }

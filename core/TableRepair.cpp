@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Mining.h"
 #include "core/SaveStore.h"
+#include "core/Tables.h"
 #include "core/records/TableInfo.h"
 #include "core/records/TableRanges.h"
 #include "engine/platform/FileIO.h"
@@ -66,24 +66,24 @@ FieldRepair repair_fields(nlohmann::json& save, const nlohmann::json& defaults, 
     return repair;
 }
 
-int repair_save_tables(Mining& hub) {
+int repair_save_tables(const Tables& tables, engine::Log& log) {
     int repaired = 0;
     for (const TableInfo& info : table_infos()) {
         const std::string file(info.file_name);
-        const std::string save = hub.path_of(file);
-        auto doc = hub.store().load_json_file(save);
-        auto defaults = hub.store().load_json_file(hub.shipped_path_of(file));
+        const std::string save = tables.paths().path_of(file);
+        auto doc = tables.store().load_json_file(save);
+        auto defaults = tables.store().load_json_file(tables.paths().shipped_path_of(file));
         if (!doc || !defaults) continue;
         const FieldRepair r = repair_fields(*doc, *defaults, table_field_ranges(file));
         if (r.fields == 0) continue;
         const std::string aside = engine::keep_aside(save);
-        if (aside.empty() || !hub.store().save_json_file(save, *doc)) {
-            hub.log().line("save table " + save + ": " + std::to_string(r.fields) +
+        if (aside.empty() || !tables.store().save_json_file(save, *doc)) {
+            log.line("save table " + save + ": " + std::to_string(r.fields) +
                            " fields are missing, of the wrong kind or out of range and could not be repaired");
             continue;
         }
         ++repaired;
-        hub.log().line("save table " + save + ": " + std::to_string(r.fields) + " fields in " +
+        log.line("save table " + save + ": " + std::to_string(r.fields) + " fields in " +
                        std::to_string(r.records) + " records were missing, of the wrong kind or out of range; repaired from the default (old file kept as " +
                        aside + ")");
     }

@@ -6,9 +6,13 @@
 
 #include "core/records/Fields.h"
 
+namespace engine {
+class Log;
+}
+
 namespace game {
 
-class Mining;
+class Tables;
 
 // What repair_fields changed in one table.
 struct FieldRepair {
@@ -26,6 +30,6 @@ FieldRepair repair_fields(nlohmann::json& save, const nlohmann::json& defaults,
 // At start, after seeding: repairs every save table's fields from its default table. A
 // table that needed it is kept aside as it was, written repaired, and logged in one line.
 // Returns how many tables were repaired.
-int repair_save_tables(Mining& hub);
+int repair_save_tables(const Tables& tables, engine::Log& log);
 
 }  // namespace game

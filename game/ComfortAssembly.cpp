@@ -27,7 +27,8 @@ void reload_main_scene(engine::Node& scene, Mining& hub) {
 }  // namespace
 
 void add_comforts(engine::Node& scene, Mining& hub, MusicSettings& settings) {
-    auto* keeper = scene.add<StatsKeeper>(hub);
+    auto* keeper = scene.add<StatsKeeper>(
+        StatsKeeperParts{hub.events, hub.app_notice, hub.sdk(), hub.ledger, hub.store(), hub.data_dir()});
     hub.state.recent_star_coin_earned = [ref = engine::NodeRef(keeper), keeper](double seconds) {
         return ref ? keeper->stats().star_coin_earned_in_last(seconds) : 0.0;
     };

@@ -64,7 +64,7 @@ ArtSet make_game_art(const std::string& resource_dir, engine::Log& log) {
 
 bool Game::boot() {
     Mining& hub = *m_hub;
-    const std::string unreadable = unreadable_save_table(hub);
+    const std::string unreadable = unreadable_save_table(hub.tables);
     if (!unreadable.empty()) {
         m_log.line(unreadable + "; stopping so that it is not replaced");
         return false;
@@ -74,7 +74,8 @@ bool Game::boot() {
         m_painting = std::make_unique<engine::BackgroundJobs>(paint_jobs(*m_art_in_use), std::clamp(spare, 1, 3));
     }
     m_tree->root().add<LoginScreen>(
-        hub, [&hub] { return make_main_scene(hub); }, [&hub] { log_save_table_findings(hub); });
+        LoginParts{hub.sdk(), {hub.tables, hub.backups, hub.log()}, hub.ledger, hub.clock(), hub.art(), hub.os_name()},
+        [&hub] { return make_main_scene(hub); }, [&hub] { log_save_table_findings(hub); });
     return true;
 }
 

@@ -135,7 +135,7 @@ TEST_F(BadInputTest, EachTableEachDamageIsNamedKeptAsideRestoredAndTheRestIsLeft
             make_game();
             ASSERT_TRUE(game->boot());
             clear_records();
-            seed_save_tables(game->hub());
+            seed_save_tables({game->hub().tables, game->hub().backups, game->hub().log()});
             int naming = 0;
             for (const auto& l : log_lines()) naming += l.find(save_path(file)) != std::string::npos;
             EXPECT_EQ(naming, 1) << "one line names the file";

@@ -160,7 +160,7 @@ protected:
         if (pid == 0) {
             ::setenv("STARHIVE_CRASH_AT_WRITE", fault.c_str(), 1);
             make_game();
-            if (game->boot()) seed_save_tables(game->hub());
+            if (game->boot()) seed_save_tables({game->hub().tables, game->hub().backups, game->hub().log()});
             ::_exit(0);
         }
         int status = 0;
@@ -248,7 +248,7 @@ TEST_F(CrashTest, AStopWhileAJournalIsBeingFinishedIsFinishedAtTheNextStart) {
                 if (!reached) break;
                 make_game();
                 ASSERT_TRUE(game->boot());
-                seed_save_tables(game->hub());
+                seed_save_tables({game->hub().tables, game->hub().backups, game->hub().log()});
                 game.reset();
                 EXPECT_EQ(disk_state(data_dir()), finished) << "the commit under way, whole";
                 EXPECT_FALSE(fs::exists(journal));

@@ -227,7 +227,7 @@ TEST_F(HostileFolderTest, ADamagedOrEmptyTableComesBackFromTheNewestBackupAndASt
                 ::setenv("STARHIVE_CRASH_AT_WRITE", fault, 1);
                 make_game();
                 game->boot();
-                seed_save_tables(game->hub());
+                seed_save_tables({game->hub().tables, game->hub().backups, game->hub().log()});
                 ::_exit(0);
             }
             int status = 0;

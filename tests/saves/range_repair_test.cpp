@@ -70,7 +70,7 @@ TEST_F(RangeRepairTest, ANumberOutsideItsMeaningIsReplacedByTheDefaultsValueAtSt
         make_game();
         ASSERT_TRUE(game->boot());
         clear_records();
-        seed_save_tables(game->hub());  // as the login screen does before the main scene
+        seed_save_tables({game->hub().tables, game->hub().backups, game->hub().log()});  // as the login screen does before the main scene
         int naming = 0;
         for (const auto& l : log_lines())
             naming += l.find(save_path(c.file)) != std::string::npos && l.find("out of range") != std::string::npos;

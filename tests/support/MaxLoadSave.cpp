@@ -74,7 +74,7 @@ void buy_buffs(Mining& hub, const MaxLoadSave& save) {
 }  // namespace
 
 void write_max_load(Mining& hub, const MaxLoadSave& save) {
-    seed_save_tables(hub);
+    seed_save_tables({hub.tables, hub.backups, hub.log()});
     build_top_mines(hub, hold_planets(hub));
     buy_buffs(hub, save);
     PlayerRecord player = hub.player();

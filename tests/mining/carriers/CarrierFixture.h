@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         make_game();
-        seed_save_tables(hub());
+        seed_save_tables({hub().tables, hub().backups, hub().log()});
         for (const MinePos& p : hub().tables.read<MinePos>()) slot_positions.push_back({p.pos_x, p.pos_y});
         ASSERT_EQ(slot_positions.size(), 6u);
         kinds = hub().tables.read<MineKind>();
