@@ -108,30 +108,35 @@ void score_light(Canvas& cv, const UnitBox& b) {
 }  // namespace
 
 void add_shop_icons(engine::Atlas& ui) {
-    Image clock(icon_size, icon_size);
-    Canvas cc(clock);
-    clock_face(cc, {icon_size / 2.0, icon_size / 2.0}, icon_size * 0.4);
-    ui.add_frame("item_time", share(std::move(clock)));
-    ui.add_frame("item_gg", share(play_button(icon_size)));
-    ui.add_frame("item_coin_2", share(currency_picture(1, icon_size)));
-    ui.add_frame("speaker", share(speaker(icon_size)));
-    ui.add_frame("save_card", share(save_card(icon_size)));
-    ui.add_frame("arrow_left", share(side_arrow(96, false)));
-    ui.add_frame("arrow_right", share(side_arrow(96, true)));
+    // Painted when first shown: the shop and the settings are seldom the first screens.
+    ui.add_painted_strip("item_time", 1, [](int) {
+        Image clock(icon_size, icon_size);
+        Canvas cc(clock);
+        clock_face(cc, {icon_size / 2.0, icon_size / 2.0}, icon_size * 0.4);
+        return share(std::move(clock));
+    });
+    ui.add_painted_strip("item_gg", 1, [](int) { return share(play_button(icon_size)); });
+    ui.add_painted_strip("item_coin_2", 1, [](int) { return share(currency_picture(1, icon_size)); });
+    ui.add_painted_strip("speaker", 1, [](int) { return share(speaker(icon_size)); });
+    ui.add_painted_strip("save_card", 1, [](int) { return share(save_card(icon_size)); });
+    ui.add_painted_strip("arrow_left", 1, [](int) { return share(side_arrow(96, false)); });
+    ui.add_painted_strip("arrow_right", 1, [](int) { return share(side_arrow(96, true)); });
 }
 
 void add_box_effects(engine::Atlas& effects) {
-    const int frames = 10, size = 200;
-    for (int i = 0; i < frames; ++i) {
+    constexpr int frames = 10, size = 200;
+    effects.add_painted_strip("card_open", frames, [](int i) {
         Image img(size, size);
         Canvas cv(img);
         card_open(cv, {0, 0, double(size)}, double(i) / (frames - 1));
-        effects.add_frame("card_open", share(std::move(img)));
-    }
-    Image light(256, 256);
-    Canvas lc(light);
-    score_light(lc, {0, 0, 256});
-    effects.add_frame("score_light", share(std::move(light)));
+        return share(std::move(img));
+    });
+    effects.add_painted_strip("score_light", 1, [](int) {
+        Image light(256, 256);
+        Canvas lc(light);
+        score_light(lc, {0, 0, 256});
+        return share(std::move(light));
+    });
 }
 
 }  // namespace game

@@ -58,34 +58,36 @@ Image floor_shade(int w, int h) {
 }  // namespace
 
 void add_ui_strips(engine::Atlas& atlas) {
-    atlas.add_frame("panel", share(panel(320, 240, 24)));
-    atlas.add_frame("panel_small", share(panel(160, 120, 16)));
-    atlas.add_frame("button_cyan", share(button(220, 80, palette::accent, Color(255, 255, 255))));
-    atlas.add_frame("button_gold", share(button(220, 80, palette::gold, Color(255, 250, 220))));
-    atlas.add_frame("button_grey", share(button(220, 80, Color::hex(0x6b7388), Color(200, 200, 210))));
-    atlas.add_frame("button_red", share(button(220, 80, Color::hex(0xe2434b), Color(255, 220, 220))));
-    atlas.add_frame("bar_back", share(bar(300, 28, Color(6, 10, 28, 230), Color(20, 28, 60, 230), true)));
-    atlas.add_frame("bar_fill", share(bar(300, 28, shade(palette::accent, 0.3), shade(palette::accent, -0.35), false)));
-    atlas.add_frame("bar_fill_gold", share(bar(300, 28, shade(palette::gold, 0.3), palette::gold_dark, false)));
-    {
+    // Each painted when first shown.
+    auto picture = [&atlas](const char* name, auto paint) { atlas.add_painted_strip(name, 1, [paint](int) { return share(paint()); }); };
+    picture("panel", [] { return panel(320, 240, 24); });
+    picture("panel_small", [] { return panel(160, 120, 16); });
+    picture("button_cyan", [] { return button(220, 80, palette::accent, Color(255, 255, 255)); });
+    picture("button_gold", [] { return button(220, 80, palette::gold, Color(255, 250, 220)); });
+    picture("button_grey", [] { return button(220, 80, Color::hex(0x6b7388), Color(200, 200, 210)); });
+    picture("button_red", [] { return button(220, 80, Color::hex(0xe2434b), Color(255, 220, 220)); });
+    picture("bar_back", [] { return bar(300, 28, Color(6, 10, 28, 230), Color(20, 28, 60, 230), true); });
+    picture("bar_fill", [] { return bar(300, 28, shade(palette::accent, 0.3), shade(palette::accent, -0.35), false); });
+    picture("bar_fill_gold", [] { return bar(300, 28, shade(palette::gold, 0.3), palette::gold_dark, false); });
+    picture("slot_frame", [] {
         Image img(120, 120);
         Canvas cv(img);
         const Rect r{3, 3, 114, 114};
         cv.fill_round_rect(r, 18, Color(8, 12, 34, 200));
         cv.stroke_round_rect(r, 18, 3, Paint::vertical(r, fade(palette::panel_edge, 0.9), fade(palette::accent, 0.5)));
-        atlas.add_frame("slot_frame", share(std::move(img)));
-    }
-    {
+        return img;
+    });
+    picture("close", [] {
         Image img(64, 64);
         Canvas cv(img);
         cv.fill_circle({32, 32}, 30, palette::outline);
         cv.fill_circle({32, 32}, 26, Paint::vertical({0, 6, 1, 52}, Color::hex(0xff7a6a), Color::hex(0xb02a30)));
         cv.line({22, 22}, {42, 42}, 7, Color(255, 255, 255));
         cv.line({42, 22}, {22, 42}, 7, Color(255, 255, 255));
-        atlas.add_frame("close", share(std::move(img)));
-    }
-    atlas.add_frame("tab", share(button(160, 64, palette::navy_light, palette::panel_edge)));
-    atlas.add_frame("backdrop", share(Image(8, 8, Color(2, 4, 14, 170))));
+        return img;
+    });
+    picture("tab", [] { return button(160, 64, palette::navy_light, palette::panel_edge); });
+    picture("backdrop", [] { return Image(8, 8, Color(2, 4, 14, 170)); });
     atlas.add_painted_strip("floor_shade", 1, [](int) { return share(floor_shade(4, 128)); });
 }
 
