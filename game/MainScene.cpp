@@ -12,6 +12,7 @@
 #include "explore/ExploreTimer.h"
 #include "game/BattleAssembly.h"
 #include "game/ComfortAssembly.h"
+#include "game/HubParts.h"
 #include "battle/BattleCues.h"
 #include "core/records/Intensify.h"
 #include "core/records/Ore.h"
@@ -52,7 +53,7 @@ FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
     // The timer catches up before the dialog pays, which moves exit_time.
     auto* timer = scene.add<ExploreTimer>(hub);
     // Before the planet views, so it hears their slots report their output.
-    auto* dialog = scene.add<OfflineIncomeDialog>(hub);
+    auto* dialog = scene.add<OfflineIncomeDialog>(mining_parts(hub));
     dialog->set_explore_catch_up([timer = engine::NodeRef(timer)] {
         if (auto* t = timer.get_as<ExploreTimer>()) t->catch_up();
     });
@@ -115,7 +116,7 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
         return make_explore_screen(hub, add_view, planet_output);
     };
     factories.gift = [&hub] { return make_gift_screen(hub); };
-    auto* menu = scene->add<MainMenu>(hub, factories);
+    auto* menu = scene->add<MainMenu>(mining_parts(hub), factories);
     menu->set_cues(menu_cues(hub));
     const MenuButtons& buttons = menu->buttons();
     panels.buffs->attach_menu(*buttons.buff, {buttons.explore});
@@ -145,7 +146,7 @@ std::function<bool(const Planet&)> planet_view_adder(engine::Node& main_scene, M
             if (dynamic_cast<PlanetView*>(s->child(i))) at = i + 1;
             else if (at < 0 && dynamic_cast<MainMenu*>(s->child(i))) at = i;
         }
-        engine::Node* view = s->add<PlanetView>(hub, planet);
+        engine::Node* view = s->add<PlanetView>(mining_parts(hub), planet);
         if (at >= 0) s->move_child(view, at);
         return true;
     };

@@ -7,9 +7,14 @@
 
 #include "art/ArtSet.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
+#include "core/RunState.h"
 #include "core/SoundManager.h"
+#include "core/Tables.h"
 #include "engine/gfx/AnimatedSprite.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/scene/Tween.h"
 #include "mining/CurrencyBar.h"
 #include "mining/Drop.h"
@@ -38,10 +43,10 @@ constexpr double side_buttons_y = 124;
 double column_x(int k, double width) { return first_column + k * column + (tile - width) / 2; }
 }  // namespace
 
-MainMenu::MainMenu(Mining& hub) : MainMenu(hub, ScreenFactories{}) {}
+MainMenu::MainMenu(const MiningParts& parts) : MainMenu(parts, ScreenFactories{}) {}
 
-MainMenu::MainMenu(Mining& hub, const ScreenFactories& factories)
-    : engine::Control("ButtonUI", {screen_w, screen_h}), m_hub(hub), m_factories(factories),
+MainMenu::MainMenu(const MiningParts& parts, const ScreenFactories& factories)
+    : engine::Control("ButtonUI", {screen_w, screen_h}), m_parts(parts), m_factories(factories),
       m_icons(make_menu_icons()) {
     build();
     wire_actions();
@@ -50,7 +55,7 @@ MainMenu::MainMenu(Mining& hub, const ScreenFactories& factories)
 }
 
 void MainMenu::build() {
-    m_planets = add<PlanetBar>(m_hub.events, m_hub.ledger, m_hub.tables, m_hub.art(), m_hub.sound(), m_hub.log(),
+    m_planets = add<PlanetBar>(m_parts.events, m_parts.ledger, m_parts.tables, m_parts.art, m_parts.sound, m_parts.log,
                                 m_icons.lock);
     m_planets->position = {0, dock_y - PlanetBar::height - 8};
     add_slide(m_planets, {0, screen_h + 20});
@@ -58,7 +63,7 @@ void MainMenu::build() {
     add_side_buttons();
     m_coin_point = add<engine::Node>("CoinBronPoint");
     m_coin_point->position = coin_birth;
-    m_currency = add<CurrencyBar>(m_hub.events, m_hub.ledger, m_hub.art(), m_hub.sound(), m_hub.random(), m_icons);
+    m_currency = add<CurrencyBar>(m_parts.events, m_parts.ledger, m_parts.art, m_parts.sound, m_parts.random, m_icons);
 }
 
 void MainMenu::add_dock() {
@@ -104,7 +109,7 @@ void MainMenu::add_dock() {
 }
 
 void MainMenu::add_side_buttons() {
-    m_collect = add<OneCollection>(m_hub.events, m_hub.tables, m_hub.is_handle_mouse_action, m_icons.collect);
+    m_collect = add<OneCollection>(m_parts.events, m_parts.tables, m_parts.state.is_handle_mouse_action, m_icons.collect);
     // Both sit in the open sky under the currency bar, clear of the mines and the harvest panel.
     m_collect->position = {18, side_buttons_y + 18};
     add_slide(m_collect, {-m_collect->size.x - 20, m_collect->position.y});
@@ -126,38 +131,38 @@ void MainMenu::wire_actions() {
     // An open place on the planet bar is room for a planet the exploration finds.
     m_planets->open_slot_pressed.connect(life(), [this] { open_explore(); });
     on_press(m_buttons.battle, [this] {
-        if (m_hub.is_handle_mouse_action) return;
+        if (m_parts.state.is_handle_mouse_action) return;
         if (!open_screen(m_factories.star_map, "star map")) return;
-        m_hub.events.open_battle.emit();
-        m_hub.sound().play_sfx("EnterScene");
+        m_parts.events.open_battle.emit();
+        m_parts.sound.play_sfx("EnterScene");
     });
     on_press(m_buttons.gift, [this] {
-        if (m_hub.is_handle_mouse_action) return;
+        if (m_parts.state.is_handle_mouse_action) return;
         if (!open_screen(m_factories.gift, "box")) return;
-        m_hub.events.open_gift.emit();
-        m_hub.sound().play_sfx("EnterScene");
+        m_parts.events.open_gift.emit();
+        m_parts.sound.play_sfx("EnterScene");
     });
     on_press(m_buttons.achieve, [this] {
-        m_hub.events.open_achieve.emit();
-        m_hub.sound().play_sfx("EnterScene");
+        m_parts.events.open_achieve.emit();
+        m_parts.sound.play_sfx("EnterScene");
     });
-    on_press(m_buttons.shop, [this] { m_hub.events.enter_shop.emit(); });
+    on_press(m_buttons.shop, [this] { m_parts.events.enter_shop.emit(); });
     // EnterBuff raises nothing: the assembly hands the button to the buff screen.
 
-    for (auto* open : {&m_hub.events.open_explore, &m_hub.events.open_battle, &m_hub.events.open_gift})
+    for (auto* open : {&m_parts.events.open_explore, &m_parts.events.open_battle, &m_parts.events.open_gift})
         open->connect(life(), [this] { step_aside(); });
-    for (auto* close : {&m_hub.events.close_explore, &m_hub.events.close_battle, &m_hub.events.close_gift})
+    for (auto* close : {&m_parts.events.close_explore, &m_parts.events.close_battle, &m_parts.events.close_gift})
         close->connect(life(), [this] { step_back(); });
-    m_hub.events.harvest.connect(life(), [this](double amount) { start(coin_drop(amount)); });
+    m_parts.events.harvest.connect(life(), [this](double amount) { start(coin_drop(amount)); });
     // Balances change many times a second at full output: the dots are looked at again a
     // moment after the first change, once for the lot.
     m_badges_due = add<engine::Timer>("BadgeDue", badge_delay_seconds, engine::Timer::Mode::OneShot);
     m_badges_due->timeout.connect(life(), [this] { refresh_badges(); });
-    m_hub.events.update_currency.connect(life(), [this](int, double) {
+    m_parts.events.update_currency.connect(life(), [this](int, double) {
         if (m_badges_due->is_stopped()) m_badges_due->start();
     });
-    for (auto* close : {&m_hub.events.close_explore, &m_hub.events.close_battle, &m_hub.events.close_gift,
-                        &m_hub.events.close_battle_settings})
+    for (auto* close : {&m_parts.events.close_explore, &m_parts.events.close_battle, &m_parts.events.close_gift,
+                        &m_parts.events.close_battle_settings})
         close->connect(life(), [this] { refresh_badges(); });
     // Finds made while mining (a new ore, a planet's grade) reach the book without a balance
     // changing: a slow look now and then catches them.
@@ -167,11 +172,11 @@ void MainMenu::wire_actions() {
 }
 
 void MainMenu::open_explore() {
-    if (m_hub.is_handle_mouse_action) return;
+    if (m_parts.state.is_handle_mouse_action) return;
     if (!open_screen(m_factories.explore, "exploration")) return;
-    m_hub.events.open_explore.emit();
-    m_hub.sound().play_sfx("EnterScene");
-    m_hub.sound().music().enter(MusicScene::Explore);
+    m_parts.events.open_explore.emit();
+    m_parts.sound.play_sfx("EnterScene");
+    m_parts.sound.music().enter(MusicScene::Explore);
 }
 
 void MainMenu::set_cues(MenuCues cues) {
@@ -192,13 +197,13 @@ void MainMenu::refresh_badges() {
 
 bool MainMenu::open_screen(const Factory& factory, const char* what) {
     if (!factory) {
-        m_hub.log().line(std::string("main menu: the ") + what + " screen is not in this build");
+        m_parts.log.line(std::string("main menu: the ") + what + " screen is not in this build");
         return false;
     }
     engine::Node* scene = parent();
     std::unique_ptr<engine::Node> screen = factory();
     if (!scene || !screen) {
-        m_hub.log().line(std::string("main menu: the ") + what + " screen could not be made");
+        m_parts.log.line(std::string("main menu: the ") + what + " screen could not be made");
         return false;
     }
     scene->add_child(std::move(screen));
@@ -243,20 +248,20 @@ void MainMenu::step_back() {
 
 engine::Task MainMenu::coin_drop(double amount) {
     if (!std::isfinite(amount)) {
-        m_hub.log().line("main menu: a harvest of no real amount drops no coins");
+        m_parts.log.line("main menu: a harvest of no real amount drops no coins");
         co_return;
     }
     const auto [lo, hi] = coin_drop_range(amount);
-    const int coins = static_cast<int>(std::clamp<long long>(m_hub.random().range_int(lo, hi), lo, hi));
+    const int coins = static_cast<int>(std::clamp<long long>(m_parts.random.range_int(lo, hi), lo, hi));
     engine::Node& layer = m_currency->drops();
     for (int i = 0; i < coins; ++i) {
         if (i > 0) co_await wait(coin_pause);
-        auto picture = std::make_unique<engine::AnimatedSprite>("CoinPiece", &m_hub.art().effects);
+        auto picture = std::make_unique<engine::AnimatedSprite>("CoinPiece", &m_parts.art.effects);
         picture->size = {44, 44};
         picture->default_fps = 14;
         picture->play("coin");
         const engine::Vec2 target = layer.to_local(m_currency->counter_point(star_coin_id));
-        auto* coin = layer.add<Drop>(m_hub.random(), target, std::move(picture));
+        auto* coin = layer.add<Drop>(m_parts.random, target, std::move(picture));
         coin->drop(layer.to_local(m_coin_point->global_position()));
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Control.h"
 #include "mining/MenuCues.h"
 #include "mining/MenuIcons.h"
+#include "mining/MiningParts.h"
 #include "mining/ScreenFactories.h"
 
 namespace engine {
@@ -17,7 +18,6 @@ class Timer;
 
 namespace game {
 
-class Mining;
 class CurrencyBar;
 class OneCollection;
 class PlanetBar;
@@ -38,8 +38,8 @@ struct MenuButtons {
 // bar. It steps aside while an on-demand screen is open and drops coins on every harvest.
 class MainMenu : public engine::Control {
 public:
-    explicit MainMenu(Mining& hub);
-    MainMenu(Mining& hub, const ScreenFactories& factories);
+    explicit MainMenu(const MiningParts& parts);
+    MainMenu(const MiningParts& parts, const ScreenFactories& factories);
     const char* type_name() const override { return "MainMenu"; }
 
     // The on-demand screens the menu creates; an empty factory leaves that action idle.
@@ -80,7 +80,7 @@ private:
     void add_slide(engine::Node* node, engine::Vec2 hidden, bool settles = false);
     void open_explore();
 
-    Mining& m_hub;
+    MiningParts m_parts;
     ScreenFactories m_factories;
     MenuCues m_cues;
     engine::Timer* m_badges_due = nullptr;

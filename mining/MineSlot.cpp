@@ -6,12 +6,16 @@
 #include <nlohmann/json.hpp>
 
 #include "art/ArtSet.h"
+#include "core/AdService.h"
 #include "core/Buffs.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
-#include "core/TableCommit.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
 #include "core/NumberFormat.h"
+#include "core/RunState.h"
 #include "core/SoundManager.h"
+#include "core/TableCommit.h"
+#include "core/Tables.h"
 #include "core/UiStyle.h"
 #include "core/records/Intensify.h"
 #include "core/records/LoadMine.h"
@@ -19,6 +23,8 @@
 #include "core/records/MinePos.h"
 #include "core/records/Ore.h"
 #include "core/records/UnlockingMine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "mining/MineBuildBar.h"
 #include "mining/MineLabels.h"
 #include "mining/OreSpawner.h"
@@ -36,25 +42,25 @@ constexpr double slot_width = 220;
 
 }  // namespace
 
-MineSlot::MineSlot(Mining& hub, const MineSlotDef& def)
+MineSlot::MineSlot(const MiningParts& parts, const MineSlotDef& def)
     : engine::Node("MineSlot" + std::to_string(def.order)),
-      m_hub(hub),
+      m_parts(parts),
       m_planet_id(def.planet_id),
       m_planet_lv(def.planet_lv),
       m_kind(def.kind),
       m_order(def.order) {
     build_parts();
-    hub.events.update_currency.connect(life(), [this](int type, double sum) {
+    parts.events.update_currency.connect(life(), [this](int type, double sum) {
         if (type == star_coin_id) on_balance(sum);
     });
-    hub.events.update_task_list.connect(life(), [this](int type) { on_buff_bought(type); });
-    hub.ledger.on_display_change(life(), [this] { redraw_texts(); });
-    hub.events.unlock_mine.connect(life(), [this](int planet_id, int order) {
+    parts.events.update_task_list.connect(life(), [this](int type) { on_buff_bought(type); });
+    parts.ledger.on_display_change(life(), [this] { redraw_texts(); });
+    parts.events.unlock_mine.connect(life(), [this](int planet_id, int order) {
         if (planet_id != m_planet_id || order != m_order) return;
         if (m_level == 0 && !m_building) show_unlock_button(star_coins());
     });
-    hub.events.exit_game.connect(life(), [this] { save_running_build(); });
-    hub.app_notice.connect(life(), [this](engine::AppNotice n) {
+    parts.events.exit_game.connect(life(), [this] { save_running_build(); });
+    parts.app_notice.connect(life(), [this](engine::AppNotice n) {
         if (n != engine::AppNotice::Resume) save_running_build();
     });
     set_up();
@@ -74,7 +80,7 @@ void MineSlot::describe(nlohmann::json& out) const {
 }
 
 void MineSlot::build_parts() {
-    const ArtSet& art = m_hub.art();
+    const ArtSet& art = m_parts.art;
 
     m_mine_type = add<engine::RichText>("MineType", "", 24);
     m_mine_type->set_rect({-slot_width / 2, -112, slot_width, 34});
@@ -151,20 +157,20 @@ void MineSlot::build_parts() {
     m_finish_now->pressed.connect(life(), [this] { on_finish_now(); });
 
     m_output_timer = add<engine::Timer>("OreSpawnerTimer", 1.0, engine::Timer::Mode::Repeating);
-    m_spawner = add<OreSpawner>(m_hub.events, m_hub.tables, m_hub.art(), m_hub.log(), m_hub.random());
+    m_spawner = add<OreSpawner>(m_parts.events, m_parts.tables, m_parts.art, m_parts.log, m_parts.random);
     m_spawner->set_name("OreSpawner");
     m_spawner->position = {0, 24};
     m_output_timer->timeout.connect(life(), [this] { m_spawner->produce(); });
 
-    m_dialog = add<UpLevelDialog>(m_hub.ledger, m_hub.state, m_hub.sound(), m_hub.art());
+    m_dialog = add<UpLevelDialog>(m_parts.ledger, m_parts.state, m_parts.sound, m_parts.art);
     m_dialog->ensure_button()->pressed.connect(life(), [this] { upgrade(); });
 
     m_finish_request = std::make_unique<AdRequest>(
-        m_hub.ads, *this,
+        m_parts.ads, *this,
         AdRequest::Handlers{[this] { m_finish_now->set_disabled(false); }, [this] { complete_build(); }, nullptr});
 }
 
-double MineSlot::star_coins() { return m_hub.player().star_coin; }
+double MineSlot::star_coins() { return m_parts.ledger.player().star_coin; }
 
 const Ore* MineSlot::own_ore(const std::vector<Ore>& ores) const {
     const int i = m_kind.mine_id - 1;
@@ -175,19 +181,19 @@ const Ore* MineSlot::own_ore(const std::vector<Ore>& ores) const {
 void MineSlot::set_up() {
     const MineKind& kind = m_kind;
     const int order = m_order;
-    const auto ores = m_hub.tables.read<Ore>();
+    const auto ores = m_parts.tables.read<Ore>();
     const int bound = kind.bind_ore_id - 1;
     if (bound >= 0 && bound < static_cast<int>(ores.size())) m_terms.ore_quality = ores[static_cast<std::size_t>(bound)].ore_quality;
-    else m_hub.log().line("mine " + std::to_string(kind.mine_id) + ": no ore with id " + std::to_string(kind.bind_ore_id));
+    else m_parts.log.line("mine " + std::to_string(kind.mine_id) + ": no ore with id " + std::to_string(kind.bind_ore_id));
     m_terms.planet_lv = m_planet_lv;
-    m_terms.recompute_all(m_hub.tables.read<Intensify>());
+    m_terms.recompute_all(m_parts.tables.read<Intensify>());
 
-    const auto positions = m_hub.tables.read<MinePos>();
+    const auto positions = m_parts.tables.read<MinePos>();
     if (order >= 0 && order < static_cast<int>(positions.size()))
         position = {positions[static_cast<std::size_t>(order)].pos_x, positions[static_cast<std::size_t>(order)].pos_y};
-    else m_hub.log().line("mine_pos.json has no position for slot " + std::to_string(order));
+    else m_parts.log.line("mine_pos.json has no position for slot " + std::to_string(order));
 
-    const auto built = m_hub.tables.read<LoadMine>();
+    const auto built = m_parts.tables.read<LoadMine>();
     for (auto it = built.rbegin(); it != built.rend(); ++it) {
         if (it->planet_id == m_planet_id && it->mine_order_id == order) {
             set_up_built(std::clamp(it->level, 1, max_level));
@@ -208,18 +214,18 @@ void MineSlot::set_up_built(int level) {
 
 void MineSlot::set_up_unbuilt() {
     refresh();
-    const auto built = m_hub.tables.read<LoadMine>();
+    const auto built = m_parts.tables.read<LoadMine>();
     const auto count = std::count_if(built.begin(), built.end(), [this](const LoadMine& r) { return r.planet_id == m_planet_id; });
     if (m_order == count) show_unlock_button(star_coins());
     else m_unlock->visible = false;
-    m_unlock_num->text = m_hub.number_text(m_kind.unlock_condition);
+    m_unlock_num->text = m_parts.ledger.number_text(m_kind.unlock_condition);
     m_lock_icon->visible = true;
-    m_photo->set_frame(m_hub.art().photo_frames, "lock_mine", m_kind.mine_texture);
+    m_photo->set_frame(m_parts.art.photo_frames, "lock_mine", m_kind.mine_texture);
     m_mine_type->visible = false;
     m_up_level->visible = false;
     m_insect->visible = false;
 
-    for (const UnlockingMine& r : m_hub.tables.read<UnlockingMine>()) {
+    for (const UnlockingMine& r : m_parts.tables.read<UnlockingMine>()) {
         if (r.planet_id == m_planet_id && r.mine_order_id == m_order) {
             start_build(floored_duration(r.left_time));
             break;
@@ -229,12 +235,12 @@ void MineSlot::set_up_unbuilt() {
 
 void MineSlot::show_built_parts() {
     m_photo->visible = true;
-    m_photo->set_frame(m_hub.art().photo_frames, "unlock_mine", m_kind.mine_texture);
+    m_photo->set_frame(m_parts.art.photo_frames, "unlock_mine", m_kind.mine_texture);
     m_mine_type->visible = true;
     m_insect->visible = true;
     m_insect->play("insect_hit");
-    m_insect->set_frame_index(static_cast<int>(m_hub.random().range_int(0, 7)));
-    m_up_level->hint()->set_frame_index(static_cast<int>(m_hub.random().range_int(0, 3)));
+    m_insect->set_frame_index(static_cast<int>(m_parts.random.range_int(0, 7)));
+    m_up_level->hint()->set_frame_index(static_cast<int>(m_parts.random.range_int(0, 3)));
     m_up_level->visible = true;
 }
 
@@ -250,7 +256,7 @@ void MineSlot::refresh() {
     show_kind_name();
     m_dialog->level_name()->text = level_text(m_level);
 
-    const auto ores = m_hub.tables.read<Ore>();
+    const auto ores = m_parts.tables.read<Ore>();
     const Ore* ore = own_ore(ores);
     const double base = ore ? ore->ore_base_value : 0.0;
     m_ore_value = mine_ore_value(base, m_terms.value_factor(), m_level);
@@ -261,7 +267,7 @@ void MineSlot::refresh() {
     m_spawner->set_source(m_kind, m_level, m_planet_lv);
     m_spawner->mine_value = m_ore_value;
 
-    m_dialog->output_value()->set_bbcode(output_value_text(m_hub.number_text(m_ore_value), m_terms.value_factor()));
+    m_dialog->output_value()->set_bbcode(output_value_text(m_parts.ledger.number_text(m_ore_value), m_terms.value_factor()));
     refresh_costs_and_interval();
     m_dialog->output_time()->set_bbcode(output_time_text(m_interval, m_terms.interval_factor()));
     report_rate();
@@ -277,15 +283,15 @@ void MineSlot::refresh() {
 
 void MineSlot::show_kind_name() {
     const std::string kind_text = level_text(m_level) + " " + m_kind.mine_name;
-    const std::string coloured = m_hub._ore_color(m_kind.mine_id, kind_text);
+    const std::string coloured = m_parts.ledger._ore_color(m_kind.mine_id, kind_text);
     m_mine_type->set_bbcode("[center]" + (coloured.empty() ? kind_text : coloured) + "[/center]");
 }
 
 void MineSlot::redraw_texts() {
     show_kind_name();
-    m_unlock_num->text = m_hub.number_text(m_kind.unlock_condition);
-    m_dialog->output_value()->set_bbcode(output_value_text(m_hub.number_text(m_ore_value), m_terms.value_factor()));
-    if (m_level >= 1 && m_level < max_level) m_dialog->cost_num()->text = m_hub.number_text(m_upgrade_cost);
+    m_unlock_num->text = m_parts.ledger.number_text(m_kind.unlock_condition);
+    m_dialog->output_value()->set_bbcode(output_value_text(m_parts.ledger.number_text(m_ore_value), m_terms.value_factor()));
+    if (m_level >= 1 && m_level < max_level) m_dialog->cost_num()->text = m_parts.ledger.number_text(m_upgrade_cost);
 }
 
 void MineSlot::refresh_costs_and_interval() {
@@ -293,7 +299,7 @@ void MineSlot::refresh_costs_and_interval() {
         const auto n = static_cast<std::size_t>(m_level - 1);
         m_interval = mine_interval(m_kind, m_level, m_terms.interval_factor());
         m_upgrade_cost = m_kind.level_condition[n] * m_terms.cost_factor();
-        m_dialog->cost_num()->text = m_hub.number_text(m_upgrade_cost);
+        m_dialog->cost_num()->text = m_parts.ledger.number_text(m_upgrade_cost);
         m_dialog->afford_time()->set_price(star_coin_id, m_upgrade_cost);
     } else if (m_level == max_level) {
         m_interval = mine_interval(m_kind, max_level, m_terms.interval_factor());
@@ -309,11 +315,11 @@ void MineSlot::report_rate() {
     // An unbuilt slot, or one whose interval is not positive, has no rate to report: a
     // division by it would put an infinite or undefined rate into the live sum.
     if (m_level < 1 || !std::isfinite(m_ore_value)) return;
-    if (auto rate = mine_output_rate(m_ore_value, m_interval)) m_hub.events.avg_time_output.emit(m_planet_id, m_order, *rate);
+    if (auto rate = mine_output_rate(m_ore_value, m_interval)) m_parts.events.avg_time_output.emit(m_planet_id, m_order, *rate);
 }
 
 void MineSlot::on_buff_bought(int type) {
-    if (!m_terms.recompute(m_hub.tables.read<Intensify>(), type)) return;
+    if (!m_terms.recompute(m_parts.tables.read<Intensify>(), type)) return;
     if (buff_type_refreshes_output(type)) refresh();
 }
 
@@ -340,9 +346,9 @@ void MineSlot::open_up_level() {
 void MineSlot::upgrade() {
     if (m_level < 1 || m_level >= max_level) return;
     // The price, the new level and the gas for level 20 commit together.
-    TableCommit tx(m_hub.tables);
-    if (!m_hub.is_update_currency(star_coin_id, opt_spend, m_upgrade_cost, tx)) {
-        m_hub.events.toast.emit("星币不足");
+    TableCommit tx(m_parts.tables);
+    if (!m_parts.ledger.is_update_currency(star_coin_id, opt_spend, m_upgrade_cost, tx)) {
+        m_parts.events.toast.emit("星币不足");
         return;
     }
     tx.change<LoadMine>([&](std::vector<LoadMine>& built) {
@@ -351,15 +357,15 @@ void MineSlot::upgrade() {
         return true;
     });
     const bool top = m_level + 1 == max_level;
-    if (top) m_hub.is_update_currency(gas_id, opt_add, 1, tx);
+    if (top) m_parts.ledger.is_update_currency(gas_id, opt_add, 1, tx);
     if (!tx.commit()) return;
     ++m_level;
 
-    m_hub.sound().play_sfx("UpLevel");
+    m_parts.sound.play_sfx("UpLevel");
     m_level_up->visible = true;
     m_level_up->restart("level_up");
     refresh();
-    if (top) m_hub.events.send_reward_msg.emit(gas_id, 1);
+    if (top) m_parts.events.send_reward_msg.emit(gas_id, 1);
 }
 
 }  // namespace game

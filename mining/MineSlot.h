@@ -14,10 +14,10 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RichText.h"
 #include "mining/MineFactors.h"
+#include "mining/MiningParts.h"
 
 namespace game {
 
-class Mining;
 class TableCommit;
 class OreSpawner;
 class UpLevelDialog;
@@ -40,7 +40,7 @@ class MineSlot : public engine::Node {
 public:
     static constexpr int max_level = MineKind::top_level;
 
-    MineSlot(Mining& hub, const MineSlotDef& def);
+    MineSlot(const MiningParts& parts, const MineSlotDef& def);
     ~MineSlot() override;
     const char* type_name() const override { return "MineSlot"; }
 
@@ -88,7 +88,7 @@ private:
     void write_build_left(double left_time);
     void stage_build_left(TableCommit& tx, double left_time);
 
-    Mining& m_hub;
+    MiningParts m_parts;
     const int m_planet_id;
     const int m_planet_lv;
     const MineKind m_kind;

@@ -4,12 +4,16 @@
 
 #include "core/Buffs.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
+#include "core/RunState.h"
 #include "core/SoundManager.h"
+#include "core/TableCommit.h"
+#include "core/Tables.h"
+#include "core/VideoResults.h"
 #include "core/records/LoadMine.h"
 #include "core/records/Ore.h"
 #include "core/records/UnlockingMine.h"
-#include "core/TableCommit.h"
 #include "mining/MineBuildBar.h"
 #include "mining/MineSlot.h"
 #include "mining/UpLevelEntry.h"
@@ -17,13 +21,13 @@
 namespace game {
 
 void MineSlot::on_unlock_pressed() {
-    if (m_hub.is_handle_mouse_action) return;
+    if (m_parts.state.is_handle_mouse_action) return;
     if (m_level > 0 || m_building) return;
     // The price and the running build with its full time commit together, so a paid build
     // survives a stop without a notice and an unpaid one never starts.
-    TableCommit tx(m_hub.tables);
-    if (!m_hub.is_update_currency(star_coin_id, opt_spend, m_kind.unlock_condition, tx)) {
-        m_hub.events.toast.emit("星币不足");
+    TableCommit tx(m_parts.tables);
+    if (!m_parts.ledger.is_update_currency(star_coin_id, opt_spend, m_kind.unlock_condition, tx)) {
+        m_parts.events.toast.emit("星币不足");
         return;
     }
     const double duration = floored_duration(m_kind.unlock_time * m_terms.build_time_factor());
@@ -52,7 +56,7 @@ engine::Task MineSlot::build_animation(int build) {
     m_unlocking->restart("unlocking1");
     co_await engine::next(m_unlocking->finished);
     if (build != m_build || !m_building) co_return;
-    m_hub.sound().play_sfx("UnLockMine");
+    m_parts.sound.play_sfx("UnLockMine");
     m_unlocking->restart("unlocking2");
 }
 
@@ -63,7 +67,7 @@ void MineSlot::complete_build() {
     const int build = ++m_build;
     m_finish_request->cancel();
 
-    m_hub.sound().stop_sfx("UnLockMine");
+    m_parts.sound.stop_sfx("UnLockMine");
     m_finish_now->visible = false;
     m_progress->visible = false;
     m_build_timer->stop();
@@ -71,8 +75,8 @@ void MineSlot::complete_build() {
 
     // The built mine, its ore in the book and the finished build record commit together,
     // before the animations, so a stop during them keeps the finished build.
-    TableCommit tx(m_hub.tables);
-    LoadMine record = m_hub.update_mine_data;
+    TableCommit tx(m_parts.tables);
+    LoadMine record = m_parts.state.update_mine_data;
     record.planet_id = m_planet_id;
     record.mine_order_id = m_order;
     record.level = 1;
@@ -97,10 +101,10 @@ void MineSlot::complete_build() {
         return false;
     });
     // Finished by a video: its count goes with the build.
-    m_hub.videos.stage_count(tx);
+    m_parts.videos.stage_count(tx);
     const bool saved = tx.commit();
-    m_hub.events.unlock_mine.emit(m_planet_id, m_order + 1);
-    if (saved && new_ore) m_hub.events.toast.emit("已解锁新矿场图鉴！");
+    m_parts.events.unlock_mine.emit(m_planet_id, m_order + 1);
+    if (saved && new_ore) m_parts.events.toast.emit("已解锁新矿场图鉴！");
     refresh();
     start(completion_animation(build));
 }
@@ -130,7 +134,7 @@ void MineSlot::save_running_build() {
 }
 
 void MineSlot::write_build_left(double left_time) {
-    TableCommit tx(m_hub.tables);
+    TableCommit tx(m_parts.tables);
     stage_build_left(tx, left_time);
     // A failed write was logged by the store; the running timer still holds the time left.
     static_cast<void>(tx.commit());
@@ -144,7 +148,7 @@ void MineSlot::stage_build_left(TableCommit& tx, double left_time) {
                 return true;
             }
         }
-        UnlockingMine record = m_hub.update_unlocking_mine;
+        UnlockingMine record = m_parts.state.update_unlocking_mine;
         record.planet_id = m_planet_id;
         record.mine_order_id = m_order;
         record.left_time = left_time;

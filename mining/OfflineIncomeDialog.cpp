@@ -9,17 +9,24 @@
 #include <nlohmann/json.hpp>
 
 #include "art/ArtSet.h"
+#include "core/AdService.h"
 #include "core/Buffs.h"
 #include "core/Currency.h"
 #include "core/DailyReset.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
+#include "core/RunState.h"
 #include "core/SoundManager.h"
 #include "core/TableCommit.h"
+#include "core/Tables.h"
 #include "core/UiStyle.h"
+#include "core/VideoResults.h"
 #include "core/VideoReward.h"
 #include "core/records/JsonNumber.h"
 #include "core/records/LoadMine.h"
 #include "core/records/PlayerRecord.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Timer.h"
 #include "engine/scene/Tween.h"
@@ -43,34 +50,34 @@ engine::Label* add_label(engine::Node& parent, const char* name, const std::stri
 }
 }  // namespace
 
-OfflineIncomeDialog::OfflineIncomeDialog(Mining& hub)
-    : SlideInPanel(hub.art(), hub.sound(), {"OfflineIncomeDialog", "OffBackShadow", "OffTitle", "OffMainSection"},
+OfflineIncomeDialog::OfflineIncomeDialog(const MiningParts& parts)
+    : SlideInPanel(parts.art, parts.sound, {"OfflineIncomeDialog", "OffBackShadow", "OffTitle", "OffMainSection"},
                    {250, 110, {(750 - main_size.x) / 2, 380, main_size.x, main_size.y}}),
-      m_hub(hub) {
+      m_parts(parts) {
     closes_on_shadow = true;
     // Over the currency bar, whose presses would open panels under the dialog.
     canvas_layer = CurrencyBar::layer + 1;
     build();
-    hub.ledger.on_display_change(life(), [this] {
-        m_income_plain->text = m_hub.number_text(m_pending);
-        m_income_ad->text = m_hub.number_text(with_video());
+    parts.ledger.on_display_change(life(), [this] {
+        m_income_plain->text = m_parts.ledger.number_text(m_pending);
+        m_income_ad->text = m_parts.ledger.number_text(with_video());
         refresh_output_label();
     });
-    m_ad = std::make_unique<AdRequest>(hub.ads, *this, AdRequest::Handlers{
+    m_ad = std::make_unique<AdRequest>(parts.ads, *this, AdRequest::Handlers{
         [this] { m_triple->set_disabled(false); },
         [this] { claim(true); },
         nullptr,
     });
-    hub.events.avg_time_output.connect(life(), [this](int planet_id, int order, double rate) { on_output(planet_id, order, rate); });
-    hub.events.queue_mineral.connect(life(), [this](int planet_id) {
+    parts.events.avg_time_output.connect(life(), [this](int planet_id, int order, double rate) { on_output(planet_id, order, rate); });
+    parts.events.queue_mineral.connect(life(), [this](int planet_id) {
         m_outputs.drop_planet(planet_id);
         if (m_label_from_live) refresh_output_label();
     });
-    hub.events.update_task_list.connect(life(), [this](int type) {
+    parts.events.update_task_list.connect(life(), [this](int type) {
         if (buff_type(type) == BuffType::offline_cap) refresh_cap();
     });
-    hub.events.exit_game.connect(life(), [this] { save_leave(false); });
-    hub.app_notice.connect(life(), [this](engine::AppNotice n) { on_notice(n); });
+    parts.events.exit_game.connect(life(), [this] { save_leave(false); });
+    parts.app_notice.connect(life(), [this](engine::AppNotice n) { on_notice(n); });
     refresh_cap();
     show_if_away();
     schedule_alive_stamp();
@@ -87,7 +94,7 @@ void OfflineIncomeDialog::schedule_alive_stamp() {
 }
 
 void OfflineIncomeDialog::build() {
-    const ArtSet& art = m_hub.art();
+    const ArtSet& art = m_parts.art;
     auto* ribbon = title()->add<engine::Panel>("Ribbon", engine::Vec2{440, 100}, engine::Color(60, 36, 8, 235));
     ribbon->position = {155, 5};
     ribbon->radius = 50;
@@ -136,7 +143,7 @@ engine::Control* OfflineIncomeDialog::build_choice(engine::Control& parent, doub
     box->radius = 20;
     box->edge = gold ? palette::gold_light.with_alpha(200) : palette::edge;
     add_label(*box, "Caption", caption, {0, 10, 280, 40}, 28, gold ? palette::gold_light : palette::muted, gold);
-    auto* icon = box->add<engine::TextureRect>("CoinIcon", m_hub.photo_resource.frame("currency_icon", star_coin_id - 1),
+    auto* icon = box->add<engine::TextureRect>("CoinIcon", m_parts.art.photo_frames.frame("currency_icon", star_coin_id - 1),
                                                engine::Vec2{48, 48});
     icon->position = {24, 72};
     auto* num = add_label(*box, gold ? "IncomeNum" : "IncomeNum0", "0", {76, 62, 190, 68}, gold ? 46 : 40,
@@ -146,12 +153,12 @@ engine::Control* OfflineIncomeDialog::build_choice(engine::Control& parent, doub
     return box;
 }
 
-void OfflineIncomeDialog::refresh_cap() { m_cap_minutes = offline_cap_minutes(buff_type_value(m_hub.tables, BuffType::offline_cap)); }
+void OfflineIncomeDialog::refresh_cap() { m_cap_minutes = offline_cap_minutes(buff_type_value(m_parts.tables, BuffType::offline_cap)); }
 
 void OfflineIncomeDialog::on_output(int planet_id, int mine_order_id, double rate) {
-    if (!m_outputs.report(planet_id, mine_order_id, rate, m_hub.tables.read<LoadMine>())) {
+    if (!m_outputs.report(planet_id, mine_order_id, rate, m_parts.tables.read<LoadMine>())) {
         if (!std::isfinite(rate) || rate < 0)
-            m_hub.log().line("offline income: ignored output " + std::to_string(rate) + " of planet " +
+            m_parts.log.line("offline income: ignored output " + std::to_string(rate) + " of planet " +
                              std::to_string(planet_id) + " slot " + std::to_string(mine_order_id));
         return;
     }
@@ -160,7 +167,7 @@ void OfflineIncomeDialog::on_output(int planet_id, int mine_order_id, double rat
 }
 
 void OfflineIncomeDialog::show_if_away() {
-    PlayerRecord player = m_hub.player();
+    PlayerRecord player = m_parts.ledger.player();
     m_stored_rate = player.s_output_sum;
     m_label_from_live = false;
     refresh_output_label();
@@ -168,15 +175,15 @@ void OfflineIncomeDialog::show_if_away() {
     player.offline_income = std::max(0.0, player.offline_income);
     player.offline_minutes = std::max(0.0, player.offline_minutes);
     const double earlier_minutes = player.offline_minutes;
-    const double minutes_away = offline_minutes_away(m_hub.now(), player.exit_time);
-    if (const auto minutes = offline_paid_minutes(m_hub.now(), player.exit_time, player.s_output_sum, m_cap_minutes)) {
+    const double minutes_away = offline_minutes_away(m_parts.clock.now(), player.exit_time);
+    if (const auto minutes = offline_paid_minutes(m_parts.clock.now(), player.exit_time, player.s_output_sum, m_cap_minutes)) {
         // The absence is taken as soon as it is offered: added to what waits unclaimed, with
         // the leave stamp moved on in the same save, so that neither a stop nor a clock set
         // back offers it again, and a close before the claim keeps it.
         player.offline_income += offline_income(*minutes, player.s_output_sum);
         player.offline_minutes += *minutes;
-        stamp_exit_time(player, m_hub.now(), true);
-        m_hub.save_player(player);
+        stamp_exit_time(player, m_parts.clock.now(), true);
+        m_parts.ledger.save_player(player);
     } else if (m_claimable) {
         return;  // no new absence: the dialog on show keeps its amount
     }
@@ -184,8 +191,8 @@ void OfflineIncomeDialog::show_if_away() {
     m_pending = player.offline_income;
     m_minutes = player.offline_minutes;
     m_claimable = true;
-    m_income_plain->text = m_hub.number_text(m_pending);
-    m_income_ad->text = m_hub.number_text(with_video());
+    m_income_plain->text = m_parts.ledger.number_text(m_pending);
+    m_income_ad->text = m_parts.ledger.number_text(with_video());
     m_triple->text = with_video() < m_pending * ad_factor ? "广告领取" : "5倍领取";
     // What waited from before is counted in the minutes it pays, not in time away.
     m_away->text = earlier_minutes > 0 ? offline_away_text(m_minutes, m_minutes) : offline_away_text(minutes_away, m_cap_minutes);
@@ -194,7 +201,7 @@ void OfflineIncomeDialog::show_if_away() {
 }
 
 double OfflineIncomeDialog::with_video() {
-    return m_pending + std::min(m_pending * (ad_factor - 1), video_coin_cap(m_hub.state, m_hub.ledger));
+    return m_pending + std::min(m_pending * (ad_factor - 1), video_coin_cap(m_parts.state, m_parts.ledger));
 }
 
 bool OfflineIncomeDialog::claim(bool video) {
@@ -203,7 +210,7 @@ bool OfflineIncomeDialog::claim(bool video) {
     m_ad->cancel();
     m_triple->set_disabled(false);
     pay(video ? with_video() : m_pending);
-    m_hub.events.offline_paid.emit(m_minutes * 60);
+    m_parts.events.offline_paid.emit(m_minutes * 60);
     close();
     return true;
 }
@@ -211,31 +218,31 @@ bool OfflineIncomeDialog::claim(bool video) {
 void OfflineIncomeDialog::pay(double amount) {
     // One commit for the coins, the end of the unclaimed income and the count of the video
     // that paid it: a stop right after must not find the same absence again.
-    TableCommit tx(m_hub.tables);
-    PlayerRecord player = m_hub.player(tx);
+    TableCommit tx(m_parts.tables);
+    PlayerRecord player = m_parts.ledger.player(tx);
     double* coins = currency_field(player, star_coin_id);
     if (std::isfinite(amount) && amount > 0) *coins += amount;
     if (!std::isfinite(*coins)) {
-        m_hub.log().line("offline income: payment of " + std::to_string(amount) + " would overflow; not paid");
+        m_parts.log.line("offline income: payment of " + std::to_string(amount) + " would overflow; not paid");
         return;
     }
     player.offline_income = 0;
     player.offline_minutes = 0;
-    stamp_exit_time(player, m_hub.now(), true);
-    m_hub.save_player(player, tx);
-    m_hub.videos.stage_count(tx);
+    stamp_exit_time(player, m_parts.clock.now(), true);
+    m_parts.ledger.save_player(player, tx);
+    m_parts.videos.stage_count(tx);
     if (!tx.commit()) return;
-    m_hub.events.update_currency.emit(star_coin_id, *coins);
+    m_parts.events.update_currency.emit(star_coin_id, *coins);
 }
 
 void OfflineIncomeDialog::save_leave(bool explore) { save_state(explore, true); }
 
 void OfflineIncomeDialog::save_state(bool explore, bool leaving) {
-    PlayerRecord player = m_hub.player();
+    PlayerRecord player = m_parts.ledger.player();
     player.s_output_sum = m_outputs.sum();
-    stamp_exit_time(player, m_hub.now(), leaving);
-    if (explore) stamp_explore_time(player, explore_time_left(player.explore_left_time), m_hub.now());
-    m_hub.save_player(player);
+    stamp_exit_time(player, m_parts.clock.now(), leaving);
+    if (explore) stamp_explore_time(player, explore_time_left(player.explore_left_time), m_parts.clock.now());
+    m_parts.ledger.save_player(player);
 }
 
 void OfflineIncomeDialog::on_notice(engine::AppNotice notice) {
@@ -256,7 +263,7 @@ void OfflineIncomeDialog::on_resume() {
     // A resume with no leave before it (a repeated notice) has no time away to pay again.
     const bool was_away = std::exchange(m_left, false);
     if (was_away) show_if_away();
-    daily_reset(m_hub.tables, m_hub.ledger, m_hub.now(), VersionStamp::Leave);
+    daily_reset(m_parts.tables, m_parts.ledger, m_parts.clock.now(), VersionStamp::Leave);
     if (was_away && m_explore_catch_up) m_explore_catch_up();
 }
 
@@ -293,7 +300,7 @@ void OfflineIncomeDialog::set_output_display(std::function<void(const std::strin
 }
 
 void OfflineIncomeDialog::show_output_label(double rate) {
-    if (m_show_output) m_show_output(output_rate_text(m_hub.number_text(rate)));
+    if (m_show_output) m_show_output(output_rate_text(m_parts.ledger.number_text(rate)));
 }
 
 void OfflineIncomeDialog::refresh_output_label() { show_output_label(m_label_from_live ? m_outputs.sum() : m_stored_rate); }

@@ -10,11 +10,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
+#include "mining/MiningParts.h"
 #include "mining/OfflineOutputTable.h"
 
 namespace game {
 
-class Mining;
 
 // The offline income dialog, a fixed panel of the main screen alive for the whole run. It
 // keeps the live output of every built slot and the output label, records the moment of
@@ -28,7 +28,7 @@ public:
     static constexpr int ad_factor = 5;
     static constexpr const char* ad_tag = "离线收益";
 
-    explicit OfflineIncomeDialog(Mining& hub);
+    explicit OfflineIncomeDialog(const MiningParts& parts);
     const char* type_name() const override { return "OfflineIncomeDialog"; }
 
     // Offers the income for the time since `exit_time`, if there is any to offer.
@@ -56,7 +56,7 @@ public:
     void describe(nlohmann::json& out) const override;
 
 private:
-    Mining& m_hub;
+    MiningParts m_parts;
     void build();
     engine::Control* build_choice(engine::Control& parent, double x, const char* caption, bool gold);
     void refresh_cap();

@@ -4,13 +4,18 @@
 
 #include "art/ArtSet.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
+#include "core/RunState.h"
 #include "core/SoundManager.h"
+#include "core/TableCommit.h"
+#include "core/Tables.h"
 #include "core/records/IdList.h"
 #include "core/records/MineKind.h"
 #include "core/records/MinePos.h"
 #include "core/records/Planet.h"
-#include "core/TableCommit.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "mining/CarrierField.h"
 #include "mining/HarvestPanel.h"
 #include "mining/MineSlot.h"
@@ -24,8 +29,8 @@ constexpr int slot_count = 6;
 
 }  // namespace
 
-PlanetView::PlanetView(Mining& hub, const Planet& planet)
-    : engine::Control("PlanetView" + std::to_string(planet.planet_id), {750, 1334}), m_hub(hub), m_planet(planet) {
+PlanetView::PlanetView(const MiningParts& parts, const Planet& planet)
+    : engine::Control("PlanetView" + std::to_string(planet.planet_id), {750, 1334}), m_parts(parts), m_planet(planet) {
     // The view in front takes every press that nothing on it takes, so no press ever
     // reaches a planet behind it.
     mouse_filter = MouseFilter::Stop;
@@ -33,12 +38,12 @@ PlanetView::PlanetView(Mining& hub, const Planet& planet)
     m_background = add<engine::TextureRect>("Background", nullptr, size);
     m_background->stretch = engine::TextureRect::Stretch::Cover;
 
-    m_harvest = add<HarvestPanel>(hub.events, hub.ledger, hub.art());
+    m_harvest = add<HarvestPanel>(parts.events, parts.ledger, parts.art);
     m_harvest->harvest_button()->pressed.connect(life(), [this] { harvest(); });
 
     m_tip_layer = add<engine::Node>("ore_tip");
 
-    m_harvest_animation = add<engine::AnimatedSprite>("HarvestAnimation", &hub.art().effects);
+    m_harvest_animation = add<engine::AnimatedSprite>("HarvestAnimation", &parts.art.effects);
     m_harvest_animation->configure("harvest", 14, engine::Playback::Once);
     m_harvest_animation->position = HarvestPanel::home + engine::Vec2{HarvestPanel::panel_size.x / 2, 30};
     m_harvest_animation->size = {190, 190};
@@ -50,21 +55,21 @@ PlanetView::PlanetView(Mining& hub, const Planet& planet)
         if (m_pool != m_saved_pool) save_pool();
     });
 
-    hub.events.get_ore_value.connect(life(), [this](int planet_id, const MineKind&, double value) {
+    parts.events.get_ore_value.connect(life(), [this](int planet_id, const MineKind&, double value) {
         if (planet_id == m_planet.planet_id) on_ore_delivered(value);
     });
-    hub.events.alter_mineral_order.connect(life(), [this](int planet_id) {
+    parts.events.alter_mineral_order.connect(life(), [this](int planet_id) {
         if (planet_id == m_planet.planet_id) bring_to_front();
     });
-    hub.events.on_click_harvest.connect(life(), [this] { harvest(); });
-    hub.events.show_output_tip.connect(life(), [this](int planet_id, engine::Vec2 at, double value) {
+    parts.events.on_click_harvest.connect(life(), [this] { harvest(); });
+    parts.events.show_output_tip.connect(life(), [this](int planet_id, engine::Vec2 at, double value) {
         if (planet_id == m_planet.planet_id) show_output_tip(at, value);
     });
-    hub.events.queue_mineral.connect(life(), [this](int planet_id) {
+    parts.events.queue_mineral.connect(life(), [this](int planet_id) {
         if (planet_id == m_planet.planet_id) queue_free();
     });
-    hub.events.exit_game.connect(life(), [this] { save_pool(); });
-    hub.app_notice.connect(life(), [this](engine::AppNotice n) {
+    parts.events.exit_game.connect(life(), [this] { save_pool(); });
+    parts.app_notice.connect(life(), [this](engine::AppNotice n) {
         if (n != engine::AppNotice::Resume) save_pool();
     });
 
@@ -75,10 +80,10 @@ PlanetView::~PlanetView() = default;
 
 void PlanetView::show_planet() {
     const Planet& planet = m_planet;
-    const auto& backgrounds = m_hub.art().backgrounds;
+    const auto& backgrounds = m_parts.art.backgrounds;
     engine::ImagePtr background = backgrounds.frame(planet.background_texture, 0);
     if (!background) {
-        m_hub.log().line("planet " + std::to_string(planet.planet_id) + ": no background named \"" +
+        m_parts.log.line("planet " + std::to_string(planet.planet_id) + ": no background named \"" +
                          planet.background_texture + "\"");
         background = backgrounds.frame("main", 0);
     }
@@ -101,27 +106,27 @@ void PlanetView::add_slots() {
     const Planet& planet = m_planet;
     const auto ids = split_id_list(planet.bind_mine);
     if (ids.size() != slot_count)
-        m_hub.log().line("planet " + std::to_string(planet.planet_id) + ": bind_mine holds " + std::to_string(ids.size()) +
+        m_parts.log.line("planet " + std::to_string(planet.planet_id) + ": bind_mine holds " + std::to_string(ids.size()) +
                          " mine ids, not 6");
     for (int i = slot_count - 1; i >= 0; --i) {
         if (i >= static_cast<int>(ids.size())) continue;
-        const auto kinds = m_hub.tables.read<MineKind>();
+        const auto kinds = m_parts.tables.read<MineKind>();
         const int id = ids[static_cast<std::size_t>(i)].value_or(0);
         if (id < 1 || id > static_cast<int>(kinds.size())) {
-            m_hub.log().line("planet " + std::to_string(planet.planet_id) + ": no mine kind for slot " + std::to_string(i));
+            m_parts.log.line("planet " + std::to_string(planet.planet_id) + ": no mine kind for slot " + std::to_string(i));
             continue;
         }
         const MineKind& kind = kinds[static_cast<std::size_t>(id - 1)];
         // Announced before the slot is made, so its listeners hear it ahead of the slot's own events.
-        m_hub.events.get_mine_index.emit(planet.planet_id, kind, i);
-        add<MineSlot>(m_hub, MineSlotDef{planet.planet_id, planet.planet_lv, kind, i});
+        m_parts.events.get_mine_index.emit(planet.planet_id, kind, i);
+        add<MineSlot>(m_parts, MineSlotDef{planet.planet_id, planet.planet_lv, kind, i});
     }
 }
 
 void PlanetView::add_carriers() {
     std::vector<engine::Vec2> points;
-    for (const MinePos& p : m_hub.tables.read<MinePos>()) points.push_back({p.pos_x, p.pos_y});
-    auto field = std::make_unique<CarrierField>(m_hub.events, m_hub.art(), m_hub.log(), m_hub.random(), m_planet.planet_id,
+    for (const MinePos& p : m_parts.tables.read<MinePos>()) points.push_back({p.pos_x, p.pos_y});
+    auto field = std::make_unique<CarrierField>(m_parts.events, m_parts.art, m_parts.log, m_parts.random, m_planet.planet_id,
                                               std::move(points));
     field->set_name("Carriers");
     m_carriers = field.get();
@@ -135,21 +140,21 @@ void PlanetView::on_ore_delivered(double value) {
 }
 
 void PlanetView::harvest() {
-    if (m_hub.is_handle_mouse_action) return;
+    if (m_parts.state.is_handle_mouse_action) return;
     if (!(m_pool > 0)) return;
     const double paid = m_pool;
     // The coins and the emptied pool reach the disk in one commit: a stop cannot pay twice.
-    TableCommit tx(m_hub.tables);
-    if (!m_hub.is_update_currency(star_coin_id, opt_add, paid, tx) || !stage_pool(tx, 0) || !tx.commit()) {
-        m_hub.log().line("planet " + std::to_string(m_planet.planet_id) + ": the pool could not be paid");
+    TableCommit tx(m_parts.tables);
+    if (!m_parts.ledger.is_update_currency(star_coin_id, opt_add, paid, tx) || !stage_pool(tx, 0) || !tx.commit()) {
+        m_parts.log.line("planet " + std::to_string(m_planet.planet_id) + ": the pool could not be paid");
         return;
     }
     m_pool = 0;
     m_saved_pool = 0;
-    m_hub.sound().play_sfx("CoinDrop");
+    m_parts.sound.play_sfx("CoinDrop");
     m_harvest_animation->visible = true;
     m_harvest_animation->restart("harvest");
-    m_hub.events.harvest.emit(paid);
+    m_parts.events.harvest.emit(paid);
     m_harvest->show_pool(m_pool);
 }
 
@@ -187,11 +192,11 @@ void PlanetView::process(double) { update_on_show(); }
 void PlanetView::show_output_tip(engine::Vec2 global, double value) {
     // Nobody sees the tips of a view behind; they would be gone before it could come up.
     if (!is_on_show()) return;
-    m_tip_layer->add<OutputTip>(m_hub.number_text(value), m_tip_layer->to_local(global));
+    m_tip_layer->add<OutputTip>(m_parts.ledger.number_text(value), m_tip_layer->to_local(global));
 }
 
 void PlanetView::save_pool() {
-    TableCommit tx(m_hub.tables);
+    TableCommit tx(m_parts.tables);
     if (stage_pool(tx, m_pool) && tx.commit()) m_saved_pool = m_pool;
 }
 
@@ -205,7 +210,7 @@ bool PlanetView::stage_pool(TableCommit& tx, double pool) {
         }
         return false;
     });
-    if (!found) m_hub.log().line("planet.json has no planet " + std::to_string(id) + " to save the pool into");
+    if (!found) m_parts.log.line("planet.json has no planet " + std::to_string(id) + " to save the pool into");
     return found;
 }
 

@@ -7,10 +7,10 @@
 #include "engine/scene/Timer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/TextureRect.h"
+#include "mining/MiningParts.h"
 
 namespace game {
 
-class Mining;
 class TableCommit;
 class CarrierField;
 class HarvestPanel;
@@ -24,7 +24,7 @@ public:
     // While playing, the pool is also saved this often, so a crash loses little.
     static constexpr double pool_save_period = 30.0;
 
-    PlanetView(Mining& hub, const Planet& planet);
+    PlanetView(const MiningParts& parts, const Planet& planet);
     ~PlanetView() override;
     const char* type_name() const override { return "PlanetView"; }
 
@@ -48,7 +48,7 @@ private:
     void save_pool();
     bool stage_pool(TableCommit& tx, double pool);
 
-    Mining& m_hub;
+    MiningParts m_parts;
     const Planet m_planet;
     double m_pool = 0;
     double m_saved_pool = 0;

@@ -9,6 +9,7 @@
 #include "core/records/Intensify.h"
 #include "core/records/PlayerRecord.h"
 #include "explore/ExploreTimer.h"
+#include "game/HubParts.h"
 #include "mining/OfflineIncomeDialog.h"
 #include "support/GameFixture.h"
 
@@ -219,7 +220,7 @@ TEST_F(ExploreTimerTest, LeavingSavesTheTimeLeftAndResumingCatchesUp) {
         if (engine::Node* old = scene->find_child(name)) scene->remove_child(old);
     set_player(3, 10, now, 300);
     auto* live = scene->add<ExploreTimer>(hub());
-    auto* dialog = scene->add<OfflineIncomeDialog>(hub());
+    auto* dialog = scene->add<OfflineIncomeDialog>(mining_parts(hub()));
     dialog->set_explore_catch_up([live] { live->catch_up(); });
     dialog->set_explore_time_left([live]() -> std::optional<double> { return live->time_left(); });
     advance(10);

@@ -12,6 +12,7 @@
 #include "core/records/PlayerRecord.h"
 #include "engine/scene/Timer.h"
 #include "engine/ui/Label.h"
+#include "game/HubParts.h"
 #include "mining/OfflineAbsence.h"
 #include "mining/OfflineIncomeDialog.h"
 #include "support/GameFixture.h"
@@ -39,7 +40,7 @@ protected:
         if (engine::Node* old = scene->find_child("OfflineIncomeDialog")) scene->remove_child(old);
         auto* label = dynamic_cast<engine::Label*>(scene->find_path("SOutputLabel"));
         auto* timer = dynamic_cast<engine::Timer*>(scene->find_child("ExploreTimer"));
-        dialog = scene->add<OfflineIncomeDialog>(game->hub());
+        dialog = scene->add<OfflineIncomeDialog>(mining_parts(game->hub()));
         if (label) dialog->set_output_display([label](const std::string& text) { label->text = text; });
         explore_timer(timer);
         return dialog;

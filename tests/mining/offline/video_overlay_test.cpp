@@ -3,6 +3,7 @@
 #include "core/VideoOverlay.h"
 #include "core/records/PlayerRecord.h"
 #include "engine/ui/Label.h"
+#include "game/HubParts.h"
 #include "mining/OfflineIncomeDialog.h"
 #include "support/GameFixture.h"
 
@@ -41,7 +42,7 @@ TEST_F(VideoOverlayTest, CoversTheShowingAndBlocksPressesBeneath) {
     p.s_output_sum = 2;
     game->hub().save_player(p);
     if (engine::Node* old = scene->find_child("OfflineIncomeDialog")) scene->remove_child(old);
-    scene->add<OfflineIncomeDialog>(game->hub());
+    scene->add<OfflineIncomeDialog>(mining_parts(game->hub()));
     if (engine::Node* old = scene->find_child("VideoOverlay")) scene->remove_child(old);
     scene->add<VideoOverlay>(game->hub().sdk(), game->hub().art());
     advance(0.5);

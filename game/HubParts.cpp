@@ -1,0 +1,12 @@
+#include "game/HubParts.h"
+
+#include "core/Mining.h"
+
+namespace game {
+
+MiningParts mining_parts(Mining& hub) {
+    return {hub.events, hub.ledger, hub.tables, hub.state,  hub.ads,    hub.videos,
+            hub.app_notice, hub.art(), hub.sound(), hub.log(), hub.random(), hub.clock()};
+}
+
+}  // namespace game
