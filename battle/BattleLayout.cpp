@@ -37,6 +37,7 @@ void build_field(engine::Control& root, Mining& hub, BattleWidgets& w) {
     ground->position = {0, -120};
     ground->stretch = engine::TextureRect::Stretch::Scale;
     w.field = w.camera->add<BattleField>();
+    w.field->damage_numbers().write_with(hub.ledger);
     auto* hive = w.field->base().add<engine::Sprite>("BaseAnima");
     hive->set_frame(hub.battle_resource, "battle_base", 0);
 }

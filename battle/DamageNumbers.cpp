@@ -2,11 +2,36 @@
 
 #include <cmath>
 
+#include "core/Ledger.h"
 #include "core/NumberFormat.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Label.h"
 
 namespace game {
+
+namespace {
+// A floating number that remembers the blow it shows, to be written again.
+class DamageLabel : public engine::Label {
+public:
+    DamageLabel(double amount, std::string text) : engine::Label("Damage", std::move(text), 28.0), amount(amount) {}
+    const double amount;
+};
+}  // namespace
+
+void DamageNumbers::write_with(Ledger& ledger) {
+    m_ledger = &ledger;
+    ledger.on_display_change(life(), [this] { rewrite(); });
+    rewrite();
+}
+
+std::string DamageNumbers::text_of(double amount) const {
+    return m_ledger ? m_ledger->number_text(amount) : currency_unit_mapping(amount);
+}
+
+void DamageNumbers::rewrite() {
+    for (auto& c : children())
+        if (auto* label = dynamic_cast<DamageLabel*>(c.get())) label->text = text_of(label->amount);
+}
 
 void DamageNumbers::show(engine::Vec2 at, double amount, bool to_fighter) {
     if (!(amount > 0)) return;
@@ -21,7 +46,8 @@ void DamageNumbers::show(engine::Vec2 at, double amount, bool to_fighter) {
         }
     }
     const engine::Vec2 size{120, 36};
-    auto* label = add<engine::Label>("Damage", currency_unit_mapping(std::ceil(amount)), 28.0);
+    const double shown = std::ceil(amount);
+    auto* label = add<DamageLabel>(shown, text_of(shown));
     label->size = size;
     label->style.bold = true;
     label->style.align = engine::TextAlign::Center;

@@ -10,6 +10,8 @@
 #include "battle/DamageNumbers.h"
 #include "battle/SquadSlot.h"
 #include "core/Currency.h"
+#include "core/NumberNotation.h"
+#include "core/Preferences.h"
 #include "core/SaveStore.h"
 #include "core/records/Battle.h"
 #include "core/records/Enemy.h"
@@ -241,6 +243,22 @@ TEST_F(BattleFlow, HitsShowFloatingNumbersThatGo) {
     EXPECT_EQ(numbers.child_count(), DamageNumbers::max_shown);
     advance(DamageNumbers::seconds + 0.2);
     EXPECT_EQ(numbers.child_count(), 0);
+}
+
+// A blow's number reads like every other number on screen, and a notation change while it
+// floats writes it again.
+TEST_F(BattleFlow, HitNumbersFollowTheNotationSetting) {
+    deploy({0});
+    open_battle();
+    start_fight();
+    strike_base(2.2);  // a blow with a fraction shows what it took, whole
+    EXPECT_EQ(text("DamageNumbers/Damage"), "3");
+    strike_base(123456);
+    auto* big = dynamic_cast<engine::Label*>(find("DamageNumbers")->child(1));
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->text, "123.46k");
+    hub().preferences.set_notation(Notation::chinese);
+    EXPECT_EQ(big->text, "12.35万");
 }
 
 TEST_F(BattleFlow, AVictoryIsMarkedDoneOnlyWithItsPayoutSoQuittingBeforeTheClaimLosesNothing) {
