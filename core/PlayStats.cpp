@@ -1,5 +1,6 @@
 #include "core/PlayStats.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -61,12 +62,21 @@ double PlayStats::star_coin_earned_in_last(double seconds) const {
 
 std::vector<double> PlayStats::coin_rates() const {
     std::vector<double> rates;
-    for (std::size_t i = 0; i < coin_buckets.size(); ++i) {
-        const bool last = i + 1 == coin_buckets.size();
-        const double span = last ? bucket_time : bucket_seconds;
-        rates.push_back(span > 0 ? coin_buckets[i] / span : 0);
-    }
+    if (coin_buckets.empty()) return rates;
+    for (std::size_t i = 0; i + 1 < coin_buckets.size(); ++i) rates.push_back(coin_buckets[i] / bucket_seconds);
+    rates.push_back(recent_coin_rate());
     return rates;
+}
+
+double PlayStats::recent_coin_rate() const {
+    if (coin_buckets.empty()) return 0;
+    // A harvest lands in one lump: over the few seconds of a bucket just begun it would
+    // read as many times the mines' pace. The newest figure spans a whole bucket of play,
+    // the rest taken from the bucket before as an even share of it.
+    const double newest = coin_buckets.back();
+    if (coin_buckets.size() < 2) return newest / std::max(bucket_time, min_rate_seconds);
+    const double earlier_share = 1 - std::min(bucket_time, bucket_seconds) / bucket_seconds;
+    return (newest + coin_buckets[coin_buckets.size() - 2] * earlier_share) / bucket_seconds;
 }
 
 nlohmann::json to_json(const PlayStats& stats) {

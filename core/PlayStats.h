@@ -13,6 +13,8 @@ struct PlayStats {
     // The rate chart: star coins earned per bucket of play time over the last day of play.
     static constexpr double bucket_seconds = 900;
     static constexpr std::size_t bucket_count = 96;
+    // The shortest play a rate is taken over, so the first seconds do not read as a pace.
+    static constexpr double min_rate_seconds = 60;
 
     double time_played = 0;         // seconds in the game
     double time_away_paid = 0;      // seconds of absence paid as offline income
@@ -35,8 +37,11 @@ struct PlayStats {
     // Star coins earned in the last `seconds` of play, by whole buckets (the one being
     // filled included).
     double star_coin_earned_in_last(double seconds) const;
-    // Star coins a second for each full bucket and the one being filled, oldest first.
+    // Star coins a second for each full bucket, oldest first, then recent_coin_rate().
     std::vector<double> coin_rates() const;
+    // Star coins a second over the last bucket_seconds of play (all of it, a minute at
+    // least, while there is less): harvests, drops and rewards, as they came in.
+    double recent_coin_rate() const;
 };
 
 nlohmann::json to_json(const PlayStats& stats);

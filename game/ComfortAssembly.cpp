@@ -1,5 +1,6 @@
 #include "game/ComfortAssembly.h"
 
+#include "core/AffordHint.h"
 #include "core/Mining.h"
 #include "core/SaveStore.h"
 #include "core/StatsKeeper.h"
@@ -32,7 +33,8 @@ void add_comforts(engine::Node& scene, Mining& hub, MusicSettings& settings) {
     hub.state.recent_star_coin_earned = [ref = engine::NodeRef(keeper), keeper](double seconds) {
         return ref ? keeper->stats().star_coin_earned_in_last(seconds) : 0.0;
     };
-    auto* stats = scene.add<StatsPage>(hub.tables, hub.art(), hub.sound(), *keeper, hub.preferences);
+    auto* stats = scene.add<StatsPage>(hub.tables, hub.art(), hub.sound(), *keeper, hub.preferences,
+                                       [&hub] { return star_coin_rate(hub.state, hub.ledger); });
     auto* save_care = scene.add<SaveCarePanel>(hub, hub.backups, [&scene, &hub] { reload_main_scene(scene, hub); });
     add_comfort_rows(settings, hub.art(), hub.preferences,
                      {[&settings, save_care] { settings.close(); save_care->open(); },

@@ -10,27 +10,29 @@
 #include "core/Tables.h"
 #include "core/TimeToAfford.h"
 #include "core/UiStyle.h"
+#include "shop/RateChart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
 namespace game {
 
 namespace {
-constexpr double stats_x = 45, stats_y = 250, stats_w = 660, line_h = 54;
-constexpr int line_count = 11;
-constexpr double chart_top = 40 + line_count * line_h + 60, chart_h = 190, chart_w = 600;
-constexpr double stats_h = chart_top + chart_h + 70;
+constexpr double stats_x = 45, stats_y = 230, stats_w = 660, line_h = 50;
+constexpr int line_count = 12;
+constexpr double chart_top = 40 + line_count * line_h + 62, chart_h = 230, chart_w = 604;
+constexpr double stats_h = chart_top + chart_h + 40;
 
 SlideInPanel::Layout stats_layout() { return {110, 110, {stats_x, stats_y, stats_w, stats_h}}; }
 }  // namespace
 
 StatsPage::StatsPage(Tables& tables, const ArtSet& art, SoundManager& sound, const StatsKeeper& keeper,
-                     Preferences& preferences)
+                     Preferences& preferences, std::function<double()> output_rate)
     : SlideInPanel(art, sound, {"StatsPage", "StatsShadow", "StatsTitle", "StatsMainSection"}, stats_layout()),
       m_tables(tables),
       m_art(art),
       m_keeper(keeper),
-      m_preferences(preferences) {
+      m_preferences(preferences),
+      m_output_rate(std::move(output_rate)) {
     build();
     preferences.changed.connect(life(), [this] { refresh(); });
 }
@@ -70,32 +72,27 @@ void StatsPage::build() {
         {"StatBattles", "战斗 胜 / 负", [&s, number] { return number(s.battles_won) + " / " + number(s.battles_lost); }},
         {"StatBoxes", "开启资源箱", [&s, number] { return number(s.boxes_opened); }},
         {"StatVideos", "观看视频", [&s, number] { return number(s.videos_watched); }},
-        {"StatRateNow", "当前星币速率", [&s, number] {
-             auto rates = s.coin_rates();
-             return number(rates.empty() ? 0 : rates.back()) + "/s";
-         }},
+        // The mines' pace, as the top bar shows it; what came in lately besides, told apart,
+        // since harvests, double drops and rewards make it differ.
+        {"StatOutput", "单位产出", [this, number] { return number(m_output_rate ? m_output_rate() : 0) + "/s"; }},
+        {"StatRateNow", "近15分钟实得", [&s, number] { return number(s.recent_coin_rate()) + "/s"; }},
     };
     for (int i = 0; i < line_count; ++i) m_values.emplace_back(add_line(i, lines[i].name, lines[i].caption), lines[i].value);
 
-    auto* heading = main_section()->add<engine::Label>("StatChartTitle", "最近一天的星币速率", 28);
-    heading->set_rect({36, chart_top - 70, 400, 44});
+    auto* heading = main_section()->add<engine::Label>("StatChartTitle", "最近一天的实得星币速率", 28);
+    heading->set_rect({36, chart_top - 66, 400, 44});
     heading->style.color = palette::muted;
     m_chart_peak = main_section()->add<engine::Label>("StatChartPeak", "", 24);
-    m_chart_peak->set_rect({330, chart_top - 70, 300, 44});
+    m_chart_peak->set_rect({330, chart_top - 66, 300, 44});
     m_chart_peak->style.color = palette::muted;
     m_chart_peak->style.align = engine::TextAlign::Right;
-    auto* frame = main_section()->add<engine::Panel>("StatChartFrame", engine::Vec2{chart_w + 20, chart_h + 20},
+    auto* frame = main_section()->add<engine::Panel>("StatChartFrame", engine::Vec2{chart_w + 24, chart_h + 24},
                                                      engine::Color(6, 16, 40, 200));
-    frame->position = {20, chart_top - 10};
+    frame->position = {18, chart_top - 12};
     frame->radius = 12;
-    m_chart = main_section()->add<engine::Control>("StatChart", engine::Vec2{chart_w, chart_h});
-    m_chart->position = {30, chart_top};
-    for (std::size_t i = 0; i < PlayStats::bucket_count; ++i) {
-        auto* bar = m_chart->add<engine::Panel>("Bar" + std::to_string(i), engine::Vec2{1, 2}, palette::gold_light.with_alpha(220));
-        bar->radius = 0;
-        bar->edge_width = 0;
-        bar->visible = false;
-    }
+    m_chart = main_section()->add<RateChart>("StatChart", engine::Vec2{chart_w - 10, chart_h}, PlayStats::bucket_count,
+                                             PlayStats::bucket_seconds);
+    m_chart->position = {24, chart_top};
 }
 
 int StatsPage::highest_mine_level() {
@@ -107,19 +104,9 @@ int StatsPage::highest_mine_level() {
 void StatsPage::draw_chart() {
     const auto rates = m_keeper.stats().coin_rates();
     const double peak = rates.empty() ? 0 : *std::max_element(rates.begin(), rates.end());
-    m_chart_peak->text = "峰值 " + format_number(peak, m_preferences.notation()) + "/s";
-    const double slot = chart_w / static_cast<double>(PlayStats::bucket_count);
-    // The newest bucket stands at the right edge, as a day scrolls past.
-    const std::size_t offset = PlayStats::bucket_count - std::min(rates.size(), PlayStats::bucket_count);
-    for (std::size_t i = 0; i < PlayStats::bucket_count; ++i) {
-        auto* bar = static_cast<engine::Panel*>(m_chart->child(static_cast<int>(i)));
-        bar->visible = i >= offset;
-        if (!bar->visible) continue;
-        const double rate = rates[i - offset];
-        const double h = peak > 0 ? std::max(2.0, chart_h * rate / peak) : 2.0;
-        bar->size = {std::max(1.0, slot - 1), h};
-        bar->position = {static_cast<double>(i) * slot, chart_h - h};
-    }
+    auto number = [this](double v) { return format_number(v, m_preferences.notation()); };
+    m_chart_peak->text = "峰值 " + number(peak) + "/s";
+    m_chart->show(rates, number);
 }
 
 void StatsPage::refresh() {

@@ -16,15 +16,17 @@ struct ArtSet;
 
 class StatsKeeper;
 class Preferences;
+class RateChart;
 
 // `StatsPage`: what the player's time has built, from the settings: time played and time
 // away paid, star coins earned, explorations, planets, the highest mine level, buffs,
-// battles, boxes and videos, and a bar chart of the star-coin rate over the last day of play.
+// battles, boxes and videos; the mines' output (`output_rate`, the top bar's figure) beside
+// the star coins that came in lately, and a chart of those over the last day of play.
 // Refreshed each time it opens.
 class StatsPage : public SlideInPanel {
 public:
     StatsPage(Tables& tables, const ArtSet& art, SoundManager& sound, const StatsKeeper& keeper,
-              Preferences& preferences);
+              Preferences& preferences, std::function<double()> output_rate);
     const char* type_name() const override { return "StatsPage"; }
 
     void refresh();
@@ -43,7 +45,8 @@ private:
     const StatsKeeper& m_keeper;
     const Preferences& m_preferences;
     std::vector<std::pair<engine::Label*, std::function<std::string()>>> m_values;
-    engine::Control* m_chart = nullptr;
+    std::function<double()> m_output_rate;
+    RateChart* m_chart = nullptr;
     engine::Label* m_chart_peak = nullptr;
 };
 
