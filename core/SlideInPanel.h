@@ -48,8 +48,9 @@ public:
 
     // The title most panels wear: `text` after `icon` on the accent ribbon.
     engine::Panel* add_ribbon(engine::ImagePtr icon, const std::string& text);
-    // The close control, in the title unless `parent` is given; a press closes the panel.
-    engine::Button* add_close_button(const char* name, engine::Vec2 at = {610, 18}, engine::Node* parent = nullptr);
+    // The close control, in the title unless `parent` is given; a press closes the panel. Top
+    // left by default: the menu's shop button stands at the top right, under the shadow.
+    engine::Button* add_close_button(const char* name, engine::Vec2 at = {28, 16}, engine::Node* parent = nullptr);
 
     // A primary press on the shadow dismisses the panel.
     bool closes_on_shadow = false;

@@ -1,5 +1,7 @@
 #include "explore/ExploreLayout.h"
 
+#include <vector>
+
 #include "art/ArtSet.h"
 #include "core/Currency.h"
 #include "core/LayoutKit.h"
@@ -117,7 +119,7 @@ void build_planet_section(engine::Panel& content, const ExploreLayoutParts& part
     style_gold_button(*w.take, art);
     w.take->text_style.size = 28;
     w.take->position = {245, 764};
-    auto* cost = s.add<engine::Control>("TakeCost", Vec2{200, 36});
+    auto* cost = w.take_cost = s.add<engine::Control>("TakeCost", Vec2{200, 36});
     cost->position = {245, 848};
     K::picture(*cost, "GasIcon", parts.art.photo_frames.frame("currency_icon", gas_id - 1), {48, 2, 32, 32});
     K::label(*cost, "GasCost", "10 瓦斯", {84, 0, 100, 36}, 22, palette::gold_light, false, engine::TextAlign::Left);
@@ -142,8 +144,9 @@ void build_event_section(engine::Panel& content, const ExploreLayoutParts& parts
     const double cw = L::content_size.x;
     w.event_section = content.add<engine::Control>("EventSection", L::content_size);
     auto& s = *w.event_section;
-    ring(s, "ThingGlow", {cw / 2, 200}, 112, Color(241, 74, 246, 30), Color(241, 74, 246, 100), 2);
-    w.thing_icon = K::picture(s, "ThingIcon", nullptr, {cw / 2 - 90, 110, 180, 180});
+    // Clear of the title ribbon above (it ends at 98) and of the name below (from 318).
+    ring(s, "ThingGlow", {cw / 2, 212}, 104, Color(241, 74, 246, 30), Color(241, 74, 246, 100), 2);
+    w.thing_icon = K::picture(s, "ThingIcon", nullptr, {cw / 2 - 90, 122, 180, 180});
     for (int k = 0; k < 3; ++k) {
         const std::string name = "Choice" + std::to_string(k + 1);
         auto* b = s.add<engine::Button>(name, "", Vec2{600, 80});
@@ -191,6 +194,25 @@ void build_result(engine::Control& root, const ExploreLayoutParts& parts, Explor
     w.close->position = {(750 + cw) / 2 - 48, L::close_hidden_y};
 }
 }  // namespace
+
+void place_planet_actions(ExploreWidgets& w) {
+    constexpr double button_w = 200, gap = 15, cost_ink_x = 48, hint_x = 200;
+    std::vector<engine::Button*> row{w.insight, w.take};
+    if (w.replace->visible) row.push_back(w.replace);
+    const double cw = L::content_size.x;
+    double x = (cw - static_cast<double>(row.size()) * (button_w + gap) + gap) / 2;
+    for (engine::Button* b : row) {
+        b->position.x = x;
+        x += button_w + gap;
+    }
+    if (!w.gas_hint->visible) {
+        w.take_cost->position.x = w.take->position.x;
+        return;
+    }
+    const double line_w = hint_x - cost_ink_x + w.gas_hint->size.x;
+    w.take_cost->position.x = (cw - line_w) / 2 - cost_ink_x;
+    w.gas_hint->position.x = w.take_cost->position.x + hint_x;
+}
 
 ExploreWidgets build_explore_layout(engine::Control& root, const ExploreLayoutParts& parts) {
     ExploreWidgets w;

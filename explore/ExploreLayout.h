@@ -61,6 +61,7 @@ struct ExploreWidgets {
     engine::TextureRect* mini_planet = nullptr;
     engine::TextureRect* planet_level = nullptr;
     engine::Button* take = nullptr;
+    engine::Control* take_cost = nullptr;
     engine::Label* gas_hint = nullptr;  // where gas comes from, while there is too little
     engine::Button* replace = nullptr;
     engine::TextureRect* min_planet_icon = nullptr;
@@ -82,5 +83,9 @@ struct ExploreLayoutParts {
     SoundManager& sound;
 };
 ExploreWidgets build_explore_layout(engine::Control& root, const ExploreLayoutParts& parts);
+
+// Centres the planet's buttons as a row (the replace button only where it is shown) and the
+// price under the take button, or, with the gas hint, price and hint as one centred line.
+void place_planet_actions(ExploreWidgets& w);
 
 }  // namespace game

@@ -260,6 +260,7 @@ void ExploreScreen::show_planet(const std::optional<Planet>& planet) {
         m_w.take->set_disabled(true);
         m_w.insight->set_disabled(true);
         m_w.replace->visible = false;
+        place_planet_actions(m_w);
         return;
     }
     const engine::Atlas& photos = m_hub.photo_resource;
@@ -279,6 +280,7 @@ void ExploreScreen::show_planet(const std::optional<Planet>& planet) {
     m_w.take->set_disabled(at_limit);
     m_w.replace->visible = at_limit;
     m_w.gas_hint->visible = m_hub.player().gas < planet_gas_price;
+    place_planet_actions(m_w);
     m_w.min_planet_icon->texture = photos.frame("little_planet", planet->planet_texture);
 }
 

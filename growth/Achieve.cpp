@@ -45,6 +45,7 @@ Achieve::Achieve(const BookParts& parts, Tables& tables, engine::Log& log)
     add_title_ribbon(*title(), {{155, 4, 440, 96}, engine::Color(16, 40, 86, 240), palette::accent.with_alpha(210),
                                 engine::Color(6, 20, 50, 255), m_parts.art.photo_frames.frame("little_planet", 0),
                                 {44, 14, 68, 68}, "星际图鉴", {126, 0, 270, 96}});
+    add_close_button("AchieveCloseButton");
     build_main();
     parts.events.open_achieve.connect(life(), [this] { open(); });
 }

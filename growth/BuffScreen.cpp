@@ -60,7 +60,7 @@ void BuffScreen::build() {
     m_dust->style.align = engine::TextAlign::Right;
     m_dust->style.color = engine::Color(0xc9, 0xa8, 0xff);
     m_dust->style.bold = true;
-    add_close_button("BuffCloseButton", {28, 16});  // top left: the shop button stands at the top right
+    add_close_button("BuffCloseButton");
 
     m_list = main_section()->add<engine::ScrollList>("BuffList", engine::Vec2{buff_main_size.x - 20, buff_main_size.y - 28});
     m_list->position = {10, 14};

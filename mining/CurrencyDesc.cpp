@@ -32,7 +32,9 @@ CurrencyDesc::CurrencyDesc() : engine::Panel("CurrencyDesc", popup_size) {
     m_label->position = {22, 10};
     m_label->size = {popup_size.x - 44, popup_size.y - 20};
     m_label->style.color = palette::text;
-    m_label->wrap = true;  // a long list of sources takes two lines
+    // A long list of sources takes two lines, broken between its items.
+    m_label->wrap = true;
+    m_label->wrap_phrases = true;
 }
 
 double CurrencyDesc::kept_inside(double x, double width, double limit) {

@@ -14,7 +14,7 @@ std::string currency_description(int currency_id);
 class CurrencyDesc : public engine::Panel {
 public:
     static constexpr double design_width = 750;
-    static constexpr engine::Vec2 popup_size{560, 184};
+    static constexpr engine::Vec2 popup_size{710, 184};
 
     CurrencyDesc();
     const char* type_name() const override { return "CurrencyDesc"; }

@@ -128,6 +128,7 @@ void OfflineIncomeDialog::build() {
 
     auto* ad = build_choice(*body, 332, "看视频 ×5", true);
     m_income_ad = ad->find_as<engine::Label>("IncomeNum");
+    m_ad_caption = ad->find_as<engine::Label>("Caption");
     m_triple = ad->add<engine::Button>("TripleIncome", "5倍领取", engine::Vec2{230, 84});
     m_triple->position = {25, 148};
     style_gold_button(*m_triple, art);
@@ -193,7 +194,11 @@ void OfflineIncomeDialog::show_if_away() {
     m_claimable = true;
     m_income_plain->text = m_parts.ledger.number_text(m_pending);
     m_income_ad->text = m_parts.ledger.number_text(with_video());
-    m_triple->text = with_video() < m_pending * ad_factor ? "广告领取" : "5倍领取";
+    // Where the video's cap holds the amount under five times, neither the caption nor the
+    // button may promise five.
+    const bool five_times = with_video() >= m_pending * ad_factor;
+    m_triple->text = five_times ? "5倍领取" : "广告领取";
+    m_ad_caption->text = five_times ? "看视频 ×5" : "看视频额外领取";
     // What waited from before is counted in the minutes it pays, not in time away.
     m_away->text = earlier_minutes > 0 ? offline_away_text(m_minutes, m_minutes) : offline_away_text(minutes_away, m_cap_minutes);
     m_triple->set_disabled(m_ad->awaiting());

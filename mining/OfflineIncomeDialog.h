@@ -98,6 +98,7 @@ private:
     engine::Label* m_away = nullptr;
     engine::Label* m_income_plain = nullptr;
     engine::Label* m_income_ad = nullptr;
+    engine::Label* m_ad_caption = nullptr;
     engine::Button* m_triple = nullptr;
     engine::Button* m_close = nullptr;
 };

@@ -14,7 +14,7 @@
 namespace game {
 
 namespace {
-constexpr double exchange_x = 45, exchange_y = 280, exchange_w = 660;
+constexpr double exchange_x = 25, exchange_y = 280, exchange_w = 700;
 constexpr double exchange_rows_top = 120, exchange_row_gap = 14;
 
 SlideInPanel::Layout exchange_layout(std::size_t rows) {
@@ -49,7 +49,7 @@ void ExchangePanel::build() {
     double y = exchange_rows_top;
     for (const ExchangeOffer& o : exchange_offers(m_hub)) {
         auto* row = main_section()->add<ExchangeRow>(m_hub, o);
-        row->position = {0, y};
+        row->position = {(exchange_w - ExchangeRow::row_size.x) / 2, y};  // inset from the section's edge
         m_rows.push_back(row);
         y += ExchangeRow::row_size.y + exchange_row_gap;
     }

@@ -171,6 +171,10 @@ void build_desc(engine::Control& root, const ArtSet& art, GiftWidgets& w) {
     panel->position = {35, 190};
     panel->mouse_filter = engine::Control::MouseFilter::Stop;
     K::label(*panel, "DescTitle", "资源箱说明 · 奖励概率", {0, 16, 680, 64}, 38, palette::gold_light, true);
+    w.desc_close = panel->add<engine::Button>("DescCloseButton", "", Vec2{72, 72});
+    w.desc_close->position = {596, 12};
+    w.desc_close->skin.flat = true;
+    w.desc_close->icon = art.ui.frame("close", 0);
     w.odds = panel->add<engine::ScrollList>("OddsList", Vec2{640, 900});
     w.odds->position = {20, 96};
 }

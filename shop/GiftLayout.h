@@ -56,6 +56,7 @@ struct GiftWidgets {
 
     engine::Control* desc = nullptr;           // GiftDescDiag
     engine::Panel* desc_shadow = nullptr;
+    engine::Button* desc_close = nullptr;      // DescCloseButton
     engine::ScrollList* odds = nullptr;
 };
 

@@ -56,6 +56,7 @@ void GiftScreen::wire() {
     m_w.skip->button_down.connect(life(), [this] { skip(); });
     m_w.claim->pressed.connect(life(), [this] { claim_score_bonus(m_hub); });
     m_w.desc_button->pressed.connect(life(), [this] { m_w.desc->visible = true; });
+    m_w.desc_close->pressed.connect(life(), [this] { m_w.desc->visible = false; });
     m_w.return_button->pressed.connect(life(), [this] { leave(); });
     // Escape: the odds close as a press on their backdrop would, the prizes skip to the end
     // or close as a press does, else the screen returns as its return button would.

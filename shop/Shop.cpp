@@ -49,7 +49,7 @@ void Shop::build() {
                                 engine::Color(40, 6, 28, 255), m_hub.photo_resource.frame("currency_icon", star_coin_id - 1),
                                 {34, 18, 64, 64}, "商店", {110, 0, 260, 100}});
     auto* exchange = title()->add<engine::Button>("ExchangeButton", "兑换", engine::Vec2{124, 76});
-    exchange->position = {606, 16};
+    exchange->position = {20, 16};  // left of the ribbon: the menu's shop button stands at the top right
     style_gold_button(*exchange, m_hub.art());
     exchange->text_style.size = 28;
     exchange->text_style.bold = true;

@@ -7,12 +7,13 @@
 namespace engine {
 
 const std::vector<std::string>& Label::lines(Renderer& r, double width, double size) const {
-    const LayoutInputs inputs{r.measurer(), wrap ? width : 0, size, style.bold};
+    const LayoutInputs inputs{r.measurer(), wrap ? width : 0, size, style.bold, wrap_phrases};
     if (m_laid_for == inputs && m_laid_text == text) return m_lines;
     // Only wrapping needs widths: the renderer places each line by its alignment.
-    const auto laid = lay_out_text({{utf8_to_u32(text), style.color}}, inputs.width, [&](const std::u32string& t) {
-        return wrap ? r.measure_text(u32_to_utf8(t), size, style.bold).x : 0.0;
-    });
+    const auto laid = lay_out_text(
+        {{utf8_to_u32(text), style.color}}, inputs.width,
+        [&](const std::u32string& t) { return wrap ? r.measure_text(u32_to_utf8(t), size, style.bold).x : 0.0; },
+        wrap_phrases);
     m_lines.clear();
     for (const TextLine& line : laid) {
         std::u32string shown;

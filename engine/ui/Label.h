@@ -20,6 +20,7 @@ public:
     TextStyle style;
     bool vcenter = true;
     bool wrap = false;
+    bool wrap_phrases = false;  // with wrap: lines end only between phrases (see lay_out_text)
 
     void draw(Renderer& r) const override;
     bool shown_text(std::string& out) const override { out = text; return true; }

@@ -12,11 +12,18 @@ bool ends_line(char32_t c) {
     return c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == U'\u0085' || c == U'\u2028' || c == U'\u2029';
 }
 
+// A place after which a phrase ends: a space, or a punctuation mark, CJK or Latin.
+bool ends_phrase(char32_t c) {
+    if (is_space(c)) return true;
+    static const std::u32string marks = U"、，。；：！？）」』】,.;:!?)";
+    return marks.find(c) != std::u32string::npos;
+}
+
 // Fills lines segment by segment, a segment being the text between two break opportunities.
 class LineFitter {
 public:
-    LineFitter(const std::vector<TextRun>& runs, double width, const MeasureText& measure)
-        : m_runs(runs), m_width(width), m_measure(measure) {
+    LineFitter(const std::vector<TextRun>& runs, double width, const MeasureText& measure, bool phrases)
+        : m_runs(runs), m_width(width), m_measure(measure), m_phrases(phrases) {
         for (std::size_t r = 0; r < runs.size(); ++r)
             for (char32_t c : runs[r].text) {
                 m_text.push_back(c);
@@ -28,6 +35,7 @@ public:
     std::vector<TextLine> lay_out() {
         std::size_t start = 0;
         for (const LineBreak& b : line_breaks(m_text)) {
+            if (m_phrases && !b.mandatory && b.at < m_text.size() && !ends_phrase(m_text[b.at - 1])) continue;
             std::size_t end = b.at;
             if (b.mandatory)
                 while (end > start && ends_line(m_text[end - 1])) --end;
@@ -96,6 +104,7 @@ private:
     const std::vector<TextRun>& m_runs;
     double m_width;
     const MeasureText& m_measure;
+    bool m_phrases;
     std::u32string m_text;
     std::vector<std::size_t> m_run_of;
     std::vector<TextLine> m_lines;
@@ -104,8 +113,9 @@ private:
 
 }  // namespace
 
-std::vector<TextLine> lay_out_text(const std::vector<TextRun>& runs, double width, const MeasureText& measure) {
-    return LineFitter(runs, width, measure).lay_out();
+std::vector<TextLine> lay_out_text(const std::vector<TextRun>& runs, double width, const MeasureText& measure,
+                                   bool phrases) {
+    return LineFitter(runs, width, measure, phrases).lay_out();
 }
 
 }  // namespace engine

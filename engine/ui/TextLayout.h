@@ -35,6 +35,7 @@ struct LayoutInputs {
     const void* renderer = nullptr;  // which measures
     double width = 0, size = 0;
     bool bold = false;
+    bool phrases = false;
     bool operator==(const LayoutInputs&) const = default;
 };
 
@@ -45,6 +46,9 @@ using MeasureText = std::function<double(const std::u32string&)>;
 // only where Unicode's line-breaking rules allow, so a number keeps its "%" and a Latin word
 // stays whole; a word wider than the whole width is cut between its characters. Newlines are
 // not part of any piece.
-std::vector<TextLine> lay_out_text(const std::vector<TextRun>& runs, double width, const MeasureText& measure);
+// With `phrases`, lines end only after a space or a punctuation mark (or a newline), so a
+// list like "战斗奖励、资源箱、商店" breaks between its items, never inside a word.
+std::vector<TextLine> lay_out_text(const std::vector<TextRun>& runs, double width, const MeasureText& measure,
+                                   bool phrases = false);
 
 }  // namespace engine

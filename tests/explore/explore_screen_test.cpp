@@ -175,6 +175,43 @@ TEST_F(ExploreScreenTest, AFindWithoutEnoughGasSaysWhereGasComesFrom) {
     }
 }
 
+TEST_F(ExploreScreenTest, APlanetsButtonsPriceAndHintAreCentredInsideTheResultWithoutOverlapping) {
+    struct Case {
+        const char* what;
+        int limit;
+        double gas;
+    };
+    for (const Case& c : {Case{"two buttons", 4, 10}, Case{"two buttons, short of gas", 4, 3},
+                          Case{"with replace", 1, 10}, Case{"with replace, short of gas", 1, 3}}) {
+        SCOPED_TRACE(c.what);
+        edit_player([&c](PlayerRecord& p) { p.gas = c.gas, p.explore_point = 5, p.unlock_planet_limit = c.limit; });
+        open();
+        explore_with(1, 0);
+        ASSERT_TRUE(screen->drawn_planet());
+        advance(1);
+        const engine::Rect content = find_as<engine::Control>("ExploreScreen/ResultContent")->global_rect();
+        std::vector<engine::Rect> shown_parts;
+        for (const char* path : {"InsightOre", "TakePlanet", "ReplacePlanet", "TakeCost", "GasHint"})
+            if (shown(std::string("ExploreScreen/") + path)) shown_parts.push_back(in_screen<engine::Control>(path)->global_rect());
+        ASSERT_EQ(shown_parts.size(), 3u + (c.limit == 1) + (c.gas < 10));
+        double left = content.x + content.w, right = content.x;
+        for (std::size_t i = 0; i < shown_parts.size(); ++i) {
+            const engine::Rect& a = shown_parts[i];
+            EXPECT_GE(a.x, content.x);
+            EXPECT_LE(a.x + a.w, content.x + content.w);
+            if (a.y < shown_parts[0].y + 1) left = std::min(left, a.x), right = std::max(right, a.x + a.w);
+            for (std::size_t j = i + 1; j < shown_parts.size(); ++j) {
+                const engine::Rect& b = shown_parts[j];
+                EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) << i << " " << j;
+            }
+        }
+        // The button row's margins match.
+        EXPECT_NEAR(left - content.x, content.x + content.w - right, 1.0);
+        screen->queue_free();
+        advance(0.1);
+    }
+}
+
 TEST_F(ExploreScreenTest, AtThePlanetLimitOnlyReplacementIsOffered) {
     edit_player([](PlayerRecord& p) { p.unlock_planet_limit = 1; });
     open();

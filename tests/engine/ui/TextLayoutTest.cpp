@@ -65,6 +65,30 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"no width: only newlines end lines", "一二三四五六\r\n七", 0, "一二三四五六|七"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
+TEST(TextLayout, PhrasesBreakOnlyAfterPunctuationOrSpaces) {
+    struct Case {
+        const char* what;
+        const char* text;
+        double width;
+        const char* lines;
+    };
+    for (const Case& c : {
+             Case{"a list breaks between its items", "来源：战斗奖励、资源箱、商店每日免费", 110,
+                  "来源：战斗奖励、|资源箱、商店每日免费"},
+             Case{"what fits stays on one line", "资源箱、商店", 100, "资源箱、商店"},
+             Case{"a phrase wider than the line is still cut", "一二三四五六七八", 50, "一二三四五|六七八"},
+             Case{"newlines still end lines", "星币\n来源：商店", 100, "星币|来源：商店"},
+             Case{"Latin words break at spaces", "go star hive", 60, "go |star |hive"},
+         }) {
+        std::string out;
+        for (const TextLine& line : lay_out_text({{utf8_to_u32(c.text), Color()}}, c.width, ten_per_character, true)) {
+            if (!out.empty()) out += "|";
+            for (const TextPiece& p : line.pieces) out += u32_to_utf8(p.text);
+        }
+        EXPECT_EQ(out, c.lines) << c.what;
+    }
+}
+
 TEST(TextLayout, KeepsEachRunsColourAcrossABreakInsideAWord) {
     const Color red(255, 0, 0);
     const std::vector<TextRun> runs{{U"暴击提升", Color()}, {U"20", red}, {U"%", Color()}};

@@ -299,12 +299,13 @@ TEST_F(OfflineIncomeTest, AVideoAddsNoMoreThanTheLastTwoHoursOfPlayBroughtNorTwo
         const char* what;
         double earned, rate, paid;
         const char* button;
+        const char* caption;
     };
     const Case cases[] = {
-        {"plenty earned: five times", 1e9, 100, 9000, "5倍领取"},
-        {"the last two hours brought 2000", 2000, 100, 1800 + 2000, "广告领取"},
-        {"two hours of a slow live output", 1e9, 0.5, 1800 + 3600, "广告领取"},
-        {"a new player's floor", 10, 100, 1800 + video_coin_floor, "广告领取"},
+        {"plenty earned: five times", 1e9, 100, 9000, "5倍领取", "看视频 ×5"},
+        {"the last two hours brought 2000", 2000, 100, 1800 + 2000, "广告领取", "看视频额外领取"},
+        {"two hours of a slow live output", 1e9, 0.5, 1800 + 3600, "广告领取", "看视频额外领取"},
+        {"a new player's floor", 10, 100, 1800 + video_coin_floor, "广告领取", "看视频额外领取"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -314,6 +315,7 @@ TEST_F(OfflineIncomeTest, AVideoAddsNoMoreThanTheLastTwoHoursOfPlayBroughtNorTwo
         advance(0.5);
         EXPECT_EQ(text_of("IncomeNum"), currency_unit_mapping(c.paid));
         EXPECT_EQ(find_as<engine::Button>("OfflineIncomeDialog/TripleIncome")->text, c.button);
+        EXPECT_EQ(text_of("AdChoice/Caption"), c.caption);
         const double before = coins();
         ASSERT_TRUE(press("OfflineIncomeDialog/TripleIncome"));
         sdk().ad_result.emit(200);
