@@ -19,13 +19,6 @@ namespace ML = star_map_layout;
 
 engine::ImagePtr background(const ArtSet& art, const std::string& name) { return art.backgrounds.frame(name, 0); }
 
-// What a star's caption shows: the stage after the sign's name.
-std::string stage_of(const std::string& battle_name) {
-    const std::string dot = "·";
-    const auto at = battle_name.find(dot);
-    return at == std::string::npos ? battle_name : battle_name.substr(at + dot.size());
-}
-
 void build_sky(engine::Control& root, const ArtSet& art, StarMapWidgets& w) {
     auto* space = root.add<engine::Panel>("Space", Vec2{750, 1334}, Color(4, 7, 22));
     space->radius = 0;
@@ -58,7 +51,7 @@ void build_pages(engine::Control& root, const ArtSet& art, const Campaign& campa
             b->skin.texture_pressed = art.ui.frame("sign_star", 1);
             b->skin.texture_disabled = art.ui.frame("sign_star", 2);
             b->toggle_mode = true;
-            K::label(*b, "StageName", stage_of(campaign.battles[static_cast<std::size_t>(ids[k])].battle_name),
+            K::label(*b, "StageName", battle_stage_name(campaign.battles[static_cast<std::size_t>(ids[k])].battle_name),
                      {-40, ML::star_button.y - 6, ML::star_button.x + 80, 36}, 24, palette::text);
         }
     }

@@ -6,6 +6,7 @@
 
 #include "core/DataFiles.h"
 #include "core/Backups.h"
+#include "core/LookRefresh.h"
 #include "core/SaveStore.h"
 #include "core/Tables.h"
 #include "core/TableRepair.h"
@@ -164,7 +165,10 @@ int seed_save_tables(const SeedingParts& parts) {
         if (restored) copied += put_table(parts, save, *restored);
     }
     if (first_run) parts.log.info("first run: " + std::to_string(copied) + " save tables created from the defaults");
-    else repair_save_tables(parts.tables, parts.log);
+    else {
+        repair_save_tables(parts.tables, parts.log);
+        refresh_looks(parts.tables, parts.log);
+    }
     return copied;
 }
 

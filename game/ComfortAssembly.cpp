@@ -1,6 +1,7 @@
 #include "game/ComfortAssembly.h"
 
 #include "core/AffordHint.h"
+#include "core/LookRefresh.h"
 #include "core/Mining.h"
 #include "core/SaveStore.h"
 #include "core/StatsKeeper.h"
@@ -18,10 +19,11 @@ namespace {
 constexpr double backup_check_seconds = 10;
 
 // Brings the main scene up anew on the save that has just replaced the tables, so nothing on
-// show (pools, timers) still holds the old one.
+// show (pools, timers) still holds the old one; a save of an earlier version shows this one's looks.
 void reload_main_scene(engine::Node& scene, Mining& hub) {
     engine::Node* parent = scene.parent();
     if (!parent) return;
+    refresh_looks(hub.tables, hub.log());
     scene.queue_free();
     parent->add_child(make_main_scene(hub));
 }

@@ -6,6 +6,12 @@
 
 namespace game {
 
+std::string battle_stage_name(const std::string& battle_name) {
+    const std::string dot = "·";
+    const auto at = battle_name.find(dot);
+    return at == std::string::npos ? battle_name : battle_name.substr(at + dot.size());
+}
+
 void visit_fields(Battle& r, FieldVisitor& v) {
     v.number("battle_id", r.battle_id, any_number());
     v.text("battle_name", r.battle_name);

@@ -30,6 +30,9 @@ struct Battle {
     ExtraKeys extra{};
 };
 
+// What a star on the map is captioned with: the name after the sign's "·", or all of it.
+std::string battle_stage_name(const std::string& battle_name);
+
 // The fields of the record in table order, with the range of each number.
 void visit_fields(Battle& record, FieldVisitor& visit);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "battle/SignPage.h"
 #include "battle/StarMap.h"
@@ -58,7 +59,7 @@ TEST_F(StarMapTest, MenuOpensTheMapOnTheCurrentBattle) {
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->parent(), game->main_scene());
     EXPECT_EQ(events_named("open_battle").size(), 1u);
-    EXPECT_EQ(text("SignName"), "星图 蜂后座·前哨");
+    EXPECT_EQ(text("SignName"), "星图 蜂后座·蜂蜡岗");
     EXPECT_FALSE(shown("ReNewButton"));
     EXPECT_FALSE(shown("OverTip"));
     EXPECT_FALSE(control("InvadeButton")->is_disabled());
@@ -66,6 +67,26 @@ TEST_F(StarMapTest, MenuOpensTheMapOnTheCurrentBattle) {
     EXPECT_GT(find_as<engine::Control>("StarMap/Invade")->position.y, 0);
     EXPECT_LT(find_as<engine::Control>("StarMap/Invade")->global_rect().y + 100, 1334);
     EXPECT_GE(control("ReturnMine")->global_position().x, 0);
+}
+
+// Each star is captioned with its battle's own stage name, and no caption is seen on two
+// pages: a player tells a page's stars apart from the next page's.
+TEST_F(StarMapTest, EveryPageCaptionsItsStarsWithNamesOfTheirOwn) {
+    open_map();
+    const auto battles = table<Battle>();
+    std::map<std::string, int> page_of_caption;
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE("page " + std::to_string(i));
+        ASSERT_EQ(page(i)->buttons().size(), 4u);
+        for (engine::Button* b : page(i)->buttons()) {
+            const int id = std::stoi(b->name());
+            auto* caption = dynamic_cast<engine::Label*>(b->find_child("StageName"));
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->text, battle_stage_name(battles[static_cast<std::size_t>(id)].battle_name));
+            const auto [at, fresh] = page_of_caption.emplace(caption->text, i);
+            EXPECT_TRUE(fresh) << caption->text << " is also on page " << at->second;
+        }
+    }
 }
 
 // The walk over the page of the battle shown: won battles disabled, the current one pressed
@@ -79,11 +100,11 @@ TEST_F(StarMapTest, WalkDisablesWonBattlesAndMarksTheCurrentOne) {
         bool over;
         const char* title;
     };
-    for (const Case& c : {Case{0, 0, "Pooo", true, false, "星图 蜂后座·前哨"},
-                          Case{2, 0, "ddPo", true, false, "星图 蜂后座·要塞"},
-                          Case{4, 1, "Pooo", true, false, "星图 螳臂座·前哨"},
-                          Case{47, 11, "dddP", true, false, "星图 虫皇座·王庭"},
-                          Case{48, 11, "dddd", false, true, "星图 虫皇座·王庭"}}) {
+    for (const Case& c : {Case{0, 0, "Pooo", true, false, "星图 蜂后座·蜂蜡岗"},
+                          Case{2, 0, "ddPo", true, false, "星图 蜂后座·蜂房堡"},
+                          Case{4, 1, "Pooo", true, false, "星图 螳臂座·草叶哨"},
+                          Case{47, 11, "dddP", true, false, "星图 虫皇座·万虫殿"},
+                          Case{48, 11, "dddd", false, true, "星图 虫皇座·万虫殿"}}) {
         SCOPED_TRACE(c.done);
         if (auto* old = find("StarMap")) {
             old->queue_free();
@@ -120,11 +141,11 @@ TEST_F(StarMapTest, SwitchingGoesRoundTheRingAndShowsEachPagesBattle) {
         const char* states;
         const char* title;
     };
-    for (const Step& s : {Step{"LeftSwitch", 0, "dddd", "星图 蜂后座·王庭"},
-                          Step{"LeftSwitch", 11, "oooo", "星图 虫皇座·前哨"},
-                          Step{"RightSwitch", 0, "dddd", "星图 蜂后座·王庭"},
-                          Step{"RightSwitch", 1, "ddPo", "星图 螳臂座·要塞"},
-                          Step{"RightSwitch", 2, "oooo", "星图 甲蜕座·前哨"}}) {
+    for (const Step& s : {Step{"LeftSwitch", 0, "dddd", "星图 蜂后座·蜂后殿"},
+                          Step{"LeftSwitch", 11, "oooo", "星图 虫皇座·虫潮门"},
+                          Step{"RightSwitch", 0, "dddd", "星图 蜂后座·蜂后殿"},
+                          Step{"RightSwitch", 1, "ddPo", "星图 螳臂座·螳刀关"},
+                          Step{"RightSwitch", 2, "oooo", "星图 甲蜕座·蜕壳滩"}}) {
         SCOPED_TRACE(std::string(s.control) + " to " + std::to_string(s.page));
         ASSERT_TRUE(press(std::string("StarMap/") + s.control));
         EXPECT_TRUE(map->is_sliding());
@@ -199,8 +220,8 @@ TEST_F(StarMapTest, RewardCardPreviewsThePressedBattleAndClosesOnAPressOutside) 
     open_map();
     ASSERT_TRUE(press("StarMap/SignGroup/2"));
     ASSERT_TRUE(shown("RewardDialog"));
-    EXPECT_EQ(text("RewardDialog/CardName"), "星图 蜂后座·要塞");
-    EXPECT_EQ(text("SignName"), "星图 蜂后座·要塞");
+    EXPECT_EQ(text("RewardDialog/CardName"), "星图 蜂后座·蜂房堡");
+    EXPECT_EQ(text("SignName"), "星图 蜂后座·蜂房堡");
     EXPECT_EQ(text("RewardDialog/RewardNum1"), "x48");
     EXPECT_EQ(text("RewardDialog/RewardNum2"), "x14");
     EXPECT_EQ(text("RewardDialog/RewardNum3"), "");
@@ -219,7 +240,7 @@ TEST_F(StarMapTest, RewardCardPreviewsThePressedBattleAndClosesOnAPressOutside) 
     ASSERT_TRUE(press("StarMap/SignGroup/3"));
     EXPECT_TRUE(shown("RewardDialog"));
     EXPECT_NE(find_as<engine::Control>("StarMap/RewardDialog")->position.y, before.y);
-    EXPECT_EQ(text("RewardDialog/CardName"), "星图 蜂后座·王庭");
+    EXPECT_EQ(text("RewardDialog/CardName"), "星图 蜂后座·蜂后殿");
 
     // A press inside keeps it, one outside closes it; not while a popup holds the pointer.
     const engine::Rect card = find_as<engine::Control>("StarMap/RewardDialog")->global_rect();
@@ -321,7 +342,7 @@ TEST_F(StarMapTest, MalformedBattleRecordsAreSkipped) {
     EXPECT_EQ(button(2), nullptr);
     EXPECT_EQ(map->current_battle_id(), 1);
     EXPECT_EQ(page_states(0), "Po");
-    EXPECT_EQ(text("SignName"), "星图 蜂后座·哨站");
+    EXPECT_EQ(text("SignName"), "星图 蜂后座·蜜露泉");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/records/Ore.h"
 #include "engine/platform/FileIO.h"
 #include "mining/PlanetView.h"
+#include "saves/JsonFiles.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -20,13 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-json read_json(const std::string& path) {
-    std::string text;
-    engine::read_file(path, text);
-    return json::parse(text, nullptr, false);
-}
-
-void write_json(const std::string& path, const json& doc) { std::ofstream(path, std::ios::binary) << doc.dump(); }
+using testing::read_json;
+using testing::write_json;
 
 struct OutOfRangeCase {
     const char* file;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/records/Battle.h"
 #include "core/records/Enemy.h"
 #include "core/records/Gift.h"
 #include "core/records/LoadMine.h"
@@ -82,6 +83,21 @@ TEST(Content, SlotsLeaveCarriersAClearWalk) {
             const double distance = std::fabs((other.pos_x - from.pos_x) * dy - (other.pos_y - from.pos_y) * dx) / length;
             EXPECT_GT(distance, clearance) << "slot " << k << " stands in the walk of slot " << i;
         }
+    }
+}
+
+// A star is captioned with its name after the sign: captions repeated from page to page
+// would leave the player no way to tell a page's stars from another's.
+TEST(Content, EveryStarOfTheMapHasACaptionOfItsOwn) {
+    const TableSet set = shipped_tables();
+    ASSERT_FALSE(set.battles.empty());
+    std::map<std::string, int> first_with;
+    for (const Battle& b : set.battles) {
+        const std::string caption = battle_stage_name(b.battle_name);
+        EXPECT_NE(caption, b.battle_name) << "battle " << b.battle_id << " names no sign before its stage";
+        EXPECT_EQ(b.battle_name.rfind(b.star_sign_id + "·", 0), 0u) << "battle " << b.battle_id;
+        const auto [at, fresh] = first_with.emplace(caption, b.battle_id);
+        EXPECT_TRUE(fresh) << "battle " << b.battle_id << " is captioned \"" << caption << "\" like battle " << at->second;
     }
 }
 

@@ -61,10 +61,24 @@ ORES = [
 QUALITY_COLOUR_NAMES = ["白色", "绿色", "蓝色", "紫色", "橙色"]
 GRADE_NAMES = ["一", "二", "三", "四", "五", "六"]
 
-# Twelve star-sign pages of the invasion ring, and the four stages of each page.
+# Twelve star-sign pages of the invasion ring, and the four stages of each page, named
+# after the page's own creature: from its outskirts to its seat.
 STAR_SIGNS = ["蜂后座", "螳臂座", "甲蜕座", "蛛网座", "萤火座", "蝶翼座",
               "蝎尾座", "蜻蜓座", "蚁丘座", "蝉鸣座", "飞蛾座", "虫皇座"]
-STAGES = ["前哨", "哨站", "要塞", "王庭"]
+STAGE_NAMES = [
+    ["蜂蜡岗", "蜜露泉", "蜂房堡", "蜂后殿"],
+    ["草叶哨", "镰影林", "螳刀关", "祈祷台"],
+    ["蜕壳滩", "甲片谷", "硬壳堡", "蜕皇陵"],
+    ["丝线桥", "毒囊洞", "网心塔", "蛛母巢"],
+    ["微光沼", "萤灯林", "冷焰堡", "光母殿"],
+    ["鳞粉原", "花蜜谷", "茧房城", "羽后宫"],
+    ["沙丘营", "毒刺峡", "甲尾堡", "蝎王穴"],
+    ["水泽哨", "风翼崖", "复眼塔", "翔空殿"],
+    ["土丘口", "蚁道网", "储粮仓", "蚁后室"],
+    ["树根洞", "蜕衣林", "鸣响台", "长眠冢"],
+    ["夜幕原", "扑火岭", "粉翅城", "月蛾宫"],
+    ["虫潮门", "血甲营", "皇城墙", "万虫殿"],
+]
 
 # Units: (name, type 0 melee / 1 ranged, quality, health, attack, speed, attacks per second,
 # reach, eggs, seconds between hatchings, four unlock ore ids).

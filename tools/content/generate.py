@@ -16,7 +16,7 @@ import sys
 import tempfile
 
 from content_text import (ENEMIES, EVENTS, GRADE_NAMES, ORES, PLANETS, QUALITY_COLOUR_NAMES,
-                          ROLES, STAGES, STAR_SIGNS)
+                          ROLES, STAGE_NAMES, STAR_SIGNS)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "file")
@@ -355,7 +355,7 @@ def check_battle_curve(rows):
     """Every battle at most MAX_BATTLE_JUMP times the one before; a page's first battle
     not weaker than the page before's second."""
     strengths = [enemy_strength([(r["enemy_id_%d" % g], r["enemy_num_%d" % g]) for g in range(1, 5)]) for r in rows]
-    per_page = len(STAGES)
+    per_page = len(STAGE_NAMES[0])
     for b in range(1, len(rows)):
         if strengths[b] > MAX_BATTLE_JUMP * strengths[b - 1]:
             raise SystemExit("battle %d is %.2f times battle %d" % (b, strengths[b] / strengths[b - 1], b - 1))
@@ -365,7 +365,7 @@ def check_battle_curve(rows):
 
 def battles():
     rows = []
-    per_page = len(STAGES)
+    per_page = len(STAGE_NAMES[0])
     strength = 0
     for b in range(len(STAR_SIGNS) * per_page):
         page, stage = divmod(b, per_page)
@@ -378,7 +378,7 @@ def battles():
         else:
             groups = scaled_groups(kinds, strength, battle_step(b))
         strength = enemy_strength(groups)
-        row = {"battle_id": b, "battle_name": STAR_SIGNS[page] + "·" + STAGES[stage],
+        row = {"battle_id": b, "battle_name": STAR_SIGNS[page] + "·" + STAGE_NAMES[page][stage],
                "star_sign_id": STAR_SIGNS[page], "base_flood": sig(300 * 1.12 ** b)}
         for g in range(4):
             kind, num = groups[g] if g < len(groups) else (0, 0)
