@@ -1,17 +1,9 @@
 #pragma once
 #include <string>
 
-namespace engine {
-class Clock;
-class Log;
-class Random;
-class StoreSdk;
-}
+#include "core/HubPartsFwd.h"
 
 namespace game {
-
-class SoundManager;
-struct ArtSet;
 
 // What the hub is handed by the running game.
 struct HubServices {

@@ -4,9 +4,10 @@
 
 namespace game {
 
-std::unique_ptr<engine::Node> make_explore_screen(Mining& hub, std::function<bool(const Planet&)> add_planet_view,
+std::unique_ptr<engine::Node> make_explore_screen(const ExploreParts& parts,
+                                                  std::function<bool(const Planet&)> add_planet_view,
                                                   std::function<double(int)> planet_output) {
-    return std::make_unique<ExploreScreen>(hub, std::move(add_planet_view), std::move(planet_output));
+    return std::make_unique<ExploreScreen>(parts, std::move(add_planet_view), std::move(planet_output));
 }
 
 }  // namespace game

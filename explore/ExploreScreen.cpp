@@ -6,26 +6,31 @@
 #include <nlohmann/json.hpp>
 
 #include "art/ArtSet.h"
+#include "core/AdService.h"
 #include "core/Buffs.h"
 #include "core/ClickSound.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
+#include "core/RunState.h"
 #include "core/SoundManager.h"
+#include "core/TableCommit.h"
+#include "core/Tables.h"
 #include "core/records/Adventure.h"
 #include "core/records/Planet.h"
 #include "core/records/PlayerRecord.h"
-#include "core/TableCommit.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"
 #include "explore/EventAnswer.h"
 #include "explore/EventDraw.h"
-#include "explore/RecentExplorations.h"
 #include "explore/OreReveal.h"
 #include "explore/PendingEvent.h"
 #include "explore/PlanetClaim.h"
 #include "explore/PlanetDraw.h"
 #include "explore/PointLabelText.h"
+#include "explore/RecentExplorations.h"
 #include "explore/ReplacePicker.h"
 #include "explore/ReplaceWarning.h"
 
@@ -44,15 +49,15 @@ constexpr double planet_desc_height = 130;
 std::string centred(const std::string& bbcode) { return "[center]" + bbcode + "[/center]"; }
 }  // namespace
 
-ExploreScreen::ExploreScreen(Mining& hub, AddPlanetView add_planet_view, PlanetOutput planet_output)
-    : engine::Control("ExploreScreen", {750, 1334}), m_hub(hub), m_add_planet_view(std::move(add_planet_view)),
+ExploreScreen::ExploreScreen(const ExploreParts& parts, AddPlanetView add_planet_view, PlanetOutput planet_output)
+    : engine::Control("ExploreScreen", {750, 1334}), m_parts(parts), m_add_planet_view(std::move(add_planet_view)),
       m_planet_output(std::move(planet_output)) {
     // Above the planet views and the menu, below the fixed panels that speak over everything.
     canvas_layer = 8;
     mouse_filter = MouseFilter::Stop;
-    m_w = build_explore_layout(*this, {hub.tables, hub.ledger, hub.art(), hub.sound()});
+    m_w = build_explore_layout(*this, {parts.tables, parts.ledger, parts.art, parts.sound});
     m_typer = add<engine::Node>("Typer");
-    m_ad = std::make_unique<AdRequest>(hub.ads, *this, AdRequest::Handlers{
+    m_ad = std::make_unique<AdRequest>(parts.ads, *this, AdRequest::Handlers{
         [this] {
             if (m_planet && !m_revealed) m_w.insight->set_disabled(false);
         },
@@ -63,8 +68,8 @@ ExploreScreen::ExploreScreen(Mining& hub, AddPlanetView add_planet_view, PlanetO
     refresh_factor();
     wire();
     show_points(-1);
-    press_button_sfx(hub.sound(), *this);
-    if (const auto waiting = pending_event(hub.tables, hub.ledger, hub.log())) show_result_again(*waiting);
+    press_button_sfx(parts.sound, *this);
+    if (const auto waiting = pending_event(parts.tables, parts.ledger, parts.log)) show_result_again(*waiting);
     else slide_buttons_in();
 }
 
@@ -101,28 +106,28 @@ void ExploreScreen::wire() {
         b->set_group(group);
         b->pressed.connect(life(), [this, k] { on_choice(k); });
     }
-    m_hub.events.update_task_list.connect(life(), [this](int type) {
+    m_parts.events.update_task_list.connect(life(), [this](int type) {
         if (buff_type(type) == BuffType::planet_chance && m_planet_rate != 0) refresh_rate();
         if (buff_type(type) == BuffType::event_reward) refresh_factor();
     });
-    m_hub.events.add_explore_point.connect(life(), [this](double time_left) { show_points(time_left); });
+    m_parts.events.add_explore_point.connect(life(), [this](double time_left) { show_points(time_left); });
 }
 
 void ExploreScreen::on_enter_tree() {
     m_press_connection = tree()->pointer_pressed.connect(life(), [this](engine::Vec2 p) {
         if (m_phase == Phase::Closed) return;
         // While this screen exists the mines beneath it take no press.
-        if (!m_guard.holding()) m_guard = m_hub.is_handle_mouse_action.hold();
+        if (!m_guard.holding()) m_guard = m_parts.state.is_handle_mouse_action.hold();
         if (m_w.result->is_visible_in_tree() && tree()->node_at(p) == m_w.backdrop) start(close_result());
     });
 }
 
-void ExploreScreen::refresh_rate() { m_planet_rate = base_planet_rate + buff_type_value(m_hub.tables, BuffType::planet_chance) / 100; }
+void ExploreScreen::refresh_rate() { m_planet_rate = base_planet_rate + buff_type_value(m_parts.tables, BuffType::planet_chance) / 100; }
 
-void ExploreScreen::refresh_factor() { m_reward_factor = 1 + buff_type_value(m_hub.tables, BuffType::event_reward) / 100; }
+void ExploreScreen::refresh_factor() { m_reward_factor = 1 + buff_type_value(m_parts.tables, BuffType::event_reward) / 100; }
 
 void ExploreScreen::show_points(double time_left) {
-    const PlayerRecord p = m_hub.player();
+    const PlayerRecord p = m_parts.ledger.player();
     m_w.interval->text = explore_point_text(p.explore_point, p.explore_point_limit, time_left);
 }
 
@@ -152,13 +157,13 @@ void ExploreScreen::explore() {
     if (!is_settled()) return;
     // The point and the find commit together, before the animation: a stop during it loses
     // neither, and a stop before the commit spends nothing.
-    TableCommit tx(m_hub.tables);
-    if (!m_hub.is_update_currency(explore_point_id, opt_spend, 1, tx)) {
-        m_hub.events.toast.emit("探索点不足");
+    TableCommit tx(m_parts.tables);
+    if (!m_parts.ledger.is_update_currency(explore_point_id, opt_spend, 1, tx)) {
+        m_parts.events.toast.emit("探索点不足");
         return;
     }
-    const long long r = m_hub.random().range_int(1, 100);
-    const PlayerRecord player = m_hub.player(tx);
+    const long long r = m_parts.random.range_int(1, 100);
+    const PlayerRecord player = m_parts.ledger.player(tx);
     const auto planet_count = tx.read<Planet>().size();
     if (static_cast<std::size_t>(std::max(0, player.unlock_planet_num + player.replace_planet_num)) >= planet_count)
         m_planet_rate = 0;
@@ -174,18 +179,18 @@ ExploreScreen::Outcome ExploreScreen::draw_outcome(bool planet, TableCommit& tx)
     o.is_planet = planet;
     if (planet) {
         auto planets = tx.read<Planet>();
-        PlayerRecord player = m_hub.player(tx);
-        const PlanetDraw d = draw_planet(planets, player, m_hub.random());
+        PlayerRecord player = m_parts.ledger.player(tx);
+        const PlanetDraw d = draw_planet(planets, player, m_parts.random);
         if (d.changed) {
-            m_hub.save_player(player, tx);
+            m_parts.ledger.save_player(player, tx);
             tx.write(planets);
         }
         if (d.picked) o.planet = planets[*d.picked];
     } else {
-        o.event = draw_event(tx.read<Adventure>(), m_hub.random(), recent_explorations(m_hub.player(tx)));
+        o.event = draw_event(tx.read<Adventure>(), m_parts.random, recent_explorations(m_parts.ledger.player(tx)));
     }
-    stage_pending_event(m_hub.ledger, tx, o.event);
-    stage_recent_exploration(m_hub.ledger, tx, o.event);
+    stage_pending_event(m_parts.ledger, tx, o.event);
+    stage_recent_exploration(m_parts.ledger, tx, o.event);
     return o;
 }
 
@@ -200,7 +205,7 @@ engine::Task ExploreScreen::roll(Outcome outcome) {
     m_w.result->visible = false;
     hide_replace_choice();
 
-    engine::Random& random = m_hub.random();
+    engine::Random& random = m_parts.random;
     const double x = random.range_float(L::roll_area_min.x, L::roll_area_max.x);
     const double y = random.range_float(L::roll_area_min.y, L::roll_area_max.y);
     m_w.animation->position = {x, y};
@@ -209,7 +214,7 @@ engine::Task ExploreScreen::roll(Outcome outcome) {
     const bool planet_animation = outcome.is_planet && m_last_animation != planet_strip;
     m_last_animation = planet_animation ? planet_strip : event_strip;
     m_w.animation->restart(m_last_animation);
-    m_hub.sound().play_sfx(planet_animation ? "ExplorePlanet" : "ExploreThing");
+    m_parts.sound.play_sfx(planet_animation ? "ExplorePlanet" : "ExploreThing");
     co_await engine::next(m_w.animation->finished);
 
     m_w.animation->visible = false;
@@ -228,7 +233,7 @@ engine::Task ExploreScreen::close_result() {
     set_phase(Phase::ClosingResult);
     stop_typing();
     turn_away_event();
-    m_hub.sound().play_sfx("EnterScene");
+    m_parts.sound.play_sfx("EnterScene");
     kill_tweens();
     slide_result(false);
     co_await wait(slide_seconds);
@@ -263,7 +268,7 @@ void ExploreScreen::show_planet(const std::optional<Planet>& planet) {
         place_planet_actions(m_w);
         return;
     }
-    const engine::Atlas& photos = m_hub.photo_resource;
+    const engine::Atlas& photos = m_parts.art.photo_frames;
     m_revealed = false;
     m_w.title->text = "发现新星球！";
     m_w.name->text = planet->planet_name;
@@ -275,11 +280,11 @@ void ExploreScreen::show_planet(const std::optional<Planet>& planet) {
     m_w.mini_planet->texture = photos.frame("little_planet", planet->planet_texture);
     m_w.planet_level->texture = photos.frame("planet_level", unknown_level_frame);
     // At the limit a find can only take the place of a held planet.
-    const bool at_limit = at_planet_limit(m_hub.player());
+    const bool at_limit = at_planet_limit(m_parts.ledger.player());
     m_w.take->visible = true;
     m_w.take->set_disabled(at_limit);
     m_w.replace->visible = at_limit;
-    m_w.gas_hint->visible = m_hub.player().gas < planet_gas_price;
+    m_w.gas_hint->visible = m_parts.ledger.player().gas < planet_gas_price;
     place_planet_actions(m_w);
     m_w.min_planet_icon->texture = photos.frame("little_planet", planet->planet_texture);
 }
@@ -299,7 +304,7 @@ void ExploreScreen::show_event(std::optional<std::size_t> position) {
     m_ad->cancel();
     m_answered = false;
     m_event.reset();
-    const auto events = m_hub.tables.read<Adventure>();
+    const auto events = m_parts.tables.read<Adventure>();
     if (!position || *position >= events.size()) {
         show_no_event();
         return;
@@ -308,7 +313,7 @@ void ExploreScreen::show_event(std::optional<std::size_t> position) {
     m_event = position;
     m_w.title->text = "遭遇新事件！";
     m_w.thing_icon->visible = true;
-    m_w.thing_icon->texture = m_hub.photo_resource.frame("thing_icon", e.adventure_icon);
+    m_w.thing_icon->texture = m_parts.art.photo_frames.frame("thing_icon", e.adventure_icon);
     m_w.name->text = e.adventure_name;
     m_w.desc->set_bbcode(e.adventure_desc);
     type_out(0, m_w.desc->total_characters(), [this, texts = e.adventure_choice] {
@@ -321,7 +326,7 @@ void ExploreScreen::show_event(std::optional<std::size_t> position) {
 
 void ExploreScreen::show_no_event() {
     // Every event is done or waits on another: say so, offer nothing to answer.
-    m_hub.log().line("explore: no event is available");
+    m_parts.log.line("explore: no event is available");
     m_w.title->text = "星海寂静";
     m_w.thing_icon->visible = false;
     m_w.name->text = "暂无可遭遇的事件";
@@ -333,14 +338,14 @@ void ExploreScreen::show_no_event() {
 void ExploreScreen::type_out(int from, int to, std::function<void()> then) {
     stop_typing();
     m_typing = true;
-    m_hub.sound().play_sfx("InputText");
+    m_parts.sound.play_sfx("InputText");
     m_w.desc->visible_characters = from;
     auto* t = m_typer->create_tween();
     t->value(from, to, type_seconds, [this](double v) { m_w.desc->visible_characters = static_cast<int>(std::floor(v)); });
     t->callback([this, then = std::move(then)] {
         m_typing = false;
         m_w.desc->visible_characters = -1;
-        m_hub.sound().stop_sfx("InputText");
+        m_parts.sound.stop_sfx("InputText");
         if (then) then();
     });
 }
@@ -350,7 +355,7 @@ void ExploreScreen::stop_typing() {
     m_typer->kill_tweens();
     m_typing = false;
     m_w.desc->visible_characters = -1;
-    m_hub.sound().stop_sfx("InputText");
+    m_parts.sound.stop_sfx("InputText");
 }
 
 // --- answering and claiming ----------------------------------------------------------------
@@ -360,7 +365,7 @@ void ExploreScreen::on_choice(int choice) {
     if (!m_event || m_answered || !result_takes_presses() || !b->is_pressed()) return;
     m_answered = true;
     for (engine::Button* c : m_w.choices) c->visible = false;
-    const auto answer = answer_event(m_hub.tables, m_hub.ledger, m_hub.log(), *m_event, choice, m_reward_factor);
+    const auto answer = answer_event(m_parts.tables, m_parts.ledger, m_parts.log, *m_event, choice, m_reward_factor);
     b->set_pressed_no_signal(false);
     if (!answer) {
         m_w.renew->visible = true;
@@ -369,34 +374,34 @@ void ExploreScreen::on_choice(int choice) {
     const int before = m_w.desc->total_characters();
     m_w.desc->set_bbcode(m_w.desc->bbcode() + answer->outcome);
     const int after = m_w.desc->total_characters();
-    if (answer->paid) m_hub.events.send_reward_msg.emit(answer->currency, answer->amount);
+    if (answer->paid) m_parts.events.send_reward_msg.emit(answer->currency, answer->amount);
     type_out(before, after, [this] { m_w.renew->visible = true; });
 }
 
 void ExploreScreen::turn_away_event() {
     // The player closed the result or left with the event unanswered: it waits no longer.
-    if (m_event && !m_answered) drop_pending_event(m_hub.ledger);
+    if (m_event && !m_answered) drop_pending_event(m_parts.ledger);
 }
 
 void ExploreScreen::on_take() {
     if (!acts_on_planet()) return;
     Planet taken;
-    switch (take_planet(m_hub.tables, m_hub.ledger, *m_planet, taken)) {
+    switch (take_planet(m_parts.tables, m_parts.ledger, *m_planet, taken)) {
         case ClaimResult::NoGas:
-            m_hub.events.toast.emit("瓦斯不足");
+            m_parts.events.toast.emit("瓦斯不足");
             return;
         case ClaimResult::AtLimit:
-            m_hub.log().line("explore: the planet limit is reached; only a replacement can take this planet");
+            m_parts.log.line("explore: the planet limit is reached; only a replacement can take this planet");
             return;
         case ClaimResult::Unavailable:
-            m_hub.log().line("explore: planet " + std::to_string(m_planet->planet_id) + " is no longer on offer");
+            m_parts.log.line("explore: planet " + std::to_string(m_planet->planet_id) + " is no longer on offer");
             return;
         case ClaimResult::NotSaved:
             return;
         case ClaimResult::Done:
             break;
     }
-    m_hub.events.toast.emit("已解锁新星球图鉴！");
+    m_parts.events.toast.emit("已解锁新星球图鉴！");
     add_planet_view(taken);
     close();
 }
@@ -415,18 +420,18 @@ void ExploreScreen::on_ensure_replace() {
     if (!acts_on_planet()) return;
     const int given_up = m_w.picker->chosen_planet();
     if (given_up < 0) {
-        m_hub.events.toast.emit("请选择要替换的星球");
+        m_parts.events.toast.emit("请选择要替换的星球");
         return;
     }
-    const std::vector<LostMine> mines = built_mines_of(m_hub.tables, m_hub.ledger, given_up);
-    if (mines.empty() || m_hub.player().gas < planet_gas_price) {
+    const std::vector<LostMine> mines = built_mines_of(m_parts.tables, m_parts.ledger, given_up);
+    if (mines.empty() || m_parts.ledger.player().gas < planet_gas_price) {
         replace_with(given_up);  // nothing to lose, or the gas toast comes first
         return;
     }
     std::string name;
-    for (const Planet& p : m_hub.tables.read<Planet>())
+    for (const Planet& p : m_parts.tables.read<Planet>())
         if (p.planet_id == given_up) name = p.planet_name;
-    const double per_second = m_planet_output ? m_planet_output(given_up) : planet_base_output(m_hub.tables, given_up);
+    const double per_second = m_planet_output ? m_planet_output(given_up) : planet_base_output(m_parts.tables, given_up);
     m_w.picker->visible = false;
     m_w.warning->show_for(given_up, name, mines, per_second);
 }
@@ -434,13 +439,13 @@ void ExploreScreen::on_ensure_replace() {
 void ExploreScreen::replace_with(int given_up) {
     if (!acts_on_planet()) return;
     Planet taken;
-    switch (replace_planet(m_hub.tables, m_hub.ledger, *m_planet, given_up, taken)) {
+    switch (replace_planet(m_parts.tables, m_parts.ledger, *m_planet, given_up, taken)) {
         case ClaimResult::NoGas:
-            m_hub.events.toast.emit("瓦斯不足");
+            m_parts.events.toast.emit("瓦斯不足");
             return;
         case ClaimResult::AtLimit:
         case ClaimResult::Unavailable:
-            m_hub.log().line("explore: planet " + std::to_string(m_planet->planet_id) + " cannot replace planet " +
+            m_parts.log.line("explore: planet " + std::to_string(m_planet->planet_id) + " cannot replace planet " +
                              std::to_string(given_up));
             return;
         case ClaimResult::NotSaved:
@@ -448,8 +453,8 @@ void ExploreScreen::replace_with(int given_up) {
         case ClaimResult::Done:
             break;
     }
-    m_hub.events.toast.emit("已解锁新星球图鉴！");
-    m_hub.events.queue_mineral.emit(given_up);
+    m_parts.events.toast.emit("已解锁新星球图鉴！");
+    m_parts.events.queue_mineral.emit(given_up);
     add_planet_view(taken);
     close();
 }
@@ -463,15 +468,15 @@ void ExploreScreen::on_insight_pressed() {
 void ExploreScreen::reveal_ores() {
     if (!m_planet) return;
     m_revealed = true;
-    m_w.planet_level->texture = m_hub.photo_resource.frame("planet_level", m_planet->planet_lv - 1);
-    m_w.ore_type->set_bbcode(centred(revealed_ore_line(m_hub.tables, m_hub.ledger, m_hub.log(), *m_planet)));
+    m_w.planet_level->texture = m_parts.art.photo_frames.frame("planet_level", m_planet->planet_lv - 1);
+    m_w.ore_type->set_bbcode(centred(revealed_ore_line(m_parts.tables, m_parts.ledger, m_parts.log, *m_planet)));
     m_w.insight->set_disabled(true);
     m_w.insight->focusable = false;
 }
 
 void ExploreScreen::add_planet_view(const Planet& planet) {
     if (!m_add_planet_view || !m_add_planet_view(planet))
-        m_hub.log().line("explore: no main scene to show planet " + std::to_string(planet.planet_id) + " in");
+        m_parts.log.line("explore: no main scene to show planet " + std::to_string(planet.planet_id) + " in");
 }
 
 void ExploreScreen::close() {
@@ -481,10 +486,10 @@ void ExploreScreen::close() {
     turn_away_event();
     m_ad->cancel();
     m_guard.release();
-    m_hub.events.close_explore.emit();
+    m_parts.events.close_explore.emit();
     queue_free();
-    m_hub.sound().play_sfx("EnterScene");
-    m_hub.sound().music().enter(MusicScene::Mining);
+    m_parts.sound.play_sfx("EnterScene");
+    m_parts.sound.music().enter(MusicScene::Mining);
 }
 
 // --- frames ----------------------------------------------------------------------------------

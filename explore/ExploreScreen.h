@@ -11,10 +11,10 @@
 #include "engine/scene/Task.h"
 #include "engine/ui/Control.h"
 #include "explore/ExploreLayout.h"
+#include "explore/ExploreParts.h"
 
 namespace game {
 
-class Mining;
 class TableCommit;
 
 // The exploration screen, made by the main menu on each visit and removed when left. Each
@@ -39,7 +39,7 @@ public:
     static constexpr const char* insight_tag = "洞察矿物";
 
     // Without `planet_output` a warning counts the mines' output before buffs.
-    ExploreScreen(Mining& hub, AddPlanetView add_planet_view, PlanetOutput planet_output = {});
+    ExploreScreen(const ExploreParts& parts, AddPlanetView add_planet_view, PlanetOutput planet_output = {});
     const char* type_name() const override { return "ExploreScreen"; }
 
     // The explore and explore-again buttons' action.
@@ -112,7 +112,7 @@ private:
     void refresh_factor();
     void show_points(double time_left);
 
-    Mining& m_hub;
+    ExploreParts m_parts;
     AddPlanetView m_add_planet_view;
     PlanetOutput m_planet_output;
     ExploreWidgets m_w;

@@ -6,9 +6,13 @@
 
 #include "core/Buffs.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
 #include "core/TableCommit.h"
+#include "core/Tables.h"
 #include "core/records/PlayerRecord.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
 
 namespace game {
 
@@ -16,13 +20,13 @@ namespace {
 double finite_or(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 }  // namespace
 
-ExploreTimer::ExploreTimer(Mining& hub)
-    : engine::Timer("ExploreTimer", base_period, engine::Timer::Mode::Repeating), m_hub(hub) {
+ExploreTimer::ExploreTimer(const ExploreParts& parts)
+    : engine::Timer("ExploreTimer", base_period, engine::Timer::Mode::Repeating), m_parts(parts) {
     visible = false;
     // It watches the point stock every frame, held or not.
     stay_awake();
     timeout.connect(life(), [this] { on_cycle_end(); });
-    hub.events.update_task_list.connect(life(), [this](int type) {
+    parts.events.update_task_list.connect(life(), [this](int type) {
         if (buff_type(type) == BuffType::explore_point_limit) apply_limit_buff();
         if (buff_type(type) == BuffType::explore_point_period) {
             // Takes effect from the next cycle: the running one keeps its time left.
@@ -31,35 +35,35 @@ ExploreTimer::ExploreTimer(Mining& hub)
         }
     });
     // A screen that just opened shows nothing yet: tell it at the next frame.
-    hub.events.open_explore.connect(life(), [this] { m_told.reset(); });
+    parts.events.open_explore.connect(life(), [this] { m_told.reset(); });
     apply_limit_buff();
     catch_up();
 }
 
 double ExploreTimer::period_from_buffs() {
-    const double v3 = finite_or(buff_type_value(m_hub.tables, BuffType::explore_point_period), 0);
+    const double v3 = finite_or(buff_type_value(m_parts.tables, BuffType::explore_point_period), 0);
     return floored_duration(base_period * (1 - v3 / 100));
 }
 
 void ExploreTimer::apply_limit_buff() {
-    const double v2 = buff_type_value(m_hub.tables, BuffType::explore_point_limit);
+    const double v2 = buff_type_value(m_parts.tables, BuffType::explore_point_limit);
     if (!std::isfinite(v2) || v2 == 0) return;
     if (v2 < 0) {
-        m_hub.log().line("explore timer: explore-point limit buff of " + std::to_string(v2) + " ignored");
+        m_parts.log.line("explore timer: explore-point limit buff of " + std::to_string(v2) + " ignored");
         return;
     }
-    PlayerRecord player = m_hub.player();
+    PlayerRecord player = m_parts.ledger.player();
     const int limit = static_cast<int>(applied_buff_value(BuffType::explore_point_limit, v2));
     if (player.explore_point_limit == limit) return;
     player.explore_point_limit = limit;
-    m_hub.save_player(player);
+    m_parts.ledger.save_player(player);
 }
 
 void ExploreTimer::catch_up() {
     m_period = period_from_buffs();
-    PlayerRecord player = m_hub.player();
+    PlayerRecord player = m_parts.ledger.player();
     // A clock set back, or a stamp from the future, counts as no time away at all.
-    double away = finite_or(m_hub.now() - explore_since(player), 0);
+    double away = finite_or(m_parts.clock.now() - explore_since(player), 0);
     if (away < 0) away = 0;
     double left = finite_or(player.explore_left_time, 0);
     if (left < 0) left = 0;
@@ -79,12 +83,12 @@ void ExploreTimer::catch_up() {
     start(m_period - m_remainder);
     // The points and the stamp they were counted to go in one save: a stop after it counts
     // on from here.
-    stamp_explore_time(player, time_left(), m_hub.now());
-    m_hub.save_player(player);
+    stamp_explore_time(player, time_left(), m_parts.clock.now());
+    m_parts.ledger.save_player(player);
 }
 
 void ExploreTimer::process(double dt) {
-    const PlayerRecord player = m_hub.player();
+    const PlayerRecord player = m_parts.ledger.player();
     const bool counting = player.explore_point < player.explore_point_limit;
     set_hold(!counting);
     const double told = counting ? time_left() : -1;
@@ -92,7 +96,7 @@ void ExploreTimer::process(double dt) {
     const ShownPoints shown = shown_points(player.explore_point, player.explore_point_limit, told);
     if (!m_told || *m_told != shown) {
         m_told = shown;
-        m_hub.events.add_explore_point.emit(told);
+        m_parts.events.add_explore_point.emit(told);
     }
     if (m_remainder > 0) {
         // The shortened first cycle is running; the ones after it take the full period.
@@ -105,14 +109,14 @@ void ExploreTimer::process(double dt) {
 
 void ExploreTimer::on_cycle_end() {
     // A reward may have filled the stock since this frame's check.
-    if (const PlayerRecord now = m_hub.player(); now.explore_point >= now.explore_point_limit) return;
+    if (const PlayerRecord now = m_parts.ledger.player(); now.explore_point >= now.explore_point_limit) return;
     // The point and the start of the next cycle commit together, so a stop before the next
     // stamp does not count this cycle again.
-    TableCommit tx(m_hub.tables);
-    if (!m_hub.is_update_currency(explore_point_id, opt_add, 1, tx)) return;
-    PlayerRecord player = m_hub.player(tx);
-    stamp_explore_time(player, time_left(), m_hub.now());
-    m_hub.save_player(player, tx);
+    TableCommit tx(m_parts.tables);
+    if (!m_parts.ledger.is_update_currency(explore_point_id, opt_add, 1, tx)) return;
+    PlayerRecord player = m_parts.ledger.player(tx);
+    stamp_explore_time(player, time_left(), m_parts.clock.now());
+    m_parts.ledger.save_player(player, tx);
     // A failed write (logged by the store) credits nothing: the cycle stays unpaid.
     static_cast<void>(tx.commit());
 }

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "engine/scene/Timer.h"
+#include "explore/ExploreParts.h"
 #include "explore/PointLabelText.h"
 
 namespace game {
 
-class Mining;
 
 // The explore-point timer, a fixed panel of the main screen alive for the whole run. It is
 // itself the repeating countdown: one point per period while the stock is below the limit,
@@ -19,7 +19,7 @@ class ExploreTimer : public engine::Timer {
 public:
     static constexpr double base_period = 300.0;
 
-    explicit ExploreTimer(Mining& hub);
+    explicit ExploreTimer(const ExploreParts& parts);
     const char* type_name() const override { return "ExploreTimer"; }
 
     // Credits the points earned since `exit_time` and restarts the countdown at the part of
@@ -39,7 +39,7 @@ private:
     double period_from_buffs();
     void on_cycle_end();
 
-    Mining& m_hub;
+    ExploreParts m_parts;
     std::optional<ShownPoints> m_told;  // what add_explore_point last told
     double m_period = base_period;
     int m_remainder = 0;

@@ -9,4 +9,8 @@ MiningParts mining_parts(Mining& hub) {
             hub.app_notice, hub.art(), hub.sound(), hub.log(), hub.random(), hub.clock()};
 }
 
+ExploreParts explore_parts(Mining& hub) {
+    return {hub.events, hub.ledger, hub.tables, hub.state, hub.ads, hub.art(), hub.sound(), hub.log(), hub.random(), hub.clock()};
+}
+
 }  // namespace game

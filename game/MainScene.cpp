@@ -51,7 +51,7 @@ FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
     scene.add<Toast>(hub.events, hub.sound());
     scene.add<RewardBanner>(hub.events, hub.ledger, hub.sound(), hub.art());
     // The timer catches up before the dialog pays, which moves exit_time.
-    auto* timer = scene.add<ExploreTimer>(hub);
+    auto* timer = scene.add<ExploreTimer>(explore_parts(hub));
     // Before the planet views, so it hears their slots report their output.
     auto* dialog = scene.add<OfflineIncomeDialog>(mining_parts(hub));
     dialog->set_explore_catch_up([timer = engine::NodeRef(timer)] {
@@ -113,7 +113,7 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
             auto* dialog = offline.get_as<OfflineIncomeDialog>();
             return dialog ? dialog->live_planet_output(planet_id) : 0.0;
         };
-        return make_explore_screen(hub, add_view, planet_output);
+        return make_explore_screen(explore_parts(hub), add_view, planet_output);
     };
     factories.gift = [&hub] { return make_gift_screen(hub); };
     auto* menu = scene->add<MainMenu>(mining_parts(hub), factories);

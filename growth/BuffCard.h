@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "core/HubPartsFwd.h"
 #include "core/ListDrag.h"
 #include "core/records/Intensify.h"
 #include "engine/gfx/AnimatedSprite.h"
@@ -11,19 +12,9 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextureRect.h"
 
-namespace engine {
-class Log;
-}
-
 namespace game {
 
 class AffordHint;
-class Ledger;
-class SoundManager;
-class Tables;
-struct ArtSet;
-struct HubEvents;
-struct RunState;
 
 // What the buff screen and its cards show from, buy with and raise on.
 struct BuffParts {

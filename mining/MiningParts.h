@@ -1,23 +1,9 @@
 #pragma once
+#include "core/HubPartsFwd.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Signal.h"
 
-namespace engine {
-class Clock;
-class Log;
-class Random;
-}
-
 namespace game {
-
-class AdService;
-class Ledger;
-class SoundManager;
-class Tables;
-class VideoResults;
-struct ArtSet;
-struct HubEvents;
-struct RunState;
 
 // What the mining screens (main menu, planet views, mine slots, offline dialog) read, pay
 // with, raise on, ask videos of, show and sound.

@@ -11,6 +11,7 @@
 #include "core/records/PlayerRecord.h"
 #include "explore/ExploreFactory.h"
 #include "explore/ExploreScreen.h"
+#include "game/HubParts.h"
 #include "game/MainScene.h"
 #include "mining/PlanetView.h"
 #include "support/GameFixture.h"
@@ -67,7 +68,7 @@ protected:
     }
 
     ExploreScreen* open() {
-        auto node = make_explore_screen(hub(), planet_view_adder(*game->main_scene(), hub()));
+        auto node = make_explore_screen(explore_parts(hub()), planet_view_adder(*game->main_scene(), hub()));
         screen = dynamic_cast<ExploreScreen*>(game->main_scene()->add_child(std::move(node)));
         advance(0.3);
         return screen;

@@ -34,7 +34,7 @@ protected:
         p.explore_stamp_time = 0;  // as records of earlier versions: the leave stamp stands in
         hub().save_player(p);
     }
-    void make_timer() { timer = std::make_unique<ExploreTimer>(hub()); }
+    void make_timer() { timer = std::make_unique<ExploreTimer>(explore_parts(hub())); }
     // Runs the timer and the clock on together, one second a step.
     void run(double seconds) {
         for (double done = 0; done < seconds - 1e-9; done += 1) {
@@ -219,7 +219,7 @@ TEST_F(ExploreTimerTest, LeavingSavesTheTimeLeftAndResumingCatchesUp) {
     for (const char* name : {"ExploreTimer", "OfflineIncomeDialog"})
         if (engine::Node* old = scene->find_child(name)) scene->remove_child(old);
     set_player(3, 10, now, 300);
-    auto* live = scene->add<ExploreTimer>(hub());
+    auto* live = scene->add<ExploreTimer>(explore_parts(hub()));
     auto* dialog = scene->add<OfflineIncomeDialog>(mining_parts(hub()));
     dialog->set_explore_catch_up([live] { live->catch_up(); });
     dialog->set_explore_time_left([live]() -> std::optional<double> { return live->time_left(); });
