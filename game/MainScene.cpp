@@ -120,7 +120,7 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
     menu->set_cues(menu_cues(hub));
     const MenuButtons& buttons = menu->buttons();
     panels.buffs->attach_menu(*buttons.buff, {buttons.explore});
-    panels.guide->set_target_locator(guide_targets(*menu));
+    panels.guide->set_target_locator(guide_targets(*menu, *scene));
     MusicSettings* settings = panels.settings;
     CurrencyBar* bar = menu->currency_bar();
     bar->settings_button()->pressed.connect(settings->life(), [settings] { settings->open(); });
@@ -152,8 +152,15 @@ std::function<bool(const Planet&)> planet_view_adder(engine::Node& main_scene, M
     };
 }
 
-NewGuide::TargetLocator guide_targets(MainMenu& menu) {
-    return [ref = engine::NodeRef(&menu)](GuideTarget target) -> std::optional<engine::Rect> {
+NewGuide::TargetLocator guide_targets(MainMenu& menu, engine::Node& main_scene) {
+    return [ref = engine::NodeRef(&menu), scene = engine::NodeRef(&main_scene)](GuideTarget target) -> std::optional<engine::Rect> {
+        if (target == GuideTarget::Mining) {
+            engine::Node* s = scene.get();
+            if (!s) return std::nullopt;
+            for (engine::Node* v : planet_views(*s))
+                if (auto* view = static_cast<PlanetView*>(v); view->is_on_show()) return view->first_built_mine();
+            return std::nullopt;
+        }
         auto* m = ref.get_as<MainMenu>();
         if (!m) return std::nullopt;
         const MenuButtons& b = m->buttons();

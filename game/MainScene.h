@@ -22,8 +22,9 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub);
 // scene is gone.
 std::function<bool(const Planet&)> planet_view_adder(engine::Node& main_scene, Mining& hub);
 
-// The menu's places the guide's lessons point at.
-NewGuide::TargetLocator guide_targets(MainMenu& menu);
+// The places the guide's lessons point at: the menu's buttons, and the first built mine of
+// the planet view on show in `main_scene`.
+NewGuide::TargetLocator guide_targets(MainMenu& menu, engine::Node& main_scene);
 
 // The planet views of a main scene, in child order (the last is on show).
 std::vector<engine::Node*> planet_views(engine::Node& main_scene);

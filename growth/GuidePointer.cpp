@@ -1,7 +1,8 @@
 #include "growth/GuidePointer.h"
 
-#include <numbers>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include <nlohmann/json.hpp>
 
@@ -14,8 +15,17 @@ using std::numbers::pi;
 constexpr double cycle_seconds = 1.1;
 constexpr double ring_side = 112;
 constexpr double finger_side = 96;
-// The finger's tip sits a little below and right of the target, so the ring stays seen.
+// The finger's tip sits a little off the target, below and right of it where the hand fits,
+// so the ring stays seen.
 constexpr engine::Vec2 finger_rest{34, 36};
+constexpr double tap_depth = 14;
+
+// The turn that brings the painted finger (its tip at the top left) to point back at the
+// target from that side.
+double finger_degrees(engine::Vec2 side) {
+    if (side.x > 0) return side.y > 0 ? 0 : -90;
+    return side.y > 0 ? 90 : 180;
+}
 }  // namespace
 
 GuidePointer::GuidePointer(engine::ImagePtr ring, engine::ImagePtr finger) : engine::Node("CurTip") {
@@ -27,6 +37,19 @@ GuidePointer::GuidePointer(engine::ImagePtr ring, engine::ImagePtr finger) : eng
     m_finger->centered = false;
     m_finger->size = {finger_side, finger_side};
     pose(0);
+}
+
+void GuidePointer::aim(engine::Vec2 target, engine::Vec2 bounds) {
+    position = target;
+    // Right of the target where the hand fits, else left of it; below it, raised as far as
+    // the bottom edge asks, and above it only where that would leave it beside the target.
+    const bool right = target.x + finger_rest.x + finger_side <= bounds.x;
+    const double below = std::min(finger_rest.y, bounds.y - finger_side - target.y);
+    const bool under = below >= -finger_side / 2;
+    m_side = {right ? 1.0 : -1.0, under ? 1.0 : -1.0};
+    m_rest = {right ? finger_rest.x : -finger_rest.x - finger_side, under ? below : -finger_rest.y - finger_side};
+    m_finger->rotation = finger_degrees(m_side);
+    pose(m_playing ? m_time : 0);
 }
 
 void GuidePointer::play_highlight() {
@@ -48,7 +71,7 @@ void GuidePointer::pose(double t) {
     m_wave->opacity = m_playing ? 0.8 * (1 - phase) : 0;
     // The tap: the finger presses in on the first half of the cycle and lifts again.
     const double tap = std::sin(std::min(phase * 2, 1.0) * pi);
-    m_finger->position = finger_rest - engine::Vec2{14, 14} * tap;
+    m_finger->position = m_rest - m_side * (tap_depth * tap);
 }
 
 void GuidePointer::process(double dt) {

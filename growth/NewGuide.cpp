@@ -28,8 +28,9 @@ constexpr double box_middle_y = (screen.y - box_size.y) / 2;
 // The box's top stands this far above the pointer, so the pointer stays in sight below it.
 constexpr double box_above_pointer = 300;
 constexpr double box_move_seconds = 0.25;
-// The mining lesson points at the left edge just above the row of menu buttons.
-constexpr engine::Vec2 mining_spot{84, 1104};
+// Where the home planet's first mine stands (bottom left): the mining lesson points there
+// when the main screen shows no built mine to point at.
+constexpr engine::Vec2 mining_spot{130, 854};
 // 300 above that spot the box would hide the first planet's built mine (bottom left, its name
 // from y 765): the mining lesson's box stands above it instead.
 constexpr double mining_box_y = 765 - box_size.y - 19;
@@ -114,9 +115,9 @@ void NewGuide::build_box() {
 }
 
 engine::Vec2 NewGuide::target_point(GuideTarget target) {
-    if (target == GuideTarget::Mining) return mining_spot;
     const std::optional<engine::Rect> place = m_locate ? m_locate(target) : std::nullopt;
     if (place) return place->center();
+    if (target == GuideTarget::Mining) return mining_spot;
     if (!std::exchange(m_missing_logged, true))
         m_log.line("new-player guide: a lesson's target is not on the main screen; pointing at the centre");
     return {screen.x / 2, screen.y / 2};
@@ -139,7 +140,7 @@ void NewGuide::present(int step) {
     m_content->visible_characters = 0;
     if (lesson.target != GuideTarget::None) {
         const engine::Vec2 at = target_point(lesson.target);
-        m_pointer->position = at;
+        m_pointer->aim(at, screen);
         move_box_to(lesson.target == GuideTarget::Mining ? mining_box_y : std::max(0.0, at.y - box_above_pointer));
         m_pointer->visible = true;
         m_pointer->play_highlight();

@@ -31,7 +31,7 @@ class NewGuide : public engine::Control {
 public:
     static constexpr int lesson_count = 7;
     // Where a lesson's pointer goes: the target's place in design space, or nothing when
-    // the main screen has no such place. The mining target is the guide's own.
+    // the main screen has no such place (for the mining lesson: no built mine on show).
     using TargetLocator = std::function<std::optional<engine::Rect>(GuideTarget)>;
 
     NewGuide(Ledger& ledger, const ArtSet& art, SoundManager& sound, engine::Log& log);

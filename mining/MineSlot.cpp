@@ -68,6 +68,11 @@ MineSlot::MineSlot(const MiningParts& parts, const MineSlotDef& def)
 
 MineSlot::~MineSlot() = default;
 
+std::optional<engine::Rect> MineSlot::built_picture_rect() const {
+    if (m_level < 1 || m_building) return std::nullopt;
+    return m_photo->global_rect();
+}
+
 void MineSlot::describe(nlohmann::json& out) const {
     engine::Node::describe(out);
     out["planet_id"] = m_planet_id;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/AdRequest.h"
@@ -53,6 +54,8 @@ public:
     double interval() const { return m_interval; }
     const MineKind& kind() const { return m_kind; }
     const MineBuffTerms& buff_terms() const { return m_terms; }
+    // Where the built mine's picture is on screen; nothing while the slot is locked or building.
+    std::optional<engine::Rect> built_picture_rect() const;
 
     void describe(nlohmann::json& out) const override;
 

@@ -102,6 +102,20 @@ void PlanetView::show_planet() {
     m_save_timer->start();
 }
 
+std::optional<engine::Rect> PlanetView::first_built_mine() const {
+    std::optional<engine::Rect> found;
+    int order = slot_count;
+    for (const auto& c : children()) {
+        auto* slot = dynamic_cast<const MineSlot*>(c.get());
+        if (!slot || slot->order() >= order) continue;
+        if (auto rect = slot->built_picture_rect()) {
+            found = rect;
+            order = slot->order();
+        }
+    }
+    return found;
+}
+
 void PlanetView::add_slots() {
     const Planet& planet = m_planet;
     const auto ids = split_id_list(planet.bind_mine);

@@ -31,6 +31,8 @@ public:
     int planet_id() const { return m_planet.planet_id; }
     double pool() const { return m_pool; }
     bool is_on_show() const { return m_on_show.value_or(false); }
+    // The picture of its built mine of the lowest place, on screen; nothing with none built.
+    std::optional<engine::Rect> first_built_mine() const;
 
     void process(double dt) override;
     void draw(engine::Renderer& r) const override;

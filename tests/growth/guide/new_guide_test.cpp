@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -37,7 +38,7 @@ protected:
         advance(1.0 / 60);
         clear_records();
         auto* guide = scene->add<NewGuide>(game->hub().ledger, game->hub().art(), game->hub().sound(), game->hub().log());
-        guide->set_target_locator(guide_targets(*find_as<MainMenu>("ButtonUI")));
+        guide->set_target_locator(guide_targets(*find_as<MainMenu>("ButtonUI"), *game->main_scene()));
         return guide;
     }
     engine::RichText* content() { return find_as<engine::RichText>("NewGuide/GuideContent"); }
@@ -114,14 +115,50 @@ TEST_F(NewGuideTest, SevenLessonsInOrderThenTheSeventhNextCloses) {
     EXPECT_FALSE(guide->is_visible_in_tree());
 }
 
-TEST_F(NewGuideTest, MiningLessonPointsAtTheLeftEdgeAboveTheMenuRow) {
+// The mining lesson shows the mine itself: the ring on the built mine's picture, not on the
+// planet bar below it.
+TEST_F(NewGuideTest, MiningLessonPointsAtTheBuiltMine) {
     make_guide();
     finish_lesson();
     ASSERT_TRUE(press("NewGuide/NextTip"));
+    auto* photo = dynamic_cast<engine::Sprite*>(find("PlanetView1/MineSlot0/MinePhoto"));
+    ASSERT_TRUE(photo);
+    ASSERT_TRUE(photo->is_visible_in_tree());
+    EXPECT_EQ(pointer()->position, photo->global_rect().center());
     const engine::Rect row = find_as<engine::Control>("ButtonUI/EnterAchieve")->global_rect();
-    EXPECT_LT(pointer()->position.x, 150);
-    EXPECT_LT(pointer()->position.y, row.y);
-    EXPECT_GT(pointer()->position.y, row.y - 150);
+    EXPECT_LT(pointer()->position.y, row.y - 150) << "well above the planet bar";
+}
+
+// Wherever a lesson points, the whole hand stays on the screen through its tap, its tip
+// next to the ring: the buttons of the bottom row and the screen's corners included.
+TEST_F(NewGuideTest, PointerHandStaysOnScreenWhereverItPoints) {
+    make_guide();
+    auto* tip = static_cast<GuidePointer*>(pointer());
+    auto* finger = dynamic_cast<engine::Sprite*>(find("NewGuide/CurTip/Finger"));
+    ASSERT_TRUE(finger);
+    const engine::Rect screen{0, 0, 750, 1334};
+    std::vector<engine::Vec2> targets = {{375, 667}, {10, 10}, {740, 10}, {10, 1324}, {740, 1324}, {668, 1236}};
+    for (const char* button : {"ButtonUI/EnterExplore", "ButtonUI/EnterBuff", "ButtonUI/EnterBattle", "ButtonUI/EnterGift"})
+        targets.push_back(centre_of(button));
+    tip->visible = true;
+    tip->play_highlight();
+    for (engine::Vec2 at : targets) {
+        SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
+        tip->aim(at, {screen.w, screen.h});
+        EXPECT_EQ(tip->position, at);
+        for (int frame = 0; frame < 70; frame += 7) {
+            tip->process(7.0 / 60);
+            const engine::Rect hand = finger->global_rect();
+            EXPECT_GE(hand.x, screen.x);
+            EXPECT_GE(hand.y, screen.y);
+            EXPECT_LE(hand.x + hand.w, screen.w);
+            EXPECT_LE(hand.y + hand.h, screen.h);
+            // The hand's corner nearest the target, where the turned finger's tip is.
+            const double dx = std::min(std::abs(hand.x - at.x), std::abs(hand.x + hand.w - at.x));
+            const double dy = std::min(std::abs(hand.y - at.y), std::abs(hand.y + hand.h - at.y));
+            EXPECT_LE(std::max(dx, dy), 40);
+        }
+    }
 }
 
 TEST_F(NewGuideTest, MiningLessonBoxLeavesTheBuiltMineInSight) {
