@@ -142,6 +142,7 @@ void BattleSettings::draw_card_state(int display) {
     m_w.go_text->text = display == display_deployed ? "取消上阵" : "上阵";
     m_w.up_level_desc_bg->visible = !locked;
     m_w.up_level->visible = !locked;
+    m_w.evolution_done->visible = false;
 }
 
 void BattleSettings::fill_evolution(const Role& role) {
@@ -161,6 +162,7 @@ void BattleSettings::fill_evolution(const Role& role) {
     m_w.up_level->set_disabled(!step || currency_balance(m_hub.player(), m_currency) < m_cost);
     m_w.evolve_afford->visible = can_evolve;
     m_w.evolve_afford->set_price(m_currency, can_evolve ? m_cost : 0);
+    m_w.evolution_done->visible = !step && m_display >= display_unlocked;
 }
 
 void BattleSettings::on_currency(int currency, double balance) {

@@ -98,7 +98,7 @@ engine::RichText* stat_row(engine::Node& card, const char* caption, const char* 
 void build_card(engine::Control& root, const BattleSettingsLayoutParts& parts, BattleSettingsWidgets& w) {
     engine::Panel* card = panel(root, "RoleCard", {20, card_y, 710, 374});
     w.card = build_role_portrait(*card, parts.art, parts.preferences, "Copy",
-                                 {{24, 24, 250, 250}, {24, 290, 250, 52}, {30, 350, 238, 14}, {220, 220, 56, 56}});
+                                 {{24, 24, 250, 250}, {24, 290, 250, 52}, {30, 350, 238, 14}, {}});
     w.role_name = add_label(*card, "RoleName", "", {300, 20, 390, 50}, 38, palette::text, true);
     w.quality_name = add_label(*card, "QualityName", "", {300, 72, 110, 34}, 26, palette::text, true);
     w.role_type_name = add_label(*card, "RoleTypeName", "", {410, 72, 200, 34}, 26, palette::accent, true);
@@ -129,6 +129,12 @@ void build_actions(engine::Control& root, const BattleSettingsLayoutParts& parts
     w.go_text = add_label(*w.go, "EnsureGoText", "", {0, 0, 300, 80}, 34, Color(255, 255, 255), true, engine::TextAlign::Center);
     w.evolve_afford = root.add<AffordHint>(parts.ledger, parts.state, "EvolveAffordTime", 18);
     w.evolve_afford->set_rect({530, row2 + 26, 200, 28});
+
+    w.evolution_done = panel(root, "EvolutionDone", {20, actions_y, 710, 80});
+    add_label(*w.evolution_done, "EvolutionDoneText", "已满级", {24, 0, 150, 80}, 32, palette::gold_light, true);
+    add_label(*w.evolution_done, "EvolutionDoneHint", "五级进化全部完成，各项加成已生效", {170, 0, 520, 80}, 24, palette::muted,
+              false, engine::TextAlign::Right);
+    w.evolution_done->visible = false;
 
     w.unlock = root.add<engine::Button>("UnLockRoleButton", "", Vec2{300, 80});
     style_gold_button(*w.unlock, art);

@@ -60,6 +60,7 @@ struct BattleSettingsWidgets {
     engine::Label* up_level_text = nullptr;
     engine::TextureRect* frag_icon = nullptr;
     AffordHint* evolve_afford = nullptr;
+    engine::Control* evolution_done = nullptr;  // EvolutionDone: in the evolution row's place after the last
     engine::Button* unlock = nullptr;
     AffordHint* unlock_afford = nullptr;
     engine::Control* not_unlock = nullptr;

@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 enum RoleStateChange { role_unlocked = 1, role_deployed = 2, role_withdrawn = 3, role_evolved = 4 };
-constexpr PortraitGeometry entry_geometry{{8, 8, 144, 120}, {6, 134, 148, 34}, {14, 122, 132, 8}, {116, 92, 36, 36}};
+constexpr PortraitGeometry entry_geometry{{8, 8, 144, 120}, {6, 134, 148, 34}, {14, 122, 132, 8}, {}};
 }  // namespace
 
 RoleEntry::RoleEntry(Mining& hub, int role_id, std::shared_ptr<engine::ButtonGroup> group)

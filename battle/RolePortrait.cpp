@@ -17,6 +17,15 @@ engine::TextureRect* picture(engine::Node& parent, const std::string& name, Rect
     return t;
 }
 
+// The frame's art: its rim takes about a tenth of each side, a stud sits in each corner and
+// the grade's stars run along the bottom, above which the deploy marker rests.
+constexpr double rim = 0.1, star_row_top = 0.83, marker_share = 0.22;
+
+Rect marker_inside(const Rect& picture) {
+    const double side = std::min(picture.w, picture.h) * marker_share;
+    return {picture.x + picture.w * (1 - rim) - side, picture.y + picture.h * star_row_top - side, side, side};
+}
+
 engine::AnimatedSprite* animation(engine::Node& parent, const ArtSet& art, const std::string& name, Rect r,
                                   const char* strip, double fps) {
     auto* a = parent.add<engine::AnimatedSprite>(name, &art.effects);
@@ -41,13 +50,15 @@ RolePortrait build_role_portrait(engine::Node& parent, const ArtSet& art, Prefer
     p.mask->stretch = engine::TextureRect::Stretch::Scale;
     const double icon = g.picture.w * 0.24;
     p.type = picture(parent, "RoleType" + suffix, {g.picture.x + 4, g.picture.y + 4, icon, icon});
+    // The grade's numeral stands beside the type icon, clear of the corner studs and the lock.
     const double mark = g.picture.w * 0.2;
     p.grade_mark = parent.add<QualityMark>(preferences, "RoleGrade" + suffix,
-                                           Rect{g.picture.x + g.picture.w - mark - 6, g.picture.y + 4, mark, mark}, mark * 0.8);
+                                           Rect{g.picture.x + icon + 8, g.picture.y + 4, mark, icon}, mark * 0.8);
+    p.grade_mark->style.align = engine::TextAlign::Left;
     p.door = animation(parent, art, "DoorAnima" + suffix, g.picture, "door", 12);
     p.unlock = animation(parent, art, "UnLockRoleAnima" + suffix, g.picture, "unlock", 12);
     p.level_up = animation(parent, art, "UpLevelAnima" + suffix, g.picture, "level_up", 12);
-    p.go = animation(parent, art, "GoAnima" + suffix, g.marker, "go_battle", 10);
+    p.go = animation(parent, art, "GoAnima" + suffix, g.marker.w > 0 ? g.marker : marker_inside(g.picture), "go_battle", 10);
     p.go->configure("down_battle", 10, engine::Playback::Once);
 
     const double step = g.ores.w / 4, side = std::min(step - 4, g.ores.h);

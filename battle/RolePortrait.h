@@ -41,7 +41,7 @@ struct PortraitGeometry {
     engine::Rect picture;   // grade frame, portrait, mask and door
     engine::Rect ores;      // the row of four ore slots
     engine::Rect progress;  // the evolution bar
-    engine::Rect marker;    // the deploy marker
+    engine::Rect marker;    // the deploy marker; left empty, inside the frame's lower right corner
 };
 
 RolePortrait build_role_portrait(engine::Node& parent, const ArtSet& art, Preferences& preferences, const std::string& suffix,

@@ -4,8 +4,11 @@
 
 #include "SquadFixture.h"
 #include "battle/RoleEntry.h"
+#include "battle/Roster.h"
 #include "battle/SquadActions.h"
 #include "core/Currency.h"
+#include "core/Preferences.h"
+#include "engine/gfx/AnimatedSprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
 
@@ -96,6 +99,7 @@ TEST_F(SquadSetupTest, CardOffersWhatTheDisplayStateAllows) {
         EXPECT_EQ(shown("UpLevelButton"), c.go);
         EXPECT_EQ(shown("DoorAnimaCopy"), !c.go);
         EXPECT_EQ(shown("SingleRole0/LockTag"), !c.go);
+        EXPECT_FALSE(shown("EvolutionDone"));
         if (c.go) {
             EXPECT_EQ(text("EnsureGoText"), c.go_text);
         }
@@ -144,6 +148,7 @@ TEST_F(SquadSetupTest, EvolutionPaysOnceAPressAndStopsAtLevelFive) {
     ASSERT_TRUE(select(0));
     EXPECT_EQ(text("UpLevelDesc"), "5级进化：虫卵数量+50%");
     EXPECT_EQ(text("UpLevelText"), "160 进化");
+    EXPECT_FALSE(shown("EvolutionDone"));
     // A quick double press pays once and raises one level.
     engine::Button* evolve = button("UpLevelButton");
     evolve->activate();
@@ -156,6 +161,9 @@ TEST_F(SquadSetupTest, EvolutionPaysOnceAPressAndStopsAtLevelFive) {
     advance(1.0);
     EXPECT_FALSE(shown("UpLevelButton"));
     EXPECT_FALSE(shown("UpLevelDescBg"));
+    // The row does not leave a hole: it says the unit is done.
+    EXPECT_TRUE(shown("EvolutionDone"));
+    EXPECT_EQ(text("EvolutionDoneText"), "已满级");
     const Role unit = table<Role>()[0];
     EXPECT_EQ(text("WormNum"), std::to_string(unit.output_limit * 3 / 2) + "[color=#6abe30] (+50%)[/color]");
     for (const char* stat : {"HealthNum", "PowerNum", "MoveSpeedNum", "AttackSpeedNum"})
@@ -164,6 +172,63 @@ TEST_F(SquadSetupTest, EvolutionPaysOnceAPressAndStopsAtLevelFive) {
     // The saved level is the one that counts: at 5 nothing more is paid.
     EXPECT_EQ(evolve_role({hub().tables, hub().ledger, hub().events, hub().clock()}, 0), SquadResult::refused);
     EXPECT_EQ(player().gene1_frag, 840);
+}
+
+engine::Rect rect_of(engine::Node* n) {
+    if (auto* c = dynamic_cast<engine::Control*>(n)) return c->global_rect();
+    if (auto* a = dynamic_cast<engine::AnimatedSprite*>(n)) {
+        const engine::Vec2 at = a->global_position();
+        return {at.x, at.y, a->size.x, a->size.y};
+    }
+    return {};
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool inside(const engine::Rect& in, const engine::Rect& out, double margin) {
+    return in.w > 0 && in.x >= out.x + margin && in.y >= out.y + margin && in.x + in.w <= out.x + out.w - margin &&
+           in.y + in.h <= out.y + out.h - margin;
+}
+
+// On the card and on a roster entry, the deploy marker stays within the frame's rim and the
+// grade's numeral keeps clear of the type icon and the frame's top right stud.
+TEST_F(SquadSetupTest, TheDeployMarkerAndGradeNumeralStayInsideThePicture) {
+    find_ores(true);
+    edit_roles([](std::vector<Role>& r) {
+        r[0].state = 3;
+        r[0].go_time = 10;
+    });
+    hub().preferences.set_high_contrast(true);
+    open();
+    ASSERT_TRUE(select(0));
+    for (const std::string prefix : {"RoleCard/", "SingleRole0/"}) {
+        const std::string suffix = prefix == "RoleCard/" ? "Copy" : "";
+        SCOPED_TRACE(prefix);
+        const engine::Rect picture = rect_of(find("BattleSettings/" + prefix + "RoleQuality" + suffix));
+        const engine::Rect marker = rect_of(find("BattleSettings/" + prefix + "GoAnima" + suffix));
+        const engine::Rect grade = rect_of(find("BattleSettings/" + prefix + "RoleGrade" + suffix));
+        const engine::Rect type = rect_of(find("BattleSettings/" + prefix + "RoleType" + suffix));
+        ASSERT_TRUE(shown(prefix + "GoAnima" + suffix));
+        ASSERT_TRUE(shown(prefix + "RoleGrade" + suffix));
+        const double rim = 0.06 * std::min(picture.w, picture.h), stud = 0.18 * std::min(picture.w, picture.h);
+        EXPECT_TRUE(inside(marker, picture, rim));
+        EXPECT_TRUE(inside(grade, picture, 0));
+        EXPECT_FALSE(overlap(grade, type));
+        EXPECT_FALSE(overlap(grade, {picture.x + picture.w - stud, picture.y, stud, stud}));
+    }
+}
+
+// Every step reads the same way: "N级进化：" then what it raises.
+TEST(EvolutionSteps, EachStepNamesItsLevelWithTheSamePunctuation) {
+    for (int level = 0; level < max_level; ++level) {
+        const auto step = evolution_step(level);
+        ASSERT_TRUE(step) << level;
+        EXPECT_EQ(step->desc.rfind(std::to_string(level + 1) + "级进化：", 0), 0u) << step->desc;
+        EXPECT_EQ(step->desc.find(':'), std::string::npos) << step->desc;
+    }
+    EXPECT_FALSE(evolution_step(max_level));
 }
 
 TEST_F(SquadSetupTest, EvolutionCostComesFromTheSavedLevel) {
