@@ -206,7 +206,10 @@ void PlanetView::process(double) { update_on_show(); }
 void PlanetView::show_output_tip(engine::Vec2 global, double value) {
     // Nobody sees the tips of a view behind; they would be gone before it could come up.
     if (!is_on_show()) return;
-    m_tip_layer->add<OutputTip>(m_parts.ledger.number_text(value), m_tip_layer->to_local(global));
+    const std::string text = m_parts.ledger.number_text(value);
+    const engine::Vec2 at = m_tip_layer->to_local(global);
+    if (OutputTip* tip = OutputTip::joinable(*m_tip_layer, text, at)) tip->add_one();
+    else m_tip_layer->add<OutputTip>(text, OutputTip::kept_on_screen(at));
 }
 
 void PlanetView::save_pool() {

@@ -24,6 +24,14 @@ icu::BreakIterator* line_iterator() {
     return iterator.get();
 }
 
+bool is_digit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'\uFF10' && c <= U'\uFF19'); }
+bool is_ideograph(char32_t c) { return (c >= U'\u4E00' && c <= U'\u9FFF') || (c >= U'\u3400' && c <= U'\u4DBF'); }
+
+// Tailoring for Chinese: a number keeps the unit or measure word after it ("1小时", "3次").
+bool splits_number_from_unit(const std::u32string& text, std::size_t at) {
+    return at > 0 && at < text.size() && is_digit(text[at - 1]) && is_ideograph(text[at]);
+}
+
 // Without ICU's rules: any character may end a line, a newline must.
 std::vector<LineBreak> every_character(const std::u32string& text) {
     std::vector<LineBreak> out;
@@ -54,7 +62,9 @@ std::vector<LineBreak> line_breaks(const std::u32string& text) {
     for (int32_t unit = it->next(); unit != icu::BreakIterator::DONE; unit = it->next()) {
         const int32_t status = it->getRuleStatus();
         const bool hard = status >= UBRK_LINE_HARD && status < UBRK_LINE_HARD_LIMIT;
-        out.push_back({char_at_unit[static_cast<std::size_t>(unit)], hard});
+        const std::size_t at = char_at_unit[static_cast<std::size_t>(unit)];
+        if (!hard && splits_number_from_unit(text, at)) continue;
+        out.push_back({at, hard});
     }
     return out;
 }

@@ -12,6 +12,7 @@ struct LineBreak {
 };
 
 // The break opportunities of `text` in order; the last one is at text.size(). No break at 0.
+// Tailored for Chinese: none between a number and the ideograph after it ("1小时").
 std::vector<LineBreak> line_breaks(const std::u32string& text);
 
 }  // namespace engine

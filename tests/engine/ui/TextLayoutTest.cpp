@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"a percentage keeps its digits together", "提升125%的产量", 50, "提升|125%的|产量"},
         BreakCase{"a full-width percent sign too", "提升十５％", 40, "提升十|５％"},
         BreakCase{"a decimal number stays whole", "速度x1.25倍", 50, "速度|x1.25|倍"},
+        BreakCase{"a number keeps the unit after it", "时长增加1小时", 50, "时长增加|1小时"},
+        BreakCase{"a number may still follow a break", "一二三四五6次", 50, "一二三四五|6次"},
         BreakCase{"a Latin word stays whole, the space ends the line", "go star hive", 60, "go |star |hive"},
         BreakCase{"trailing spaces may stand past the edge", "ab    cd", 20, "ab    |cd"},
         BreakCase{"a word wider than the line is cut", "abcdefgh", 30, "abc|def|gh"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "SlotsFixture.h"
 #include "core/records/MineKind.h"
 #include "core/records/Planet.h"
@@ -114,6 +116,28 @@ TEST_F(HarvestPoolTest, OutputTipFloatsUpAndGoes) {
 
     game->hub().events.show_output_tip.emit(2, {300, 500}, 1500);
     EXPECT_EQ(layer->child_count(), 0);
+}
+
+TEST_F(HarvestPoolTest, OresComingOutTogetherShareOneCountedTipThatStaysOnScreen) {
+    start_with_pool(0);
+    auto& events = game->hub().events;
+    engine::Node* layer = find("PlanetView1/ore_tip");
+    auto tips = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < layer->child_count(); ++i) out.push_back(dynamic_cast<engine::Label*>(layer->child(i))->text);
+        return out;
+    };
+    // A triple output side by side, a lone ore of another mine, one at the right edge.
+    for (double x : {300.0, 345.0, 390.0}) events.show_output_tip.emit(1, {x, 500}, 275.34);
+    events.show_output_tip.emit(1, {300, 720}, 275.34);
+    events.show_output_tip.emit(1, {740, 500}, 8.63);
+    EXPECT_EQ(tips(), (std::vector<std::string>{"+275.34 ×3", "+275.34", "+8.63"}));
+    EXPECT_EQ(dynamic_cast<engine::Control*>(layer->child(0))->global_position(), (engine::Vec2{280, 470}));
+    EXPECT_LE(dynamic_cast<engine::Control*>(layer->child(2))->global_position().x + 130, 750);
+    // A later output of the same mine has a tip of its own.
+    advance(0.3);
+    events.show_output_tip.emit(1, {300, 500}, 275.34);
+    EXPECT_EQ(tips().size(), 4u);
 }
 
 class PlanetOrderTest : public testing::SlotsFixture {};
