@@ -10,6 +10,7 @@ struct DrawCounts {
     int batches = 0;
     int texture_switches = 0;
     long long pixels = 0;
+    int refused = 0;  // geometry calls SDL would not draw
 };
 
 }  // namespace engine

@@ -20,8 +20,18 @@ SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// SDL refuses a whole geometry call when one coordinate lies a rounding past the texture.
 SDL_FPoint texel(SDL_Point size, float x, float y) {
-    return {x / static_cast<float>(size.x), y / static_cast<float>(size.y)};
+    return {std::clamp(x / static_cast<float>(size.x), 0.0f, 1.0f),
+            std::clamp(y / static_cast<float>(size.y), 0.0f, 1.0f)};
+}
+
+// Where `cut` lies along a span from `from`, `length` long, in texels of `texels` from
+// `first`: an edge left uncut keeps the picture's own edge, exactly.
+float along(float cut, float from, float length, int first, int texels) {
+    if (cut <= from) return static_cast<float>(first);
+    if (cut >= from + length) return static_cast<float>(first + texels);
+    return first + (cut - from) * (texels / length);
 }
 
 // The white block's centre: filtering there reads only white.
@@ -81,13 +91,12 @@ void GeometryBatch::copy(SDL_Texture* t, SDL_Point size, const SDL_Rect& src, co
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_FRect clipped{x0, y0, x1 - x0, y1 - y0};
     admit_upright(t, clipped);
-    const float sx = src.w / dst.w, sy = src.h / dst.h;
-    float u0 = src.x + (x0 - dst.x) * sx, u1 = src.x + (x1 - dst.x) * sx;
+    float u0 = along(x0, dst.x, dst.w, src.x, src.w), u1 = along(x1, dst.x, dst.w, src.x, src.w);
     if (flip_x) {
-        u0 = src.x + src.w - (x0 - dst.x) * sx;
-        u1 = src.x + src.w - (x1 - dst.x) * sx;
+        u0 = 2 * src.x + src.w - u0;
+        u1 = 2 * src.x + src.w - u1;
     }
-    const float v0 = src.y + (y0 - dst.y) * sy, v1 = src.y + (y1 - dst.y) * sy;
+    const float v0 = along(y0, dst.y, dst.h, src.y, src.h), v1 = along(y1, dst.y, dst.h, src.y, src.h);
     const SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     const SDL_FPoint uv[4] = {texel(size, u0, v0), texel(size, u1, v0), texel(size, u1, v1), texel(size, u0, v1)};
     add_quad(corners, uv, c);
@@ -241,8 +250,10 @@ void GeometryBatch::flush() {
                                           static_cast<int>(std::floor(m_bounds.y))};
                 if (!m_applied_clip || !inside(m_bounds, *m_applied_clip)) apply_clip(around);
             }
-            SDL_RenderGeometry(m_renderer, m_texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                               m_indices.data(), static_cast<int>(m_indices.size()));
+            if (SDL_RenderGeometry(m_renderer, m_texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                                   m_indices.data(), static_cast<int>(m_indices.size())) != 0) {
+                if (m_counts.refused++ == 0) m_refusal = SDL_GetError();
+            }
         }
         ++m_counts.batches;
         if (m_flushed_any && m_texture != m_last_flushed) ++m_counts.texture_switches;

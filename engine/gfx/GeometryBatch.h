@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/gfx/DrawCounts.h"
@@ -48,6 +49,8 @@ public:
     void begin_frame();
     const DrawCounts& last_frame() const { return m_last; }
     const DrawCounts& this_frame() const { return m_counts; }
+    // Why SDL refused the first geometry call it refused (see DrawCounts::refused).
+    const std::string& refusal() const { return m_refusal; }
 
 private:
     enum class Kind { Fill, Copy, CopyRotated, Mesh };
@@ -89,6 +92,7 @@ private:
     SDL_Texture* m_last_flushed = nullptr;
     bool m_flushed_any = false;
     DrawCounts m_counts, m_last;
+    std::string m_refusal;
 };
 
 }  // namespace engine

@@ -68,6 +68,11 @@ void SdlRenderer::flush() { m_batch.flush(); }
 
 void SdlRenderer::begin_frame() {
     m_batch.begin_frame();
+    if (m_batch.last_frame().refused > 0 && !m_refusal_logged) {
+        m_log.line("gfx: SDL would not draw " + std::to_string(m_batch.last_frame().refused) +
+                   " batches of a frame: " + m_batch.refusal());
+        m_refusal_logged = true;
+    }
     ++m_frame;
     m_clips.clear();
     m_restricted.reset();

@@ -130,6 +130,7 @@ private:
     double m_opacity = 1;
     std::uint64_t m_frame = 0;
     bool m_upload_failure_logged = false;
+    bool m_refusal_logged = false;
 };
 
 }  // namespace engine

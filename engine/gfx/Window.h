@@ -23,9 +23,8 @@ struct WindowOptions {
     bool software = false;  // skip the accelerated renderer
     // Where size, place and full screen are remembered between runs; empty: not remembered.
     std::string placement_file;
-    // Draw only what changed into a kept frame; off, every frame is drawn whole. Off by
-    // default: under Mesa's GL the regions drawn into the kept frame left pictures undrawn.
-    bool kept_frame = false;
+    // Draw only what changed into a kept frame; off, every frame is drawn whole.
+    bool kept_frame = true;
     // Below this the layout's smallest text stops being readable.
     int min_width = 360, min_height = 640;
 };

@@ -195,3 +195,36 @@ TEST_F(PagesTest, PicturesKeepABorderOfTheirEdgeAndEveryPageItsWhiteTexels) {
     EXPECT_EQ(at(x + 1, y + 2), 0xFFFFFFFFu) << "bottom border";
     EXPECT_EQ(at(x - 1, y + 1), 0xFF0000FFu) << "left border";
 }
+
+// A picture in a texture of its own reaches the texture's last texel: its coordinates,
+// worked out from a clipped and scaled rectangle, must not land a rounding past it, or
+// SDL refuses the whole geometry call and every picture of the batch stays undrawn.
+TEST_F(GfxTest, PicturesOfTheirOwnAreDrawnAsGeometryAtAnyPlaceSizeAndCut) {
+    // The window's 693 x 1232 (design scale 0.924) and a full-size target.
+    for (auto [w, h] : {std::pair{693, 1232}, std::pair{750, 1334}}) {
+        engine::Offscreen target(*fonts, log, w, h, SdlRenderer::Submit::AsGeometry);
+        ASSERT_TRUE(target.ok()) << target.error();
+        auto& r = *target.renderer();
+        int missing = 0, refused = 0;
+        for (int i = 0; i < 120; ++i) {
+            // A picture new to the renderer each time: its own texture, never a page.
+            const Image pic = square(17 + i % 40, Color(255, 0, 0));
+            const Rect dst{3.17 + i * 4.731, 40.29 + i * 9.613, 23.7 + (i % 13) * 3.3, 19.1 + (i % 7) * 5.7};
+            target.begin_frame();
+            r.clear(Color(0, 0, 0));
+            // Every third cut by a clip through its middle, from the left or the top.
+            const bool cut = i % 3 == 1, from_top = i % 2 == 0;
+            if (cut)
+                r.push_clip(from_top ? Rect{0, dst.y + dst.h / 2, 750, 1334} : Rect{dst.x + dst.w / 2, 0, 750, 1334});
+            r.image(pic, dst);
+            if (cut) r.pop_clip();
+            r.flush();
+            refused += r.frame_counts().refused;
+            const double s = w / 750.0;
+            const int x = static_cast<int>((dst.x + dst.w * 0.75) * s), y = static_cast<int>((dst.y + dst.h * 0.75) * s);
+            if (!near_colour(target.pixel(x, y), Color(255, 0, 0), 8)) ++missing;
+        }
+        EXPECT_EQ(missing, 0) << w << "x" << h;
+        EXPECT_EQ(refused, 0) << w << "x" << h;
+    }
+}

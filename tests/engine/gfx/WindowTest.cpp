@@ -18,7 +18,6 @@ protected:
         engine::WindowOptions options;
         options.width = 375;  // half the design size: scale 0.5, no bars
         options.height = 667;
-        options.kept_frame = true;  // off by default; its mechanism is tested here
         std::string error;
         if (!window.open(error, options)) GTEST_SKIP() << error;
         window.begin_frame();
