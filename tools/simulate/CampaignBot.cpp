@@ -138,9 +138,19 @@ std::string CampaignBot::stall_line(int battle) {
     for (int id : squad_of(roles))
         line += " " + roles[static_cast<std::size_t>(id)].role_name + " lv" + std::to_string(roles[static_cast<std::size_t>(id)].level);
     std::string short_of;
-    for (const Role& r : roles)
+    for (const Role& r : roles) {
         if (display_state(r, ores) == display_unlockable && currency_balance(p, gas_id) < unlock_gas)
             short_of += " unlock " + r.role_name + " (gas " + whole(currency_balance(p, gas_id)) + "/" + whole(unlock_gas) + ");";
+        if (r.state > 0 && display_state(r, ores) == display_hidden) {
+            int wanted = 0, found = 0;
+            for (const auto& id : unlock_ores(r)) {
+                if (!id) continue;
+                ++wanted;
+                if (ore_found(ores, id)) ++found;
+            }
+            short_of += " unlock " + r.role_name + " (ores " + std::to_string(found) + "/" + std::to_string(wanted) + " found);";
+        }
+    }
     for (int id : chosen_four()) {
         const Role& r = roles[static_cast<std::size_t>(id)];
         const auto step = evolution_step(r.level);

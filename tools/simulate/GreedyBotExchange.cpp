@@ -28,10 +28,19 @@ double GreedyBot::coins_kept_for_mines() {
     return cheapest <= m_s.player().star_coin + m_s.coin_rate() * mine_horizon ? cheapest : 0;
 }
 
-// Gas while a unit is locked or a planet wanted; fragments the fielded units evolve with
-// first, then those of any unit still to evolve, stocked for when it joins.
+// While a battle keeps being lost, only what the squad needs for it: the fielded units'
+// fragments and the gas of a unit ready to unlock. Otherwise gas while a unit is locked or a
+// planet wanted, and the fragments of any unit still to evolve, stocked for when it joins.
 bool GreedyBot::wanted_from_exchange(int currency) {
     const auto roles = m_s.table<Role>();
+    if (m_campaign.losing_streak() >= 2) {
+        const auto ores = m_s.table<Ore>();
+        const bool unit_waits_on_gas = std::any_of(roles.begin(), roles.end(), [&](const Role& r) {
+            return display_state(r, ores) == display_unlockable;
+        }) && currency_balance(m_s.player(), gas_id) < unlock_gas;
+        const auto fragments = m_campaign.wanted_fragments();
+        if (unit_waits_on_gas || !fragments.empty()) return currency == gas_id ? unit_waits_on_gas : fragments.count(currency) > 0;
+    }
     if (currency == gas_id)
         return wants_planet() || std::any_of(roles.begin(), roles.end(), [](const Role& r) { return r.state < display_unlocked; });
     if (m_campaign.wanted_fragments().count(currency)) return true;
