@@ -1,5 +1,6 @@
 #include "explore/ExploreScreen.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +14,7 @@
 #include "core/HubEvents.h"
 #include "core/Ledger.h"
 #include "core/RunState.h"
+#include "core/MineOutput.h"
 #include "core/SoundManager.h"
 #include "core/TableCommit.h"
 #include "core/Tables.h"
@@ -316,9 +318,16 @@ void ExploreScreen::show_event(std::optional<std::size_t> position) {
     m_w.thing_icon->texture = m_parts.art.photo_frames.frame("thing_icon", e.adventure_icon);
     m_w.name->text = e.adventure_name;
     m_w.desc->set_bbcode(e.adventure_desc);
-    type_out(0, m_w.desc->total_characters(), [this, texts = e.adventure_choice] {
+    // A trade shows what it takes and gives before it is pressed.
+    std::array<std::string, 3> labels = e.adventure_choice;
+    const double output = base_output_per_second(m_parts.tables);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::string trade = trade_text(m_parts.ledger, choice_terms(e, static_cast<int>(k), m_reward_factor, output));
+        if (!trade.empty()) labels[k] += "  " + trade;
+    }
+    type_out(0, m_w.desc->total_characters(), [this, labels] {
         for (std::size_t k = 0; k < 3; ++k) {
-            m_w.choices[k]->text = texts[k];
+            m_w.choices[k]->text = labels[k];
             m_w.choices[k]->visible = true;
         }
     });
@@ -367,6 +376,13 @@ void ExploreScreen::on_choice(int choice) {
     for (engine::Button* c : m_w.choices) c->visible = false;
     const auto answer = answer_event(m_parts.tables, m_parts.ledger, m_parts.log, *m_event, choice, m_reward_factor);
     b->set_pressed_no_signal(false);
+    if (answer && answer->short_of_cost) {
+        // Nothing was taken: the event waits for another choice.
+        m_answered = false;
+        for (engine::Button* c : m_w.choices) c->visible = true;
+        m_parts.events.toast.emit(currency_name(answer->cost_currency) + "不足");
+        return;
+    }
     if (!answer) {
         m_w.renew->visible = true;
         return;

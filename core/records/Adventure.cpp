@@ -25,6 +25,10 @@ void visit_fields(Adventure& r, FieldVisitor& v) {
     v.number("adventure_repeat", r.adventure_repeat, at_least(0));
     v.number("is_done", r.is_done, between(0, 1));
     v.number("unlock_factor", r.unlock_factor, at_least(-1));
+    for (std::size_t i = 0; i < r.cost_type.size(); ++i) {
+        v.optional_number("cost_type_" + std::to_string(i + 1), r.cost_type[i], between(0, 13), 0);
+        v.optional_number("cost_val_" + std::to_string(i + 1), r.cost_val[i], at_least(0), 0);
+    }
 }
 
 template <>

@@ -24,6 +24,10 @@ struct Adventure {
     // currency ids
     std::array<int, 3> reward_type{1, 1, 1};
     std::array<double, 3> reward_val{0, 0, 0};
+    // What a choice takes before it pays (cost_type_<i + 1>, cost_val_<i + 1>): a currency
+    // and an amount, read like a reward's; 0 takes nothing. Absent in tables of earlier versions.
+    std::array<int, 3> cost_type{0, 0, 0};
+    std::array<double, 3> cost_val{0, 0, 0};
     int adventure_repeat = 0;  // 0: one-time
     int is_done = 0;
     int unlock_factor = -1;  // -1, or the position of the event that must be done first

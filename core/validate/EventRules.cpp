@@ -46,6 +46,24 @@ void check_explore_return(const TableSet& set, Findings& out) {
     }
 }
 
+// A trade takes a currency a player holds (star coins, gas, dust, points or fragments), in
+// an amount, and pays something else.
+void check_trades(const Adventure& e, int i, Findings& out) {
+    for (int c = 0; c < 3; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        const std::string n1 = std::to_string(c + 1);
+        const int cost = e.cost_type[k];
+        if (cost == 0 && e.cost_val[k] > 0)
+            out.add(event_table, i, "cost_type_" + n1, "the choice takes " + plain_number(e.cost_val[k]) + " of no currency");
+        if (cost == 0) continue;
+        if (cost > gene5_id)
+            out.add(event_table, i, "cost_type_" + n1, "currency " + std::to_string(cost) + " is not one a player spends");
+        else if (cost == e.reward_type[k])
+            out.add(event_table, i, "cost_type_" + n1, "the choice takes the currency it pays");
+        if (e.cost_val[k] <= 0) out.add(event_table, i, "cost_val_" + n1, "the choice names a cost currency but takes none of it");
+    }
+}
+
 }  // namespace
 
 void check_events(const TableSet& set, Findings& out) {
@@ -64,6 +82,7 @@ void check_events(const TableSet& set, Findings& out) {
             }
             if (e.end[static_cast<std::size_t>(c)].empty()) out.add(event_table, i, "end_" + n1, "the outcome has no text");
         }
+        check_trades(e, i, out);
         if (e.is_done == 1 && e.adventure_repeat != 0) {
             out.add(event_table, i, "is_done", "a repeatable event is never marked done");
         }

@@ -499,6 +499,59 @@ TEST_F(ExploreScreenTest, AnEventMetLatelyStaysOutOfTheDrawAfterARestart) {
     EXPECT_EQ(player().recent_explorations, std::optional<std::string>("4,9"));
 }
 
+struct TradeCase {
+    const char* what;
+    double dust;      // star dust held when the choice is pressed
+    bool trades;
+};
+
+// A choice that takes something shows what it takes and gives, and either takes and pays
+// in one save or, when the player is short, is refused whole with a toast.
+TEST_F(ExploreScreenTest, ATradeChoiceShowsItsTermsAndTakesOnlyWhatItPays) {
+    const TradeCase cases[] = {
+        {"enough dust", 20, true},
+        {"exactly enough", 15, true},
+        {"short of dust", 14, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        only_events({4});
+        edit_events([](std::vector<Adventure>& t) {
+            t[4].reward_type[1] = gene2_id;
+            t[4].reward_val[1] = 4;
+            t[4].cost_type[1] = star_dust_id;
+            t[4].cost_val[1] = 15;
+        });
+        edit_player([&](PlayerRecord& p) {
+            p.explore_point = 5;
+            p.star_dust = c.dust;
+            p.gene2_frag = 1;
+        });
+        open();
+        explore_with(50, 0);
+        advance(2.1);
+        const auto* trade = in_screen<engine::Button>("Choice2");
+        EXPECT_NE(trade->text.find("-15星尘 +4中级基因碎片"), std::string::npos) << trade->text;
+        EXPECT_EQ(in_screen<engine::Button>("Choice1")->text, table<Adventure>()[4].adventure_choice[0]) << "a plain choice shows no terms";
+        clear_records();
+        answer(2);
+        EXPECT_EQ(player().star_dust, c.trades ? c.dust - 15 : c.dust);
+        EXPECT_EQ(player().gene2_frag, c.trades ? 5 : 1);
+        EXPECT_EQ(table<Adventure>()[4].is_done, c.trades ? 1 : 0);
+        if (c.trades) {
+            EXPECT_TRUE(toasts().empty());
+        } else {
+            EXPECT_EQ(toasts(), std::vector<std::string>{"星尘不足"});
+            EXPECT_TRUE(shown("ExploreScreen/Choice1")) << "the event waits for another choice";
+            restart();
+            open();
+            EXPECT_EQ(screen->drawn_event(), std::optional<std::size_t>(4)) << "and is still waiting after a restart";
+        }
+        screen->close();
+        advance(0.1);
+    }
+}
+
 TEST_F(ExploreScreenTest, RepeatableEventStaysInTheDraw) {
     only_events({0});
     edit_events([](std::vector<Adventure>& t) { t[0].adventure_repeat = 1; });
@@ -557,7 +610,7 @@ TEST_F(ExploreScreenTest, ExploringAtTheHighestRewardFactorNeverPaysForItself) {
         advance(roll_seconds + 2.1);
         ASSERT_TRUE(screen->drawn_event()) << i;
         const Adventure e = table<Adventure>()[*screen->drawn_event()];
-        int choice = 1;
+        int choice = e.cost_type[0] == 0 ? 1 : 2;  // a choice that takes nothing
         for (int k = 0; k < 3; ++k)
             if (e.reward_type[static_cast<std::size_t>(k)] == explore_point_id) choice = k + 1;
         answer(choice);

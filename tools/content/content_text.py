@@ -109,8 +109,9 @@ ENEMIES = [
     ("星核祭司", 1, 2250, 225, 0.9, 0.8, 6.0, 4.0),
 ]
 
-# Exploration events. Each: own key, name, story, three (choice, outcome, currency, amount),
-# repeatable (0 one-time, 1 repeatable), prerequisite key or None. A star-coin amount is
+# Exploration events. Each: own key, name, story, three (choice, outcome, currency, amount,
+# and for a trade the currency and amount it takes), repeatable (0 one-time, 1 repeatable),
+# prerequisite key or None. A star-coin amount is
 # seconds of the mines' output. Gas comes from mines at level 20 and from events two or more
 # steps down a chain only, so no lucky draw brings the second planet early; explore points
 # come from two repeatable events only, so that exploring never pays for itself.
@@ -129,7 +130,7 @@ EVENTS = [
         ("驱散它", "孢子云散去，露出一片可采的矿尘，换成了星币。", 1, 60)], 1, None),
     ("traders", "流浪商队", "一支外星商队停泊在虫巢之外，舱门正缓缓打开。", [
         ("与商人攀谈", "商人说起远方的见闻，临别送上一袋星尘。", 3, 10),
-        ("讨要基因", "商人拗不过虫群的请求，留下一管奇异的基因。", 6, 2),
+        ("以星尘换基因", "商人收下星尘，换给虫群一管奇异的基因。", 6, 4, 3, 15),
         ("吓跑他们", "商人丢下货物仓皇而逃，虫群捡走了满地星币。", 1, 120)], 1, None),
     ("beacon", "远古信标", "荒原深处传来规律的脉冲，一座远古信标仍在运转。", [
         ("破解信号", "信号里藏着一张残缺的星图，星尘般闪烁。", 3, 20),
@@ -232,7 +233,7 @@ EVENTS = [
         ("征用飞船", "飞船被拆解熔炼，换成了星币。", 1, 360),
         ("护送离开", "难民感激地留下了一管基因样本。", 5, 8)], 0, "pirates"),
     ("black_market", "黑市交易", "被收留的难民中，有人悄悄开起了黑市，货架上总有新货。", [
-        ("拜访货摊", "摊主认出了虫群这位老主顾，送上几罐瓦斯。", 2, 2),
+        ("用星币买瓦斯", "摊主收下星币，从柜台下搬出几罐瓦斯。", 2, 2, 1, 1800),
         ("收取税金", "黑市的税金源源不断地流入母巢。", 1, 240),
         ("查抄货物", "没收的货物里有不少星尘。", 3, 15)], 1, "refugees"),
     ("hive_molt", "母巢进化", "母巢的外壳开始龟裂，似乎即将迎来一次蜕变。", [

@@ -278,11 +278,13 @@ def adventures():
     for i, (key, name, desc, choices, repeat, after, ) in enumerate(EVENTS):
         icon = EVENT_ICONS.index(key) if key in EVENT_ICONS else i % len(EVENT_ICONS)
         row = {"adventure_name": name, "adventure_desc": desc, "adventure_icon": icon}
-        for c, (choice, end, currency, amount) in enumerate(choices, start=1):
+        for c, (choice, end, currency, amount, *cost) in enumerate(choices, start=1):
             row["adventure_choice_%d" % c] = choice
             row["end_%d" % c] = end
             row["reward_type_%d" % c] = currency
             row["reward_val_%d" % c] = amount
+            if cost:  # a trade: what the choice takes, written only where it takes something
+                row["cost_type_%d" % c], row["cost_val_%d" % c] = cost
         row["adventure_repeat"] = repeat
         row["is_done"] = 0
         row["unlock_factor"] = position[after] if after else -1
@@ -305,6 +307,9 @@ LATE_BATTLE_STEP = 1.34
 FINAL_BATTLES = 43
 FINAL_BATTLE_STEP = 1.6
 MAX_BATTLE_JUMP = 2
+# A page's last battle brings in a heavier defender before the squad has met it: it stands
+# at this share of the curve, and the next page's first battle climbs back onto it.
+KING_EASE = 1.0
 
 
 def battle_step(b):
@@ -334,16 +339,16 @@ def hand_tuned_groups(b, page, stage):
     return [(0, count + 1), (1, count)]
 
 
-def scaled_groups(kinds, previous, step):
-    """Whole group sizes for `kinds`, each group `count` or one larger, as near `step`
-    times the previous battle's strength as whole enemies allow, and never weaker than it."""
-    target = previous * step
+def scaled_groups(kinds, previous, target):
+    """Whole group sizes for `kinds`, each group `count` or one larger, as near `target`
+    strength as whole enemies allow, never weaker than the previous battle nor more than
+    MAX_BATTLE_JUMP times it."""
     best = None
     for count in range(1, 40):
         for larger in range(2 ** len(kinds)):
             groups = [(k, count + ((larger >> i) & 1)) for i, k in enumerate(kinds)]
             strength = enemy_strength(groups)
-            if strength < previous:
+            if strength < previous or strength > previous * MAX_BATTLE_JUMP:
                 continue
             miss = abs(math.log(strength / target))
             if best is None or miss < best[0]:
@@ -363,10 +368,19 @@ def check_battle_curve(rows):
             raise SystemExit("battle %d, a page's first, is weaker than battle %d" % (b, b - per_page + 1))
 
 
+# Fragments a battle pays grow with the page, as the evolutions its units wait on grow
+# dearer (each costs twice the one before); the first two pages stay as tuned.
+FRAGMENT_PAGE_GROWTH = 0.0
+
+
+def battle_fragments(page, stage):
+    return int(round((10 + 2 * stage + 2 * (page % 3)) * (1 + FRAGMENT_PAGE_GROWTH * max(0, page - 1))))
+
+
 def battles():
     rows = []
     per_page = len(STAGE_NAMES[0])
-    strength = 0
+    strength = curve = 0
     for b in range(len(STAR_SIGNS) * per_page):
         page, stage = divmod(b, per_page)
         # Enemy kinds climb with the page: early pages send the two weakest kinds, later
@@ -376,8 +390,11 @@ def battles():
         if b < HAND_TUNED_BATTLES:
             groups = hand_tuned_groups(b, page, stage)
         else:
-            groups = scaled_groups(kinds, strength, battle_step(b))
+            curve *= battle_step(b)
+            groups = scaled_groups(kinds, strength, curve * (KING_EASE if stage == per_page - 1 else 1))
         strength = enemy_strength(groups)
+        eased = b >= HAND_TUNED_BATTLES and stage == per_page - 1
+        curve = strength / KING_EASE if eased else strength
         row = {"battle_id": b, "battle_name": STAR_SIGNS[page] + "·" + STAGE_NAMES[page][stage],
                "star_sign_id": STAR_SIGNS[page], "base_flood": sig(300 * 1.12 ** b)}
         for g in range(4):
@@ -387,7 +404,7 @@ def battles():
         gene = 5 + min(4, page * 5 // len(STAR_SIGNS))  # fragment grade rises with the page, to 5 on the last pages
         box = 10 + min(2, page // 4)          # box kind rises every four pages
         rewards = [(3, sig(40 * 1.09 ** b, 2)),
-                   (gene, 10 + 2 * stage + 2 * (page % 3)) if stage != 1 else (2, 3 + page // 2),
+                   (gene, battle_fragments(page, stage)) if stage != 1 else (2, 3 + page // 2),
                    (box, 1 + (1 if stage == 3 else 0))]
         for s, (currency, amount) in enumerate(rewards, start=1):
             row["reward_id_%d" % s] = currency

@@ -7,7 +7,6 @@
 #include "battle/Roster.h"
 #include "core/Buffs.h"
 #include "core/Currency.h"
-#include "core/EventReward.h"
 #include "core/MineOutput.h"
 #include "core/records/Adventure.h"
 #include "core/records/Intensify.h"
@@ -17,6 +16,7 @@
 #include "core/records/Planet.h"
 #include "core/records/PlayerRecord.h"
 #include "engine/ui/Control.h"
+#include "explore/EventAnswer.h"
 #include "engine/ui/ScrollList.h"
 
 namespace game::sim {
@@ -442,9 +442,11 @@ void GreedyBot::answer_event() {
     for (const Adventure& a : m_s.table<Adventure>()) {
         if (a.adventure_name != name) continue;
         for (int k = 0; k < 3; ++k) {
-            const int currency = a.reward_type[static_cast<std::size_t>(k)];
-            const double v = event_reward_amount(currency, a.reward_val[static_cast<std::size_t>(k)], factor, base_output);
-            const double score = reward_worth(currency, v);
+            // A trade counts what it gives less what it takes, and only when the bot can pay.
+            const ChoiceTerms t = choice_terms(a, k, factor, base_output);
+            if (t.cost_currency != 0 && currency_balance(m_s.player(), t.cost_currency) < t.cost) continue;
+            const double score =
+                reward_worth(t.currency, t.amount) - (t.cost_currency != 0 ? reward_worth(t.cost_currency, t.cost) : 0);
             if (score > best) {
                 best = score;
                 choice = k + 1;
