@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/ArtSet.h"
+#include "battle/BattleEvents.h"
 #include "battle/BattleField.h"
 #include "battle/BattleLayers.h"
 #include "core/Mining.h"
@@ -101,7 +102,7 @@ void Actor::begin(Vec2 at) {
 }
 
 void Actor::hear_battle() {
-    auto& ev = m_hub.events;
+    auto& ev = m_field.events();
     m_hear_track = ev.track_body.connect(
         life(), [this](const engine::NodeRef& tracked, const engine::NodeRef& tracker) { on_track(tracked, tracker); });
     m_hear_hit = ev.hit.connect(life(), [this](const engine::NodeRef& body, double power) { on_hit(body, power); });
@@ -120,7 +121,7 @@ void Actor::request(ActorState s) {
             if (m_previous != ActorState::None) break;
             m_previous = ActorState::Hatching;
             hide_figure(true);
-            m_hub.events.worm_born.emit(name(), position);
+            m_field.events().worm_born.emit(name(), position);
             break;
         case ActorState::Idle:
             if (in_living_range(m_previous)) enter_idle();
@@ -176,7 +177,7 @@ void Actor::enter_death() {
     m_world->on_sensor(m_hit_area, nullptr);
     m_world->set_enabled(m_body, false);
     keep_still();
-    m_hub.events.battle_dead.emit(engine::NodeRef(this));
+    m_field.events().battle_dead.emit(engine::NodeRef(this));
     m_figure->restart(m_look.death);
 }
 
@@ -229,7 +230,7 @@ void Actor::on_sensed(engine::Node* body) {
         set_target(body);
         request(ActorState::Moving);
     }
-    m_hub.events.track_body.emit(engine::NodeRef(body), engine::NodeRef(this));
+    m_field.events().track_body.emit(engine::NodeRef(body), engine::NodeRef(this));
 }
 
 void Actor::on_reached(engine::Node* body) {
@@ -308,13 +309,13 @@ void Actor::fire() {
     auto& sound = m_hub.sound();
     if (m_values.type == 0) {
         sound.play_sfx("RoleShortAttack");
-        m_hub.events.hit.emit(m_attack_target, m_values.power);
+        m_field.events().hit.emit(m_attack_target, m_values.power);
         return;
     }
     const Vec2 ahead = is_fighter() ? Vec2{0, -1} : Vec2{0, 1};
     const Vec2 dir = m_direction.length() > 0 ? m_direction : ahead;
     sound.play_sfx(is_fighter() ? "RoleHighAttack" : "EnemyHighAttack");
-    m_hub.events.spawner_bullet.emit(is_fighter() ? 0 : 1, dir, spawn_point(), m_values.power);
+    m_field.events().spawner_bullet.emit(is_fighter() ? 0 : 1, dir, spawn_point(), m_values.power);
 }
 
 void Actor::keep_still() {

@@ -12,7 +12,8 @@ namespace game {
 
 namespace L = battle_layers;
 
-BattleField::BattleField() : engine::Node("Field"), m_world(std::make_shared<engine::PhysicsWorld>()) {
+BattleField::BattleField(BattleEvents& events)
+    : engine::Node("Field"), m_events(events), m_world(std::make_shared<engine::PhysicsWorld>()) {
     m_base = add<engine::Node>("Base");
     m_base->position = base_position;
     m_base->add_to_group("base");

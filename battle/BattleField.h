@@ -10,11 +10,14 @@
 
 namespace game {
 
+struct BattleEvents;
+
 // The ground of a battle, in field coordinates (750 wide, y down): the physics world with
 // its walls and the enemy base's body, and the groups that hold what fights on it:
 // `ItemGroup` (fighters and enemies), `BulletGroup`, `DamageNumbers`, `RoleBorn` (hatching animations),
 // `Base`, `RoleSpawner` and `EnemySpawner`. The world steps at the start of every physics
-// step, so what the actors steer in one step moves in the next.
+// step, so what the actors steer in one step moves in the next. What fights on it talks
+// through the battle's events it carries.
 class BattleField : public engine::Node {
 public:
     static constexpr double width = 750;
@@ -29,9 +32,10 @@ public:
     // Projectiles beyond this margin outside the field, on any side, are gone.
     static constexpr double leave_margin = 20;
 
-    BattleField();
+    explicit BattleField(BattleEvents& events);
     const char* type_name() const override { return "BattleField"; }
 
+    BattleEvents& events() { return m_events; }
     engine::PhysicsWorld& world() { return *m_world; }
     // Actors hold the world too, so their bodies can go with them whatever the order.
     std::shared_ptr<engine::PhysicsWorld> shared_world() { return m_world; }
@@ -59,6 +63,7 @@ public:
 private:
     void add_walls();
 
+    BattleEvents& m_events;
     std::shared_ptr<engine::PhysicsWorld> m_world;
     std::unordered_map<std::uint64_t, engine::NodeRef> m_owners;
     std::uint64_t m_next_tag = 1;

@@ -26,7 +26,7 @@ constexpr Color enemy_red = Color::hex(0xff6b5e);
 
 std::string indexed(const char* name, std::size_t i) { return name + std::to_string(i + 1); }
 
-void build_field(engine::Control& root, Mining& hub, BattleWidgets& w) {
+void build_field(engine::Control& root, Mining& hub, BattleEvents& events, BattleWidgets& w) {
     const ArtSet& art = hub.art();
     auto* space = root.add<engine::Panel>("Space", Vec2{750, 1334}, space_colour);
     space->radius = 0;
@@ -36,7 +36,7 @@ void build_field(engine::Control& root, Mining& hub, BattleWidgets& w) {
     auto* ground = w.camera->add<engine::TextureRect>("FieldGround", art.backgrounds.frame("battle", 0), Vec2{750, 1460});
     ground->position = {0, -120};
     ground->stretch = engine::TextureRect::Stretch::Scale;
-    w.field = w.camera->add<BattleField>();
+    w.field = w.camera->add<BattleField>(events);
     w.field->damage_numbers().write_with(hub.ledger);
     auto* hive = w.field->base().add<engine::Sprite>("BaseAnima");
     hive->set_frame(hub.battle_resource, "battle_base", 0);
@@ -190,9 +190,9 @@ void build_fail_card(engine::Control& root, Mining& hub, BattleWidgets& w) {
 
 std::string speed_text(bool fast) { return fast ? "速度 x2" : "速度 x1"; }
 
-BattleWidgets build_battle_layout(engine::Control& root, Mining& hub) {
+BattleWidgets build_battle_layout(engine::Control& root, Mining& hub, BattleEvents& events) {
     BattleWidgets w;
-    build_field(root, hub, w);
+    build_field(root, hub, events, w);
     build_gauges(root, hub, w);
     build_squad(root, hub, w);
     build_desc(root, hub, w);

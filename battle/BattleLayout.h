@@ -16,6 +16,7 @@ class Timer;
 namespace game {
 
 class Mining;
+struct BattleEvents;
 class BattleField;
 class SquadSlot;
 
@@ -86,6 +87,6 @@ struct BattleWidgets {
 // What the speed control reads at normal and at double speed.
 std::string speed_text(bool fast);
 
-BattleWidgets build_battle_layout(engine::Control& root, Mining& hub);
+BattleWidgets build_battle_layout(engine::Control& root, Mining& hub, BattleEvents& events);
 
 }  // namespace game

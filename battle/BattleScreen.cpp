@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleEvents.h"
 #include "battle/BattleField.h"
 #include "battle/BattleRewards.h"
 #include "battle/Campaign.h"
@@ -39,21 +40,22 @@ constexpr double hatch_fps = 12;
 constexpr double spread_x = 200, spread_y = 50;
 
 // Plays the hatching at its place; the animation stays until the field is cleared.
-engine::Task play_hatching(engine::AnimatedSprite& egg, Mining& hub, std::string name) {
+engine::Task play_hatching(engine::AnimatedSprite& egg, BattleEvents& events, std::string name) {
     egg.play(hatch_strip);
     co_await engine::next(egg.finished);
-    hub.events.born_play_end.emit(name);
+    events.born_play_end.emit(name);
 }
 }  // namespace
 
-BattleScreen::BattleScreen(Mining& hub, Factory make_star_map, Factory make_squad_setup)
+BattleScreen::BattleScreen(Mining& hub, BattleEvents& events, Factory make_star_map, Factory make_squad_setup)
     : engine::Control("BattleScreen", {750, 1334}),
       m_hub(hub),
+      m_events(events),
       m_make_star_map(std::move(make_star_map)),
       m_make_squad_setup(std::move(make_squad_setup)) {
     canvas_layer = 8;
     mouse_filter = MouseFilter::Stop;
-    m_w = build_battle_layout(*this, hub);
+    m_w = build_battle_layout(*this, hub, events);
     m_reward_ad = std::make_unique<AdRequest>(hub.ads, *this, AdRequest::Handlers{
         [this] { m_w.double_reward->set_disabled(false); },
         [this] {
@@ -110,12 +112,12 @@ void BattleScreen::wire() {
 }
 
 void BattleScreen::hear_battle() {
-    auto& ev = m_hub.events;
+    auto& ev = m_events;
     ev.battle_dead.connect(life(), [this](const engine::NodeRef& body) { on_dead(body); });
     ev.hit.connect(life(), [this](const engine::NodeRef& body, double power) { on_hit(body, power); });
     ev.spawner_bullet.connect(life(), [this](int type, Vec2 dir, Vec2 at, double power) { on_bullet(type, dir, at, power); });
     ev.worm_born.connect(life(), [this](const std::string& name, Vec2 at) { on_worm_born(name, at); });
-    ev.close_battle_settings.connect(life(), [this] {
+    m_hub.events.close_battle_settings.connect(life(), [this] {
         // The setup screen opens only over a battle in preparation.
         if (m_state == BattleState::Preparing) prepare();
     });
@@ -275,7 +277,7 @@ void BattleScreen::enter_end(BattleState end) {
     sound.play_sfx(won ? "BattleWin" : "BattleFail");
     sound.music().enter(MusicScene::Mining);
     m_hub.events.battle_over.emit(won ? 1 : 0);
-    m_hub.events.end_battle.emit();
+    m_events.end_battle.emit();
     m_w.desc->visible = false;
     m_w.revoke->visible = false;
     m_w.speed->visible = false;
@@ -398,7 +400,7 @@ void BattleScreen::on_worm_born(const std::string& name, Vec2 at) {
     auto* egg = m_w.field->born().add<engine::AnimatedSprite>("Hatch" + name, &m_hub.battle_resource);
     egg->position = at;
     egg->configure(hatch_strip, hatch_fps, engine::Playback::Once);
-    egg->start(play_hatching(*egg, m_hub, name));
+    egg->start(play_hatching(*egg, m_events, name));
 }
 
 void BattleScreen::show_left_enemies() {

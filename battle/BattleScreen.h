@@ -17,6 +17,7 @@
 namespace game {
 
 class Mining;
+struct BattleEvents;
 
 enum class BattleState { Preparing = 0, Fighting = 1, Won = 2, Lost = 3 };
 
@@ -33,7 +34,7 @@ public:
     static constexpr const char* double_worm_tag = "虫卵翻倍";
 
     // `make_star_map` for the way back, `make_squad_setup` for the screen opened over this one.
-    BattleScreen(Mining& hub, Factory make_star_map, Factory make_squad_setup);
+    BattleScreen(Mining& hub, BattleEvents& events, Factory make_star_map, Factory make_squad_setup);
     ~BattleScreen() override;
     const char* type_name() const override { return "BattleScreen"; }
 
@@ -87,6 +88,7 @@ private:
     void set_fast(bool fast);
 
     Mining& m_hub;
+    BattleEvents& m_events;
     Factory m_make_star_map;
     Factory m_make_squad_setup;
     BattleWidgets m_w;

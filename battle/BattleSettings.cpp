@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleEvents.h"
 #include "battle/RoleEntry.h"
 #include "battle/Roster.h"
 #include "battle/Squad.h"
@@ -29,7 +30,8 @@ std::string stat_text(double value, bool bonus, bool whole = false) {
 }
 }  // namespace
 
-BattleSettings::BattleSettings(Mining& hub) : engine::Control("BattleSettings", {750, 1334}), m_hub(hub) {
+BattleSettings::BattleSettings(Mining& hub, BattleEvents& events)
+    : engine::Control("BattleSettings", {750, 1334}), m_hub(hub), m_events(events) {
     hub.ledger.on_display_change(life(), [this] { refresh_balances(); });
     // Over the battle screen and its squad slots.
     canvas_layer = 9;
@@ -62,7 +64,7 @@ void BattleSettings::wire() {
             m_hub.events.show_gift_reward_desc.emit(ores[static_cast<std::size_t>(id - 1)].ore_name,
                                                     engine::Vec2{at.x, at.y + 40});
         });
-    m_hub.events.check_role_desc.connect(life(), [this](int id) { show_details(id); });
+    m_events.check_role_desc.connect(life(), [this](int id) { show_details(id); });
     m_hub.events.update_currency.connect(life(), [this](int c, double balance) { on_currency(c, balance); });
 }
 
@@ -88,7 +90,7 @@ void BattleSettings::build_roster() {
     const auto roles = m_hub.tables.read<Role>();
     const auto order = roster_order(roles);
     for (int id : order)
-        m_w.list_container->add<RoleEntry>(m_hub, id, m_group)->list_drag().connect(
+        m_w.list_container->add<RoleEntry>(m_hub, m_events, id, m_group)->list_drag().connect(
             life(), [this](bool held) { m_w.role_list->follow_pointer(held); });
     if (order.empty()) return;
     if (auto* first = dynamic_cast<RoleEntry*>(m_w.list_container->child(0))) first->select_button()->set_pressed(true);
@@ -274,7 +276,7 @@ void BattleSettings::close() {
     queue_free();
 }
 
-SquadParts BattleSettings::squad_parts() const { return {m_hub.tables, m_hub.ledger, m_hub.events, m_hub.clock()}; }
+SquadParts BattleSettings::squad_parts() const { return {m_hub.tables, m_hub.ledger, m_events, m_hub.clock()}; }
 
 void BattleSettings::describe(nlohmann::json& out) const {
     engine::Control::describe(out);

@@ -10,6 +10,7 @@
 namespace game {
 
 class Mining;
+struct BattleEvents;
 struct Role;
 struct SquadParts;
 
@@ -20,7 +21,7 @@ class BattleSettings : public engine::Control {
 public:
     static constexpr double slide_seconds = 0.2;
 
-    explicit BattleSettings(Mining& hub);
+    BattleSettings(Mining& hub, BattleEvents& events);
     const char* type_name() const override { return "BattleSettings"; }
 
     int selected_role() const { return m_selected; }
@@ -48,6 +49,7 @@ private:
     void close();
 
     Mining& m_hub;
+    BattleEvents& m_events;
     BattleSettingsWidgets m_w;
     std::shared_ptr<engine::ButtonGroup> m_group = std::make_shared<engine::ButtonGroup>();
     engine::Node* m_card_tasks = nullptr;  // owns the card's animations, stopped on a new selection

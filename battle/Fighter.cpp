@@ -1,5 +1,7 @@
 #include "battle/Fighter.h"
 
+#include "battle/BattleEvents.h"
+#include "battle/BattleField.h"
 #include "core/Mining.h"
 #include "core/SoundManager.h"
 #include "engine/gfx/AnimatedSprite.h"
@@ -17,7 +19,7 @@ Fighter::Fighter(Mining& hub, BattleField& field, std::string name, int role_id,
 }
 
 void Fighter::on_begin() {
-    m_hear_born = m_hub.events.born_play_end.connect(life(), [this](const std::string& n) { on_born(n); });
+    m_hear_born = m_field.events().born_play_end.connect(life(), [this](const std::string& n) { on_born(n); });
     request(ActorState::Hatching);
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleEvents.h"
 #include "battle/BattleField.h"
 #include "battle/BattleLayers.h"
 #include "core/Mining.h"
@@ -47,7 +48,7 @@ void Projectile::on_touch(engine::BodyId other) {
     const bool opponent = m_type == 0 ? (body->is_in_group("enemy") || body->is_in_group("base")) : body->is_in_group("role");
     if (!opponent) return;
     vanish();
-    m_hub.events.hit.emit(engine::NodeRef(body), m_power);
+    m_field.events().hit.emit(engine::NodeRef(body), m_power);
 }
 
 void Projectile::vanish() {

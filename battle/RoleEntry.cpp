@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleEvents.h"
 #include "battle/Roster.h"
 #include "core/Mining.h"
 #include "core/UiStyle.h"
@@ -13,8 +14,8 @@ enum RoleStateChange { role_unlocked = 1, role_deployed = 2, role_withdrawn = 3,
 constexpr PortraitGeometry entry_geometry{{8, 8, 144, 120}, {6, 134, 148, 34}, {14, 122, 132, 8}, {}};
 }  // namespace
 
-RoleEntry::RoleEntry(Mining& hub, int role_id, std::shared_ptr<engine::ButtonGroup> group)
-    : engine::Control("SingleRole" + std::to_string(role_id), entry_size), m_hub(hub), m_id(role_id), m_drag(hub.events, "role") {
+RoleEntry::RoleEntry(Mining& hub, BattleEvents& events, int role_id, std::shared_ptr<engine::ButtonGroup> group)
+    : engine::Control("SingleRole" + std::to_string(role_id), entry_size), m_hub(hub), m_events(events), m_id(role_id), m_drag(hub.events, "role") {
     mouse_filter = MouseFilter::Ignore;
     auto* back = add<engine::Panel>("EntryBack", entry_size);
     back->fill = engine::Color(10, 18, 44, 230);
@@ -32,7 +33,7 @@ RoleEntry::RoleEntry(Mining& hub, int role_id, std::shared_ptr<engine::ButtonGro
     m_select->pressed.connect(life(), [this] {
         m_glow->visible = true;
         m_hub.events.hide_gift_reward_desc.emit();
-        m_hub.events.check_role_desc.emit(m_id);
+        m_events.check_role_desc.emit(m_id);
     });
     m_select->mouse_entered.connect(life(), [this] {
         m_hub.events.hide_gift_reward_desc.emit();
@@ -60,7 +61,7 @@ RoleEntry::RoleEntry(Mining& hub, int role_id, std::shared_ptr<engine::ButtonGro
             });
     }
     draw_state(m_display);
-    hub.events.update_role_state.connect(life(), [this](int id, int type) {
+    events.update_role_state.connect(life(), [this](int id, int type) {
         if (id == m_id) on_role_state(type);
     });
 }

@@ -10,6 +10,7 @@
 namespace game {
 
 class Mining;
+struct BattleEvents;
 
 // One unit in the roster (`SingleRole<role_id>`): its portrait, lock tag and select button.
 // It plays its own unlock, deploy, withdraw and evolve animations when its unit changes.
@@ -17,7 +18,7 @@ class RoleEntry : public engine::Control {
 public:
     static constexpr engine::Vec2 entry_size{160, 172};
 
-    RoleEntry(Mining& hub, int role_id, std::shared_ptr<engine::ButtonGroup> group);
+    RoleEntry(Mining& hub, BattleEvents& events, int role_id, std::shared_ptr<engine::ButtonGroup> group);
     const char* type_name() const override { return "SingleRole"; }
 
     int role_id() const { return m_id; }
@@ -34,6 +35,7 @@ private:
     engine::Task play_level_up();
 
     Mining& m_hub;
+    BattleEvents& m_events;
     int m_id;
     int m_display = 0;
     int m_level = 0;

@@ -1,9 +1,9 @@
 #include "battle/SquadActions.h"
 
+#include "battle/BattleEvents.h"
 #include "battle/Roster.h"
 #include "battle/Squad.h"
 #include "core/Currency.h"
-#include "core/HubEvents.h"
 #include "core/Ledger.h"
 #include "core/TableCommit.h"
 #include "engine/platform/Clock.h"

@@ -8,13 +8,13 @@ namespace game {
 
 class Ledger;
 class Tables;
-struct HubEvents;
+struct BattleEvents;
 
 // What the squad changes read, pay with and announce on.
 struct SquadParts {
     Tables& tables;
     Ledger& ledger;
-    HubEvents& events;
+    BattleEvents& events;
     engine::Clock& clock;
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleEvents.h"
 #include "battle/BattleField.h"
 #include "battle/BattleScreen.h"
 #include "core/SaveSeeding.h"
@@ -79,7 +80,7 @@ struct HeaviestBattle {
         run(0.3);
     }
     void open() {
-        auto s = std::make_unique<BattleScreen>(game->hub(), nullptr, nullptr);
+        auto s = std::make_unique<BattleScreen>(game->hub(), game->battle_events(), nullptr, nullptr);
         screen = s.get();
         game->main_scene()->add_child(std::move(s));
         run(0.3);
@@ -157,9 +158,8 @@ BENCHMARK(BM_battle_drawn)->Iterations(1)->Unit(benchmark::kSecond);
 // and tasks come back to what one preparation holds, however many battles were fought.
 void BM_repeated_battles(benchmark::State& state) {
     HeaviestBattle b;
-    Mining& hub = b.game->hub();
     auto listeners = [&] {
-        auto& ev = hub.events;
+        auto& ev = b.game->battle_events();
         return ev.hit.listener_count() + ev.battle_dead.listener_count() + ev.track_body.listener_count() +
                ev.end_battle.listener_count() + ev.born_play_end.listener_count();
     };

@@ -115,7 +115,7 @@ std::vector<std::string> EventRegistry::names() const {
 
 std::size_t EventRegistry::listener_count() const {
     std::size_t n = 0;
-    for (const auto& count : m_listener_counts) n += count();
+    for (const auto& [name, count] : m_listener_counts) n += count();
     return n;
 }
 

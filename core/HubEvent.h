@@ -102,7 +102,13 @@ public:
 
     void add(const std::string& name, Emitter emitter, ListenerCount listeners = {}) {
         m_emitters[name] = std::move(emitter);
-        if (listeners) m_listener_counts.push_back(std::move(listeners));
+        if (listeners) m_listener_counts[name] = std::move(listeners);
+        else m_listener_counts.erase(name);
+    }
+    // An event set that goes before the registry takes its names with it.
+    void remove(const std::string& name) {
+        m_emitters.erase(name);
+        m_listener_counts.erase(name);
     }
     bool emit(const std::string& name, const nlohmann::json& args, ArgContext& ctx, std::string& error);
     bool has(const std::string& name) const { return m_emitters.count(name) != 0; }
@@ -118,7 +124,7 @@ public:
 
 private:
     std::map<std::string, Emitter> m_emitters;
-    std::vector<ListenerCount> m_listener_counts;
+    std::map<std::string, ListenerCount> m_listener_counts;
     Observer m_observer;
 };
 
@@ -134,6 +140,9 @@ public:
             },
             [this] { return this->listener_count(); });
     }
+    ~HubEvent() { m_registry.remove(m_name); }
+    HubEvent(const HubEvent&) = delete;
+    HubEvent& operator=(const HubEvent&) = delete;
     const std::string& name() const { return m_name; }
 
     void emit(Args... args) {

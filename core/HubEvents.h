@@ -2,16 +2,15 @@
 #include <string>
 
 #include "core/HubEvent.h"
-#include "engine/scene/NodeRef.h"
 #include "core/records/MineKind.h"
 #include "core/records/Planet.h"
 
 namespace game {
 
-// Every event of the hub, named as the game names it, each with who raises it -> who hears
+// The events of the hub, named as the game names it, each with who raises it -> who hears
 // it (every raise also reaches the driver's log). A listener connects with its owner's
-// life token (node->life()), so its registration ends when the owner is freed. Events about
-// actors carry handles, which a listener that keeps one finds empty once the actor is gone.
+// life token (node->life()), so its registration ends when the owner is freed. Those raised
+// and heard only inside a battle are battle/BattleEvents.h.
 struct HubEvents {
     explicit HubEvents(EventRegistry& r) : registry(r) {}
     EventRegistry& registry;
@@ -76,31 +75,13 @@ struct HubEvents {
     HubEvent<const std::string&> stop_drag{registry, "stop_drag"};
     // A prize card, its reveal done -> the box screen, which reveals the next.
     HubEvent<> single_reward_play_end{registry, "single_reward_play_end"};
-    // A roster entry -> the squad setup.
-    HubEvent<int> check_role_desc{registry, "check_role_desc"};
-    // The squad changes -> the roster entries.
-    HubEvent<int, int> update_role_state{registry, "update_role_state"};
     // The battle screen -> the currency bar, which hides.
     HubEvent<> start_battle{registry, "start_battle"};
-    // The battle screen -> the actors, which stop.
-    HubEvent<> end_battle{registry, "end_battle"};
     // 1 when the battle that has just ended was won, 0 when lost, before end_battle.
     // The battle screen -> the stats.
     HubEvent<int> battle_over{registry, "battle_over"};
     // The battle screen -> the currency bar, which shows again.
     HubEvent<> after_end_battle{registry, "after_end_battle"};
-    // An actor or a projectile -> the actors and the battle screen.
-    HubEvent<const engine::NodeRef&, double> hit{registry, "hit"};
-    // An actor -> the actors and the battle screen.
-    HubEvent<const engine::NodeRef&> battle_dead{registry, "battle_dead"};
-    // An actor -> the actors.
-    HubEvent<const engine::NodeRef&, const engine::NodeRef&> track_body{registry, "track_body"};
-    // An actor -> the battle screen, which fires the projectile.
-    HubEvent<int, engine::Vec2, engine::Vec2, double> spawner_bullet{registry, "spawner_bullet"};
-    // A nest actor -> the battle screen, which adds the worm.
-    HubEvent<const std::string&, engine::Vec2> worm_born{registry, "worm_born"};
-    // The battle screen -> the fighter just born.
-    HubEvent<const std::string&> born_play_end{registry, "born_play_end"};
     // The game, when it closes -> whatever saves its state then.
     HubEvent<> exit_game{registry, "exit_game"};
     // Seconds of absence an offline income claim has just paid for (capped as paid).

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <thread>
 
+#include "battle/BattleEvents.h"
 #include "core/LoginScreen.h"
 #include "core/SaveSeeding.h"
 #include "engine/audio/NullAudio.h"
@@ -49,6 +50,7 @@ Game::Game(GameOptions options)
     HubServices services{m_log, *m_clock, m_random, *m_sound, *m_sdk, *m_art_in_use,
                          m_options.data_dir, m_options.resource_dir, m_options.os_name, engine::device_id()};
     m_hub = std::make_unique<Mining>(services);
+    m_battle_events = std::make_unique<BattleEvents>(m_hub->registry);
     m_tree = std::make_unique<engine::SceneTree>(m_clock.get());
 }
 
@@ -75,7 +77,8 @@ bool Game::boot() {
     }
     m_tree->root().add<LoginScreen>(
         LoginParts{hub.sdk(), {hub.tables, hub.backups, hub.log()}, hub.ledger, hub.clock(), hub.art(), hub.os_name()},
-        [&hub] { return make_main_scene(hub); }, [&hub] { log_save_table_findings(hub); });
+        [&hub, &battle = *m_battle_events] { return make_main_scene(hub, battle); },
+        [&hub] { log_save_table_findings(hub); });
     return true;
 }
 

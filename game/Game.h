@@ -21,6 +21,8 @@ namespace engine { class Renderer; }
 
 namespace game {
 
+struct BattleEvents;
+
 struct GameOptions {
     std::string data_dir;               // empty: the platform's per-user folder
     std::string resource_dir;           // empty: the folder holding file/ beside the binary
@@ -76,6 +78,8 @@ public:
 
     engine::SceneTree& tree() { return *m_tree; }
     Mining& hub() { return *m_hub; }
+    // The campaign's own events, named in the hub's registry beside the hub's.
+    BattleEvents& battle_events() { return *m_battle_events; }
     SoundManager& sound() { return *m_sound; }
     engine::Log& log() { return m_log; }
     engine::Random& random() { return m_random; }
@@ -107,6 +111,7 @@ private:
     std::unique_ptr<engine::BackgroundJobs> m_painting;  // after the art: stops before it goes
     double m_since_art_release = 0;
     std::unique_ptr<Mining> m_hub;
+    std::unique_ptr<BattleEvents> m_battle_events;  // after the hub: leaves its registry first
     std::unique_ptr<engine::SceneTree> m_tree;
 };
 

@@ -101,13 +101,13 @@ MenuCues menu_cues(Mining& hub) {
 
 }  // namespace
 
-std::unique_ptr<engine::Node> make_main_scene(Mining& hub) {
+std::unique_ptr<engine::Node> make_main_scene(Mining& hub, BattleEvents& battle_events) {
     auto scene = std::make_unique<engine::Control>("MainScene", engine::Vec2{750, 1334});
     const FixedPanels panels = add_fixed_panels(*scene, hub);
-    add_comforts(*scene, hub, *panels.settings);
+    add_comforts(*scene, hub, *panels.settings, [&hub, &battle_events] { return make_main_scene(hub, battle_events); });
     add_planet_views(*scene, hub);
     ScreenFactories factories;
-    factories.star_map = [campaign = make_battle_factories(hub)] { return campaign->star_map(); };
+    factories.star_map = [campaign = make_battle_factories(hub, battle_events)] { return campaign->star_map(); };
     factories.explore = [&hub, offline = engine::NodeRef(panels.offline), add_view = planet_view_adder(*scene, hub)] {
         auto planet_output = [offline](int planet_id) {
             auto* dialog = offline.get_as<OfflineIncomeDialog>();

@@ -10,12 +10,13 @@ namespace game {
 
 class Mining;
 class MainMenu;
+struct BattleEvents;
 struct Planet;
 
 // Builds the home screen: the fixed panels, one planet view per held planet in falling
 // unlock order, the main menu last; then announces the mining view, binds the click sound
 // and starts the mining music.
-std::unique_ptr<engine::Node> make_main_scene(Mining& hub);
+std::unique_ptr<engine::Node> make_main_scene(Mining& hub, BattleEvents& battle_events);
 
 // How a planet just held gets its view: announced by `get_planet_index`, then added after
 // the views already there, so it is the one on show, and under the menu. False when the

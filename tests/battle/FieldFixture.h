@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "battle/BattleEvents.h"
 #include "battle/BattleField.h"
 #include "battle/Enemy.h"
 #include "battle/Fighter.h"
@@ -19,10 +20,11 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         boot_to_main_scene();
-        field = game->main_scene()->add<BattleField>();
+        field = game->main_scene()->add<BattleField>(battle_events());
     }
 
     Mining& hub() { return game->hub(); }
+    BattleEvents& battle_events() { return game->battle_events(); }
 
     static Role unit(int type, double health = 100, double power = 10, double reach = 1) {
         Role r;
@@ -56,7 +58,7 @@ protected:
     Fighter* fighter(engine::Vec2 at, const Role& r = unit(0), bool hatched = true) {
         auto* f = field->items().add<Fighter>(hub(), *field, "Fighter" + std::to_string(++m_count), 0, r);
         f->begin(at);
-        if (hatched) hub().events.born_play_end.emit(f->name());
+        if (hatched) battle_events().born_play_end.emit(f->name());
         return f;
     }
     EnemyActor* enemy(engine::Vec2 at, const Enemy& e = foe(0)) {
@@ -64,7 +66,7 @@ protected:
         a->begin(at);
         return a;
     }
-    void hit(Actor* a, double power) { hub().events.hit.emit(engine::NodeRef(a), power); }
+    void hit(Actor* a, double power) { battle_events().hit.emit(engine::NodeRef(a), power); }
 
     BattleField* field = nullptr;
 

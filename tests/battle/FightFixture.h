@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/Actor.h"
+#include "battle/BattleEvents.h"
 #include "battle/BattleField.h"
 #include "battle/BattleScreen.h"
 #include "core/Mining.h"
@@ -25,6 +26,7 @@ protected:
     }
 
     Mining& hub() { return game->hub(); }
+    BattleEvents& battle_events() { return game->battle_events(); }
 
     template <class R>
     void edit(const std::function<void(std::vector<R>&)>& change) {
@@ -55,7 +57,7 @@ protected:
         star_maps_made = 0;
         setups_made = 0;
         auto screen = std::make_unique<BattleScreen>(
-            hub(),
+            hub(), battle_events(),
             [this] {
                 ++star_maps_made;
                 return std::make_unique<engine::Node>("StarMap");

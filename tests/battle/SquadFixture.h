@@ -40,7 +40,7 @@ protected:
             old->queue_free();
             advance(0.05);
         }
-        auto screen = make_battle_factories(hub())->squad_setup();
+        auto screen = make_battle_factories(hub(), game->battle_events())->squad_setup();
         game->main_scene()->add_child(std::move(screen));
         advance(BattleSettings::slide_seconds + 0.05);
         clear_records();

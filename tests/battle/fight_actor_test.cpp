@@ -129,7 +129,7 @@ TEST_F(Actors, RangedActorsThatNeverMovedFireStraightAhead) {
     };
     for (const Case c : {Case{true, {0, -1}}, Case{false, {0, 1}}}) {
         std::vector<engine::Vec2> fired;
-        engine::ScopedConnection conn = hub().events.spawner_bullet.connect(
+        engine::ScopedConnection conn = battle_events().spawner_bullet.connect(
             [&](int, engine::Vec2 dir, engine::Vec2, double) { fired.push_back(dir); });
         // The opponent appears inside both of the shooter's areas at once, so it attacks
         // before it has taken a single step.
@@ -155,7 +155,7 @@ TEST_F(Actors, DeathComesOnceAndEndsTheAttackCycle) {
     for (int i = 0; i < 30 && e->state() != S::Attacking; ++i) advance(1.0 / 60);
     ASSERT_EQ(e->state(), S::Attacking);
     std::vector<engine::NodeRef> dead;
-    engine::ScopedConnection conn = hub().events.battle_dead.connect([&](const engine::NodeRef& n) { dead.push_back(n); });
+    engine::ScopedConnection conn = battle_events().battle_dead.connect([&](const engine::NodeRef& n) { dead.push_back(n); });
     // Killed in the middle of its attack, then struck again before it falls.
     hit(e, 2000);
     hit(e, 2000);
@@ -183,9 +183,9 @@ TEST_F(Actors, AHatchingFighterCannotBeHurtAndShowsItselfWhenItsHatchingEnds) {
     advance(1.0 / 60);
     EXPECT_EQ(f->state(), S::Moving);
     EXPECT_FALSE(f->figure().visible);
-    hub().events.born_play_end.emit("Fighter999");
+    battle_events().born_play_end.emit("Fighter999");
     EXPECT_FALSE(f->figure().visible) << "another fighter's hatching";
-    hub().events.born_play_end.emit(f->name());
+    battle_events().born_play_end.emit(f->name());
     EXPECT_TRUE(f->figure().visible);
 }
 
@@ -195,7 +195,7 @@ TEST_F(Actors, EverythingFreezesAtTheEndAndShotsInFlightHurtNoOne) {
     EnemyActor* fallen = enemy({100, 300}, foe(0, 10, 1, 0));
     hit(fallen, 20);
     advance(0.2);
-    hub().events.end_battle.emit();
+    battle_events().end_battle.emit();
     for (Actor* a : std::vector<Actor*>{f, e, fallen}) EXPECT_EQ(a->state(), S::Ended);
     EXPECT_DOUBLE_EQ(fallen->figure().opacity, 0.5) << "a fall cut short lies as the fallen lie";
     const engine::Vec2 at = f->position;

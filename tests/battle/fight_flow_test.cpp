@@ -35,7 +35,7 @@ protected:
         auto* l = find_as<engine::Label>(path);
         return l ? l->text : "<none>";
     }
-    void strike_base(double power) { hub().events.hit.emit(engine::NodeRef(&screen()->field().base()), power); }
+    void strike_base(double power) { battle_events().hit.emit(engine::NodeRef(&screen()->field().base()), power); }
     void win() {
         start_fight();
         strike_base(1e9);
@@ -434,13 +434,13 @@ TEST_F(BattleFlow, LossesEndTheFightOnlyWhenEveryEggHasHatchedAndDied) {
         advance(0.1);
         for (auto& c : s->field().items().children())
             if (auto* a = dynamic_cast<Actor*>(c.get()); a && a->is_fighter() && a->health() > 0)
-                hub().events.hit.emit(engine::NodeRef(a), 1e6);
+                battle_events().hit.emit(engine::NodeRef(a), 1e6);
     }
     EXPECT_EQ(s->state(), State::Lost);
     EXPECT_EQ(s->fighters_left(), 0);
     EXPECT_EQ(s->field().items().child_count(), 2) << "the fallen stay on the field until the next preparation";
     // A shot still in flight when the battle ends flies on, until the field is cleared.
-    hub().events.spawner_bullet.emit(1, {0, 1}, s->field().global_position() + engine::Vec2{375, 300}, 5);
+    battle_events().spawner_bullet.emit(1, {0, 1}, s->field().global_position() + engine::Vec2{375, 300}, 5);
     advance(0.1);
     EXPECT_EQ(s->field().bullets().child_count(), 1);
     ASSERT_TRUE(press("NextBattleButton"));
@@ -462,7 +462,10 @@ TEST_F(BattleFlow, TheSetupOpensOverThePreparationAndItsCloseRebuildsTheSquad) {
 }
 
 TEST_F(BattleFlow, LeavingByAnyPathLeavesNothingBehind) {
-    const auto listeners = [&] { return hub().events.hit.listener_count() + hub().events.battle_dead.listener_count(); };
+    const auto listeners = [&] {
+        BattleEvents& ev = battle_events();
+        return ev.hit.listener_count() + ev.battle_dead.listener_count();
+    };
     const std::size_t idle = listeners();
     deploy({0, 1});
     open_battle();

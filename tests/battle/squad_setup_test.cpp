@@ -170,7 +170,7 @@ TEST_F(SquadSetupTest, EvolutionPaysOnceAPressAndStopsAtLevelFive) {
         EXPECT_NE(text(stat).find("(+50%)"), std::string::npos) << stat;
     EXPECT_EQ(text("DistanceNum").find("+50%"), std::string::npos);
     // The saved level is the one that counts: at 5 nothing more is paid.
-    EXPECT_EQ(evolve_role({hub().tables, hub().ledger, hub().events, hub().clock()}, 0), SquadResult::refused);
+    EXPECT_EQ(evolve_role({hub().tables, hub().ledger, game->battle_events(), hub().clock()}, 0), SquadResult::refused);
     EXPECT_EQ(player().gene1_frag, 840);
 }
 
@@ -275,7 +275,7 @@ TEST_F(SquadSetupTest, SquadHoldsFourAndWithdrawnSlotsMoveUp) {
     ASSERT_TRUE(select(order[4]));
     EXPECT_TRUE(button("GoButton")->is_disabled());
     ASSERT_TRUE(press("BattleSettings/GoButton"));
-    EXPECT_EQ(deploy_role({hub().tables, hub().ledger, hub().events, hub().clock()}, order[4]), SquadResult::refused);
+    EXPECT_EQ(deploy_role({hub().tables, hub().ledger, game->battle_events(), hub().clock()}, order[4]), SquadResult::refused);
     EXPECT_EQ(table<Role>()[static_cast<std::size_t>(order[4])].state, 2);
     advance(0.5);
     EXPECT_EQ(text("EnsureGoText"), "上阵");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleEvents.h"
 #include "core/records/Adv.h"
 #include "core/records/Planet.h"
 #include "support/GameFixture.h"
@@ -59,8 +60,8 @@ TEST_F(HubEventsTest, ArgumentsEncodedLaterReadAsRaised) {
     game->hub().events.get_planet_index.emit(planet);
     planet.planet_name = "changed";
     auto* fighter = game->tree().root().add<engine::Node>("Fighter1");
-    game->hub().events.hit.emit(engine::NodeRef(fighter), 2.5);
-    game->hub().events.battle_dead.emit(engine::NodeRef());
+    game->battle_events().hit.emit(engine::NodeRef(fighter), 2.5);
+    game->battle_events().battle_dead.emit(engine::NodeRef());
     game->tree().root().remove_child(fighter);
 
     ASSERT_EQ(raised.size(), 3u);
@@ -82,6 +83,25 @@ TEST_F(HubEventsTest, EveryEventOfTheGameIsRegistered) {
           "end_battle", "after_end_battle", "hit", "battle_dead", "track_body", "spawner_bullet", "worm_born",
           "born_play_end", "exit_game"})
         EXPECT_TRUE(game->hub().registry.has(name)) << name;
+}
+
+// An event set that goes before the registry (the campaign's, beside the hub) takes its
+// names along: raising one by name then fails plainly instead of reaching a freed event.
+TEST_F(HubEventsTest, AnEventGoneFromItsRegistryCannotBeRaisedByName) {
+    EventRegistry registry;
+    ArgContext ctx{&game->tree().root(), &game->log()};
+    std::string error;
+    engine::Node owner;
+    {
+        HubEvent<int> short_lived{registry, "short_lived"};
+        short_lived.connect(owner.life(), [](int) {});
+        EXPECT_EQ(registry.listener_count(), 1u);
+        EXPECT_TRUE(registry.emit("short_lived", {1}, ctx, error)) << error;
+    }
+    EXPECT_FALSE(registry.has("short_lived"));
+    EXPECT_EQ(registry.listener_count(), 0u);
+    EXPECT_FALSE(registry.emit("short_lived", {1}, ctx, error));
+    EXPECT_TRUE(game->hub().registry.has("hit")) << "the game's battle events stay named for its whole run";
 }
 
 TEST_F(HubEventsTest, SavePathsAppendTheFileNameToTheDataDirectory) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "battle/BattleEvents.h"
 #include "core/Currency.h"
 #include "mining/CurrencyBar.h"
 #include "mining/CurrencyDesc.h"
@@ -89,7 +90,7 @@ TEST_F(CurrencyBarTest, HiddenDuringABattleUntilAfterEndBattle) {
     EXPECT_FALSE(shown("SOutputLabel"));
     events.start_battle.emit();
     for (const char* p : parts) EXPECT_FALSE(shown(std::string("CurrencyBar/") + p)) << p;
-    events.end_battle.emit();
+    game->battle_events().end_battle.emit();
     events.close_battle.emit();
     for (const char* p : parts) EXPECT_FALSE(shown(std::string("CurrencyBar/") + p)) << p;
     EXPECT_TRUE(shown("SOutputLabel"));
