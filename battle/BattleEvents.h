@@ -27,9 +27,9 @@ struct BattleEvents {
     HubEvent<const engine::NodeRef&, const engine::NodeRef&> track_body{registry, "track_body"};
     // An actor -> the battle screen, which fires the projectile.
     HubEvent<int, engine::Vec2, engine::Vec2, double> spawner_bullet{registry, "spawner_bullet"};
-    // A nest actor -> the battle screen, which adds the worm.
+    // A fighter starting to hatch -> the battle screen, which plays its hatching.
     HubEvent<const std::string&, engine::Vec2> worm_born{registry, "worm_born"};
-    // The battle screen -> the fighter just born.
+    // The battle screen, a hatching played -> the fighter just born.
     HubEvent<const std::string&> born_play_end{registry, "born_play_end"};
 };
 

@@ -21,25 +21,25 @@ struct HubEvents {
     HubEvent<int, const MineKind&, int> get_mine_index{registry, "get_mine_index"};
     // The carriers' ground, for each ore carried home -> the planet view, which pools it.
     HubEvent<int, const MineKind&, double> get_ore_value{registry, "get_ore_value"};
-    // The ledger (and the offline dialog) after a balance changed -> every display of a balance.
+    // The ledger (and the offline dialog) after a balance changed -> every display of a balance, the menu's badges, the stats.
     HubEvent<int, double> update_currency{registry, "update_currency"};
-    // The main menu -> the explore timer.
+    // The main menu -> the explore timer; the menu, currency bar, planet bar and harvest panel, which step aside.
     HubEvent<> open_explore{registry, "open_explore"};
-    // The exploration screen, and a fresh main scene -> the driver's log.
+    // The exploration screen, and a fresh main scene -> the menu (and its badges), bars and harvest panel, which come back.
     HubEvent<> close_explore{registry, "close_explore"};
-    // The main menu -> the driver's log.
+    // The main menu -> the menu, currency bar, planet bar and harvest panel, which step aside.
     HubEvent<> open_battle{registry, "open_battle"};
-    // The battle screen and the star map -> the driver's log.
+    // The battle screen and the star map -> the menu (and its badges), bars and harvest panel, which come back.
     HubEvent<> close_battle{registry, "close_battle"};
-    // The main menu -> the driver's log.
+    // The main menu -> the menu, currency bar, planet bar and harvest panel, which step aside.
     HubEvent<> open_gift{registry, "open_gift"};
-    // The box screen -> the driver's log.
+    // The box screen -> the menu (and its badges), bars and harvest panel, which come back.
     HubEvent<> close_gift{registry, "close_gift"};
     // The main menu -> the book.
     HubEvent<> open_achieve{registry, "open_achieve"};
     // The main menu -> the shop.
     HubEvent<> enter_shop{registry, "enter_shop"};
-    // The squad setup -> the battle screen.
+    // The squad setup -> the battle screen, which prepares again, and the menu's badges.
     HubEvent<> close_battle_settings{registry, "close_battle_settings"};
     // The planet bar -> the planet views, which show the chosen one.
     HubEvent<int> alter_mineral_order{registry, "alter_mineral_order"};

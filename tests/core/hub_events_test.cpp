@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleEvents.h"
@@ -102,6 +106,31 @@ TEST_F(HubEventsTest, AnEventGoneFromItsRegistryCannotBeRaisedByName) {
     EXPECT_EQ(registry.listener_count(), 0u);
     EXPECT_FALSE(registry.emit("short_lived", {1}, ctx, error));
     EXPECT_TRUE(game->hub().registry.has("hit")) << "the game's battle events stay named for its whole run";
+}
+
+// Each event says just above it who raises it and who hears it ("raisers -> hearers"), so
+// a newcomer finds both ends without a search; an event added without one fails here.
+TEST(HubEventsDeclared, EachEventNamesWhoRaisesAndWhoHearsIt) {
+    for (const char* header : {"core/HubEvents.h", "battle/BattleEvents.h"}) {
+        std::ifstream in(std::string(STARHIVE_SOURCE_DIR) + "/" + header);
+        ASSERT_TRUE(in) << header;
+        std::string line, comment;
+        int events = 0;
+        while (std::getline(in, line)) {
+            const auto first = line.find_first_not_of(' ');
+            if (first == std::string::npos) continue;
+            if (line.compare(first, 2, "//") == 0) {
+                comment += line;
+                continue;
+            }
+            if (line.compare(first, 9, "HubEvent<") == 0) {
+                ++events;
+                EXPECT_NE(comment.find("->"), std::string::npos) << header << ": " << line;
+            }
+            comment.clear();
+        }
+        EXPECT_GT(events, 0) << header;
+    }
 }
 
 TEST_F(HubEventsTest, SavePathsAppendTheFileNameToTheDataDirectory) {
