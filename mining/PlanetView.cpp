@@ -80,14 +80,13 @@ PlanetView::~PlanetView() = default;
 
 void PlanetView::show_planet() {
     const Planet& planet = m_planet;
-    const auto& backgrounds = m_parts.art.backgrounds;
-    engine::ImagePtr background = backgrounds.frame(planet.background_texture, 0);
-    if (!background) {
+    m_background_strip = planet.background_texture;
+    if (!m_parts.art.backgrounds.has_strip(m_background_strip)) {
         m_parts.log.line("planet " + std::to_string(planet.planet_id) + ": no background named \"" +
                          planet.background_texture + "\"");
-        background = backgrounds.frame("main", 0);
+        m_background_strip = "main";
     }
-    if (background) m_background->texture = background;
+    hold_background(true);
 
     m_pool = planet.income;
     m_saved_pool = planet.income;
@@ -198,7 +197,13 @@ void PlanetView::update_on_show() {
     // A view behind is covered whole by the one in front: not drawing it saves a frame's
     // worth of work per planet.
     visible = front;
+    hold_background(front);
     if (m_carriers) m_carriers->set_on_show(front);
+}
+
+void PlanetView::hold_background(bool held) {
+    // A view behind lets its picture go (a megabyte each), painted again when it comes forward.
+    m_background->texture = held ? m_parts.art.backgrounds.frame(m_background_strip, 0) : nullptr;
 }
 
 void PlanetView::process(double) { update_on_show(); }

@@ -46,6 +46,7 @@ private:
     void harvest();
     void bring_to_front();
     void update_on_show();
+    void hold_background(bool held);
     void show_output_tip(engine::Vec2 global, double value);
     void save_pool();
     bool stage_pool(TableCommit& tx, double pool);
@@ -55,6 +56,7 @@ private:
     double m_pool = 0;
     double m_saved_pool = 0;
     std::optional<bool> m_on_show;
+    std::string m_background_strip;
 
     engine::TextureRect* m_background = nullptr;
     HarvestPanel* m_harvest = nullptr;

@@ -168,12 +168,18 @@ TEST_F(PlanetOrderTest, BroughtToFrontStandsJustUnderTheMenu) {
     EXPECT_FALSE(one->is_on_show());
     EXPECT_TRUE(shown("PlanetView2/HarvestButton"));
     EXPECT_FALSE(shown("PlanetView1/HarvestButton"));
+    // Only the view in front holds its background; the one behind has let its picture go.
+    auto background = [this](const char* path) { return find_as<engine::TextureRect>(path)->texture; };
+    EXPECT_TRUE(background("PlanetView2/Background"));
+    EXPECT_FALSE(background("PlanetView1/Background"));
 
     // A panel standing after the menu does not push the view above the menu.
     scene->add<engine::Control>("LatePanel");
     game->hub().events.alter_mineral_order.emit(1);
     EXPECT_EQ(one->index_in_parent(), find("ButtonUI")->index_in_parent() - 1);
     EXPECT_TRUE(one->is_on_show());
+    EXPECT_TRUE(background("PlanetView1/Background"));
+    EXPECT_FALSE(background("PlanetView2/Background"));
 }
 
 TEST_F(PlanetOrderTest, HarvestPanelStepsAsideWhileAnotherScreenIsOpen) {
