@@ -43,7 +43,7 @@ void SoundManager::add_recipes(const std::vector<SoundRecipe>& recipes) {
         player.stream = r.music();
         if (r.layer_of) player.leader = r.layer_of;
         if (m_audio.register_length(r.name, r.seconds())) continue;
-        player.unloaded = static_cast<int>(to_make.size());
+        player.unloaded = player.recipe = static_cast<int>(to_make.size());
         to_make.push_back(r);
     }
     m_unloaded = static_cast<int>(to_make.size());
@@ -66,6 +66,25 @@ void SoundManager::load_ready() {
     for (auto* group : {&m_sfx, &m_bgm})
         for (auto& [name, player] : *group)
             if (player.unloaded >= 0 && m_synthesis->ready(static_cast<std::size_t>(player.unloaded))) load(name, player);
+}
+
+void SoundManager::load_layers_of(const std::string& track) {
+    for (auto& [name, layer] : m_bgm)
+        if (layer.leader == track) load(name, layer);
+}
+
+void SoundManager::let_silent_music_go(double dt) {
+    for (auto& [name, player] : m_bgm) {
+        if (player.recipe < 0 || player.unloaded >= 0) continue;
+        auto track = player.leader.empty() ? m_bgm.end() : m_bgm.find(player.leader);
+        const bool sounding = m_audio.is_playing(player.voice) || (track != m_bgm.end() && m_audio.is_playing(track->second.voice));
+        player.silent = sounding ? 0.0 : player.silent + dt;
+        if (player.silent < kMusicKeptSilentSeconds) continue;
+        m_audio.forget_stream(name);
+        player.unloaded = player.recipe;
+        player.silent = 0;
+        ++m_unloaded;
+    }
 }
 
 void SoundManager::start(const std::string& name, Player& player, int bus, double offset) {
@@ -132,6 +151,7 @@ void SoundManager::play_bgm(const std::string& name) {
         }
     Player& player = it->second;
     load(name, player);
+    load_layers_of(name);  // made now rather than when a layer rises mid-track
     player.voice = m_audio.fade_in(name, kMusicBus, player.loop, kMusicFadeSeconds);
     tell("bgm", name);
 }
@@ -196,6 +216,7 @@ double SoundManager::bus_volume_db(int bus) const { return m_audio.bus_volume_db
 
 void SoundManager::update(double dt) {
     load_ready();
+    let_silent_music_go(dt);
     drop_finished_mining();
 }
 

@@ -34,6 +34,9 @@ public:
     static constexpr double kMusicFadeSeconds = 0.5;
     // A layer rises and settles over this long.
     static constexpr double kLayerGlideSeconds = 1.5;
+    // A synthesised track silent this long (its layers with it) is let go, four MB each,
+    // and made again when next played.
+    static constexpr double kMusicKeptSilentSeconds = 30.0;
 
     // Registers every sound of `sounds` with the backend, under its own name; the set is
     // not kept, so one set can serve many games (tests).
@@ -85,6 +88,8 @@ private:
         bool loop = false;
         engine::VoiceId voice = engine::kNoVoice;
         int unloaded = -1;  // recipe of m_synthesis not yet given to the backend
+        int recipe = -1;    // its recipe in m_synthesis, if it is synthesised
+        double silent = 0;  // seconds a synthesised track has not sounded
         bool stream = false;  // music: mixed from its own compact samples
         std::string leader;   // a layer's track
         double gain = 0.0;    // a layer's gain
@@ -96,6 +101,8 @@ private:
     void add_recipes(const std::vector<SoundRecipe>& recipes);
     void load(const std::string& name, Player& player);
     void load_ready();
+    void load_layers_of(const std::string& track);
+    void let_silent_music_go(double dt);
     void start(const std::string& name, Player& player, int bus, double offset);
     void play_mining();
     void drop_finished_mining();

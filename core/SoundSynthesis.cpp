@@ -12,7 +12,7 @@ SoundSynthesis::SoundSynthesis(std::vector<SoundRecipe> recipes, const std::stri
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_partition(order.begin(), order.end(), [&](std::size_t i) { return m_recipes[i].name == first; });
     std::vector<std::function<void()>> jobs;
-    for (std::size_t i : order) jobs.push_back([this, i] { get(i); });
+    for (std::size_t i : order) jobs.push_back([this, i] { make_ahead(i); });
     m_worker = std::make_unique<engine::BackgroundJobs>(std::move(jobs), 1);
 }
 
@@ -20,16 +20,30 @@ SoundSynthesis::~SoundSynthesis() { m_worker.reset(); }
 
 const engine::Sound& SoundSynthesis::get(std::size_t i) {
     Slot& s = *m_slots[i];
-    std::call_once(s.once, [&] {
+    std::lock_guard lock(s.mutex);
+    if (!s.made) {
         s.sound = make_sound(m_recipes[i]);
         s.made = true;
-    });
+        s.made_once = true;
+    }
     return s.sound;
 }
 
+void SoundSynthesis::make_ahead(std::size_t i) {
+    Slot& s = *m_slots[i];
+    std::lock_guard lock(s.mutex);
+    if (s.made_once) return;
+    s.sound = make_sound(m_recipes[i]);
+    s.made = true;
+    s.made_once = true;
+}
+
 void SoundSynthesis::release(std::size_t i) {
-    get(i);
-    m_slots[i]->sound = engine::Sound();
+    Slot& s = *m_slots[i];
+    std::lock_guard lock(s.mutex);
+    s.sound = engine::Sound();
+    s.made = false;
+    s.made_once = true;
 }
 
 }  // namespace game

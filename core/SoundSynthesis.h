@@ -14,7 +14,8 @@ namespace game {
 
 // Synthesises sounds on a worker thread, `first` before the rest, so start-up waits for
 // none of them. A sound asked for before the worker reached it is made at once on the
-// asking thread (or waited for, if the worker is making it): never missing, never twice.
+// asking thread (or waited for, if the worker is making it): never missing, never twice at
+// once. A sound released is made again, the same, when next asked for.
 class SoundSynthesis {
 public:
     SoundSynthesis(std::vector<SoundRecipe> recipes, const std::string& first);
@@ -30,10 +31,12 @@ public:
 
 private:
     struct Slot {
-        std::once_flag once;
+        std::mutex mutex;
         std::atomic<bool> made{false};
+        bool made_once = false;  // the worker makes each sound once at most
         engine::Sound sound;
     };
+    void make_ahead(std::size_t i);
 
     std::vector<SoundRecipe> m_recipes;
     std::vector<std::unique_ptr<Slot>> m_slots;

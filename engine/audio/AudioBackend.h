@@ -33,6 +33,8 @@ public:
     // Long sounds such as music, which a backend may keep compact and mix as a stream;
     // played like any other sound. By default they are ordinary sounds.
     virtual bool register_stream(const std::string& id, const Sound& sound) { return register_sound(id, sound); }
+    // Lets the samples of a stream go (its voices stop); registering it again brings it back.
+    virtual void forget_stream(const std::string& id) {}
     // Glides the voice's own gain (1 as registered, under its bus) to `gain` over
     // `seconds`; with `then_stop` the voice ends where the glide does. A backend that
     // cannot glide stops at once when asked to stop, and otherwise ignores it.

@@ -24,6 +24,12 @@ bool MusicStream::add(const std::string& id, const Sound& sound) {
     return true;
 }
 
+void MusicStream::remove(const std::string& id) {
+    stop_all(id);
+    std::lock_guard lock(m_mutex);
+    m_clips.erase(id);
+}
+
 bool MusicStream::has(const std::string& id) const {
     std::lock_guard lock(m_mutex);
     return m_clips.count(id) > 0;

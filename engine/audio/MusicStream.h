@@ -19,6 +19,8 @@ namespace engine {
 class MusicStream {
 public:
     bool add(const std::string& id, const Sound& sound);
+    // Stops its voices and lets its samples go.
+    void remove(const std::string& id);
     bool has(const std::string& id) const;
 
     bool start(VoiceId voice, const std::string& id, int bus, double offset_seconds, bool loop, double gain);

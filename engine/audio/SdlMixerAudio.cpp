@@ -130,6 +130,8 @@ bool SdlMixerAudio::register_stream(const std::string& id, const Sound& sound) {
     return true;
 }
 
+void SdlMixerAudio::forget_stream(const std::string& id) { m_stream.remove(id); }
+
 bool SdlMixerAudio::has_sound(const std::string& id) const { return m_clips.count(id) > 0 || m_stream.has(id); }
 
 Mix_Chunk* SdlMixerAudio::chunk_from(Clip& clip, double offset_seconds) {

@@ -29,6 +29,7 @@ public:
     bool register_sound(const std::string& id, const Sound& sound) override;
     // Streamed sounds are mixed by a hook of the mixer's music stream, from their own rate.
     bool register_stream(const std::string& id, const Sound& sound) override;
+    void forget_stream(const std::string& id) override;
     bool has_sound(const std::string& id) const override;
     VoiceId play(const std::string& id, int bus, double offset_seconds, bool loop) override;
     void stop(VoiceId voice) override;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <set>
 #include <thread>
 #include <string>
 #include <vector>
@@ -285,17 +286,29 @@ public:
     bool has_sound(const std::string& id) const override { return frames.count(id) > 0; }
     engine::VoiceId play(const std::string& id, int, double, bool) override {
         played.push_back(id + (has_sound(id) ? "" : " (missing)"));
-        return has_sound(id) ? next++ : engine::kNoVoice;
+        if (!has_sound(id)) return engine::kNoVoice;
+        live.insert(next);
+        return next++;
     }
-    void stop(engine::VoiceId) override {}
-    bool is_playing(engine::VoiceId) const override { return false; }
+    void stop(engine::VoiceId voice) override { live.erase(voice); }
+    bool is_playing(engine::VoiceId voice) const override { return live.count(voice) > 0; }
+    void forget_stream(const std::string& id) override { frames.erase(id); }
     void set_bus_volume_db(int, double) override {}
     double bus_volume_db(int) const override { return 0.0; }
 
     std::map<std::string, std::size_t> frames;
     std::vector<std::string> played;
+    std::set<engine::VoiceId> live;
     engine::VoiceId next = 1;
 };
+
+// Plays until every sound is made and handed to the backend.
+void wait_for_every_sound(SoundManager& sound, const SampleBackend& audio) {
+    for (int i = 0; i < 2000 && audio.frames.size() < sound_recipes().size(); ++i) {
+        sound.update(0.01);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
 
 TEST(SoundManagerFromRecipes, SilentBackendGetsEveryLengthAtOnce) {
     engine::NullAudio audio;
@@ -316,13 +329,40 @@ TEST(SoundManagerFromRecipes, SoundsAskedForBeforeTheWorkerReachesThemAreMadeOnT
         sound.play_sfx("RoleDie");
         sound.play_sfx("Mining");
         EXPECT_EQ(audio.played, (std::vector<std::string>{"BattleBgm", "RoleDie", "Mining"}));
-        for (int i = 0; i < 2000 && audio.frames.size() < sound_recipes().size(); ++i) {
-            sound.update(0.01);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        wait_for_every_sound(sound, audio);
     }
     ASSERT_EQ(audio.frames.size(), sound_recipes().size());
     for (const SoundRecipe& r : sound_recipes()) EXPECT_EQ(audio.frames[r.name], r.frames) << r.name;
+}
+
+TEST(SoundManagerFromRecipes, TracksSilentForAWhileAreLetGoAndMadeAgainWhenPlayed) {
+    SampleBackend audio;
+    engine::Log log;
+    log.set_echo_to_stderr(false);
+    SoundManager sound(audio, log);
+    wait_for_every_sound(sound, audio);
+    ASSERT_EQ(audio.frames.size(), sound_recipes().size());
+    auto held = [&audio](const char* name) { return audio.frames.count(name) > 0; };
+    auto play_on = [&sound](double seconds) {
+        for (double t = 0; t < seconds; t += 0.5) sound.update(0.5);
+    };
+
+    sound.play_bgm("MiningBgm");
+    play_on(SoundManager::kMusicKeptSilentSeconds - 1);
+    EXPECT_TRUE(held("BattleBgm"));  // not yet silent long enough
+    play_on(2);
+    EXPECT_TRUE(held("MiningBgm"));
+    for (const char* gone : {"BattleBgm", "BattleBgmRise", "ExploreBgm"}) EXPECT_FALSE(held(gone)) << gone;
+    EXPECT_TRUE(held("RoleDie"));  // effects stay
+
+    // Played again: made on the spot, the same, with its layer.
+    sound.play_bgm("BattleBgm");
+    EXPECT_EQ(audio.played.back(), "BattleBgm");
+    for (const char* name : {"BattleBgm", "BattleBgmRise"}) EXPECT_EQ(audio.frames[name], find_recipe(name)->frames) << name;
+    play_on(SoundManager::kMusicKeptSilentSeconds + 1);
+    EXPECT_FALSE(held("MiningBgm"));  // faded out when the battle's track began
+    EXPECT_TRUE(held("BattleBgm"));
+    EXPECT_TRUE(held("BattleBgmRise"));  // a layer stays while its track plays
 }
 
 // Scenes switch the music through the director alone: entering a scene starts its track and

@@ -37,6 +37,21 @@ TEST(MusicStream, PlaysAClipAtItsOwnRateIntoEveryChannel) {
     EXPECT_FALSE(stream.add("", Sound{}));
 }
 
+TEST(MusicStream, ARemovedClipStopsItsVoicesUntilAddedAgain) {
+    MusicStream stream;
+    const Sound clip(22050, 1, std::vector<float>(22050, 0.25f));
+    ASSERT_TRUE(stream.add("a", clip));
+    ASSERT_TRUE(stream.start(1, "a", 1, 0.0, true, 1.0));
+    stream.remove("a");
+    EXPECT_FALSE(stream.playing(1));
+    EXPECT_FALSE(stream.has("a"));
+    EXPECT_EQ(mix(stream, 4)[0], 0);
+    EXPECT_FALSE(stream.start(2, "a", 1, 0.0, true, 1.0));
+    ASSERT_TRUE(stream.add("a", clip));
+    EXPECT_TRUE(stream.start(3, "a", 1, 0.0, true, 1.0));
+    EXPECT_NEAR(mix(stream, 4)[0], 8192, 1);
+}
+
 TEST(MusicStream, GlidesReachTheirGainAndMayEndTheVoice) {
     MusicStream stream;
     stream.add("a", Sound(44100, 1, std::vector<float>(44100, 0.5f)));
