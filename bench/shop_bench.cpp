@@ -7,6 +7,7 @@
 #include "core/Mining.h"
 #include "engine/ui/Control.h"
 #include "game/Game.h"
+#include "game/HubParts.h"
 #include "shop/BoxRules.h"
 #include "support/GameFixture.h"
 
@@ -36,11 +37,12 @@ struct ShopGame {
 void BM_OpenTenBoxes(benchmark::State& state) {
     ShopGame g;
     Mining& hub = g.game->hub();
+    const ShopParts parts = shop_parts(hub);
     for (auto _ : state) {
         state.PauseTiming();
         hub.is_update_currency(high_box_id, opt_add, 10);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(open_boxes(hub, box_kind(3), 10));
+        benchmark::DoNotOptimize(open_boxes(parts, box_kind(3), 10));
     }
 }
 BENCHMARK(BM_OpenTenBoxes)->Unit(benchmark::kMillisecond);

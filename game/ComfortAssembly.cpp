@@ -7,6 +7,7 @@
 #include "core/StatsKeeper.h"
 #include "engine/scene/NodeRef.h"
 #include "engine/scene/Timer.h"
+#include "game/HubParts.h"
 #include "shop/ComfortRows.h"
 #include "shop/MusicSettings.h"
 #include "shop/SaveCarePanel.h"
@@ -37,9 +38,10 @@ void add_comforts(engine::Node& scene, Mining& hub, MusicSettings& settings,
     };
     auto* stats = scene.add<StatsPage>(hub.tables, hub.art(), hub.sound(), *keeper, hub.preferences,
                                        [&hub] { return star_coin_rate(hub.state, hub.ledger); });
-    auto* save_care = scene.add<SaveCarePanel>(hub, hub.backups, [&scene, &hub, make_scene = std::move(make_scene)] {
-        reload_main_scene(scene, hub, make_scene);
-    });
+    auto* save_care = scene.add<SaveCarePanel>(shop_parts(hub), hub.backups,
+                                               [&scene, &hub, make_scene = std::move(make_scene)] {
+                                                   reload_main_scene(scene, hub, make_scene);
+                                               });
     add_comfort_rows(settings, hub.art(), hub.preferences,
                      {[&settings, save_care] { settings.close(); save_care->open(); },
                       [&settings, stats] { settings.close(); stats->open(); }});

@@ -13,4 +13,9 @@ ExploreParts explore_parts(Mining& hub) {
     return {hub.events, hub.ledger, hub.tables, hub.state, hub.ads, hub.art(), hub.sound(), hub.log(), hub.random(), hub.clock()};
 }
 
+ShopParts shop_parts(Mining& hub) {
+    return {hub.events,     hub.ledger, hub.tables,  hub.state, hub.ads,      hub.videos,   hub.preferences,
+            hub.app_notice, hub.art(),  hub.sound(), hub.log(), hub.random(), hub.os_name()};
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 #include "explore/ExploreParts.h"
 #include "mining/MiningParts.h"
+#include "shop/ShopParts.h"
 
 namespace game {
 
@@ -9,5 +10,6 @@ class Mining;
 // The parts of the hub that each subsystem's screens are handed.
 MiningParts mining_parts(Mining& hub);
 ExploreParts explore_parts(Mining& hub);
+ShopParts shop_parts(Mining& hub);
 
 }  // namespace game

@@ -62,8 +62,8 @@ FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
         return std::nullopt;
     });
     panels.offline = dialog;
-    auto* shop = scene.add<Shop>(hub);
-    auto* exchange = scene.add<ExchangePanel>(hub);
+    auto* shop = scene.add<Shop>(shop_parts(hub));
+    auto* exchange = scene.add<ExchangePanel>(shop_parts(hub));
     shop->set_open_exchange([shop, exchange] {
         shop->close();
         exchange->open();
@@ -115,7 +115,7 @@ std::unique_ptr<engine::Node> make_main_scene(Mining& hub, BattleEvents& battle_
         };
         return make_explore_screen(explore_parts(hub), add_view, planet_output);
     };
-    factories.gift = [&hub] { return make_gift_screen(hub); };
+    factories.gift = [&hub] { return make_gift_screen(shop_parts(hub)); };
     auto* menu = scene->add<MainMenu>(mining_parts(hub), factories);
     menu->set_cues(menu_cues(hub));
     const MenuButtons& buttons = menu->buttons();

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
 #include "core/TableCommit.h"
+#include "core/Tables.h"
 #include "engine/platform/Check.h"
+#include "engine/platform/Random.h"
 
 namespace game {
 
@@ -88,25 +91,26 @@ std::string rate_hint(const BoxKind& kind, const std::vector<Gift>& lines) {
     return currency_name(kind.promised_prize) + std::to_string(chance) + "%";
 }
 
-std::optional<std::vector<Prize>> open_boxes(Mining& hub, const BoxKind& kind, int n) {
+std::optional<std::vector<Prize>> open_boxes(const ShopParts& parts, const BoxKind& kind, int n) {
     if (n <= 0) return std::nullopt;
-    TableCommit tx(hub.tables);
-    if (!hub.is_update_currency(kind.currency, opt_spend, n, tx)) return std::nullopt;
-    if (!hub.is_update_currency(box_score_id, opt_add, double(n) * kind.score_per_box, tx)) return std::nullopt;
-    const auto lines = hub.tables.read<Gift>();
+    TableCommit tx(parts.tables);
+    if (!parts.ledger.is_update_currency(kind.currency, opt_spend, n, tx)) return std::nullopt;
+    if (!parts.ledger.is_update_currency(box_score_id, opt_add, double(n) * kind.score_per_box, tx))
+        return std::nullopt;
+    const auto lines = parts.tables.read<Gift>();
     std::vector<Prize> prizes;
     for (int i = 0; i < n * kind.draws_per_box; ++i) {
-        const auto prize = draw_prize(lines, kind.currency, static_cast<int>(hub.random().range_int(1, 100)));
+        const auto prize = draw_prize(lines, kind.currency, static_cast<int>(parts.random.range_int(1, 100)));
         if (!prize) continue;
-        if (!hub.is_update_currency(prize->gift_id, opt_add, prize->gift_num, tx)) continue;
+        if (!parts.ledger.is_update_currency(prize->gift_id, opt_add, prize->gift_num, tx)) continue;
         prizes.push_back(*prize);
     }
     if (!tx.commit()) return std::nullopt;
     return prizes;
 }
 
-bool claim_score_bonus(Mining& hub) {
-    TableCommit tx(hub.tables);
+bool claim_score_bonus(const ShopParts& parts) {
+    TableCommit tx(parts.tables);
     auto records = tx.read<PlayerRecord>();
     if (records.empty()) return false;
     PlayerRecord& p = records.front();
@@ -114,10 +118,10 @@ bool claim_score_bonus(Mining& hub) {
     if (p.box_score < level.target) return false;
     p.box_score_level = next_score_level(p.box_score_level);
     tx.write(records);
-    if (!hub.is_update_currency(level.bonus_currency, opt_add, level.bonus_num, tx)) return false;
-    if (!hub.is_update_currency(box_score_id, opt_spend, level.target, tx)) return false;
+    if (!parts.ledger.is_update_currency(level.bonus_currency, opt_add, level.bonus_num, tx)) return false;
+    if (!parts.ledger.is_update_currency(box_score_id, opt_spend, level.target, tx)) return false;
     if (!tx.commit()) return false;
-    hub.events.send_reward_msg.emit(level.bonus_currency, level.bonus_num);
+    parts.events.send_reward_msg.emit(level.bonus_currency, level.bonus_num);
     return true;
 }
 

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "core/records/Gift.h"
+#include "shop/ShopParts.h"
 
 namespace game {
-
-class Mining;
 
 // The three box kinds, fixed in the box screen.
 struct BoxKind {
@@ -67,9 +66,9 @@ std::string rate_hint(const BoxKind& kind, const std::vector<Gift>& lines);
 
 // Opens `n` boxes of a kind in one commit: the boxes spent, the score added and every
 // prize paid. Nothing when the boxes are not there or the commit fails.
-std::optional<std::vector<Prize>> open_boxes(Mining& hub, const BoxKind& kind, int n);
+std::optional<std::vector<Prize>> open_boxes(const ShopParts& parts, const BoxKind& kind, int n);
 // Claims the bonus of a full score in one commit: the next level, the bonus and the
 // target spent (the rest carries over); then raises `send_reward_msg`.
-bool claim_score_bonus(Mining& hub);
+bool claim_score_bonus(const ShopParts& parts);
 
 }  // namespace game

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "core/Currency.h"
 #include "art/ArtSet.h"
-#include "core/Mining.h"
+#include "core/Currency.h"
 #include "core/SoundManager.h"
 #include "core/UiStyle.h"
 #include "engine/ui/Label.h"
@@ -30,16 +29,16 @@ std::string price_rule_text() {
 }
 }  // namespace
 
-ExchangePanel::ExchangePanel(Mining& hub)
-    : SlideInPanel(hub.art(), hub.sound(), {"Exchange", "ExchangeShadow", "ExchangeTitle", "ExchangeMainSection"},
-                   exchange_layout(exchange_offers(hub).size())),
-      m_hub(hub) {
+ExchangePanel::ExchangePanel(const ShopParts& parts)
+    : SlideInPanel(parts.art, parts.sound, {"Exchange", "ExchangeShadow", "ExchangeTitle", "ExchangeMainSection"},
+                   exchange_layout(exchange_offers(parts).size())),
+      m_parts(parts) {
     closes_on_shadow = true;
     build();
 }
 
 void ExchangePanel::build() {
-    add_ribbon(m_hub.photo_resource.frame("currency_icon", star_coin_id - 1), "星币兑换");
+    add_ribbon(m_parts.art.photo_frames.frame("currency_icon", star_coin_id - 1), "星币兑换");
     add_close_button("ExchangeCloseButton");
     auto* rule = main_section()->add<engine::Label>("ExchangeRule", price_rule_text(), 24);
     rule->set_rect({20, 24, exchange_w - 40, 80});
@@ -47,8 +46,8 @@ void ExchangePanel::build() {
     rule->style.align = engine::TextAlign::Center;
     rule->wrap = true;
     double y = exchange_rows_top;
-    for (const ExchangeOffer& o : exchange_offers(m_hub)) {
-        auto* row = main_section()->add<ExchangeRow>(m_hub, o);
+    for (const ExchangeOffer& o : exchange_offers(m_parts)) {
+        auto* row = main_section()->add<ExchangeRow>(m_parts, o);
         row->position = {(exchange_w - ExchangeRow::row_size.x) / 2, y};  // inset from the section's edge
         m_rows.push_back(row);
         y += ExchangeRow::row_size.y + exchange_row_gap;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/ui/Control.h"
 #include "shop/ExchangeRules.h"
+#include "shop/ShopParts.h"
 
 namespace engine {
 class Button;
@@ -9,15 +10,13 @@ class Label;
 
 namespace game {
 
-class Mining;
-
 // One exchange offer as a row `ExchangeRow<record>`: what it gives, how often it was bought,
 // its price now and the `ExchangeBuyButton`, which buys once or raises "星币不足".
 class ExchangeRow : public engine::Panel {
 public:
     static constexpr engine::Vec2 row_size{660, 112};
 
-    ExchangeRow(Mining& hub, const ExchangeOffer& offer);
+    ExchangeRow(const ShopParts& parts, const ExchangeOffer& offer);
     const char* type_name() const override { return "ExchangeRow"; }
 
     // Shows the price and count as they stand now.
@@ -29,7 +28,7 @@ private:
     void on_buy();
     ExchangeOffer current() const;
 
-    Mining& m_hub;
+    ShopParts m_parts;
     ExchangeOffer m_offer;
     double m_price = 0;
     engine::Label* m_bought = nullptr;

@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "core/records/Adv.h"
+#include "shop/ShopParts.h"
 
 namespace game {
-
-class Mining;
 
 // The star-coin exchange: the shop table's records after the video tiers turn star coins
 // into gas or gene fragments. A purchase costs hours of the live output, more by
@@ -25,13 +24,13 @@ struct ExchangeOffer {
 
 // The exchange as the shop's default table defines it (a save from before the exchange
 // holds none of its records), with the save's purchase counts. Faulty records are left out.
-std::vector<ExchangeOffer> exchange_offers(Mining& hub);
+std::vector<ExchangeOffer> exchange_offers(const ShopParts& parts);
 double exchange_price(double output_per_second, int bought);
 
 enum class ExchangeResult { bought, short_of_coins, no_offer, not_saved };
 // Buys record `record` once at the price of `output_per_second`: takes the coins, grants
 // what it gives and counts the purchase in one commit (appending the exchange's records
 // to a save table that lacks them), then raises `send_reward_msg`.
-ExchangeResult buy_exchange(Mining& hub, int record, double output_per_second);
+ExchangeResult buy_exchange(const ShopParts& parts, int record, double output_per_second);
 
 }  // namespace game

@@ -4,6 +4,6 @@
 
 namespace game {
 
-std::unique_ptr<engine::Node> make_gift_screen(Mining& hub) { return std::make_unique<GiftScreen>(hub); }
+std::unique_ptr<engine::Node> make_gift_screen(const ShopParts& parts) { return std::make_unique<GiftScreen>(parts); }
 
 }  // namespace game

@@ -5,12 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/ArtSet.h"
 #include "art/Palette.h"
 #include "core/ClickSound.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
 #include "core/SoundManager.h"
+#include "core/Tables.h"
 #include "core/UiStyle.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Grid.h"
@@ -28,10 +32,10 @@ constexpr double ready_wobble_speed = 6;
 
 }  // namespace
 
-GiftScreen::GiftScreen(Mining& hub) : engine::Control("GiftScreen", {750, 1334}), m_hub(hub) {
-    hub.ledger.on_display_change(life(), [this] { refresh(); });
+GiftScreen::GiftScreen(const ShopParts& parts) : engine::Control("GiftScreen", {750, 1334}), m_parts(parts) {
+    parts.ledger.on_display_change(life(), [this] { refresh(); });
     canvas_layer = 8;
-    m_w = build_gift_layout(*this, hub.art());
+    m_w = build_gift_layout(*this, parts.art);
     auto group = std::make_shared<engine::ButtonGroup>();
     for (engine::Button* b : m_w.kind_buttons) {
         b->toggle_mode = true;
@@ -41,7 +45,7 @@ GiftScreen::GiftScreen(Mining& hub) : engine::Control("GiftScreen", {750, 1334})
     fill_odds();
     select(1);
     refresh();
-    press_button_sfx(hub.sound(), *this);
+    press_button_sfx(parts.sound, *this);
     slide_in();
 }
 
@@ -54,7 +58,7 @@ void GiftScreen::wire() {
     m_w.again->pressed.connect(life(), [this] { again(); });
     m_w.confirm->pressed.connect(life(), [this] { close_reward(); });
     m_w.skip->button_down.connect(life(), [this] { skip(); });
-    m_w.claim->pressed.connect(life(), [this] { claim_score_bonus(m_hub); });
+    m_w.claim->pressed.connect(life(), [this] { claim_score_bonus(m_parts); });
     m_w.desc_button->pressed.connect(life(), [this] { m_w.desc->visible = true; });
     m_w.desc_close->pressed.connect(life(), [this] { m_w.desc->visible = false; });
     m_w.return_button->pressed.connect(life(), [this] { leave(); });
@@ -67,10 +71,10 @@ void GiftScreen::wire() {
     };
     on_back = [this] { m_w.return_button->activate(); };
 
-    m_hub.events.update_currency.connect(life(), [this](int type, double) {
+    m_parts.events.update_currency.connect(life(), [this](int type, double) {
         if (type >= low_box_id && type <= box_score_id) refresh();
     });
-    m_hub.events.single_reward_play_end.connect(life(), [this] {
+    m_parts.events.single_reward_play_end.connect(life(), [this] {
         // Only the end of the card on show moves the reveal on: a late one after a skip or a
         // close, or one raised from elsewhere, does nothing.
         if (!m_revealing || m_skipping || !card_on_show_opened()) return;
@@ -98,29 +102,31 @@ void GiftScreen::slide_in() {
 }
 
 void GiftScreen::refresh() {
-    const PlayerRecord p = m_hub.player();
+    const PlayerRecord p = m_parts.ledger.player();
     const ScoreLevel& level = score_level(p.box_score_level);
     m_w.score_bar->max_value = level.target;
     m_w.score_bar->value = std::min(p.box_score, level.target);
     // The bar never reads past its target; what is over it is kept for the next level.
     const double over = p.box_score - level.target;
-    m_w.score_text->text = m_hub.number_text(std::min(p.box_score, level.target)) + "/" + m_hub.number_text(level.target) +
-                           (over > 0 ? " (+" + m_hub.number_text(over) + ")" : "");
+    m_w.score_text->text = m_parts.ledger.number_text(std::min(p.box_score, level.target)) + "/" +
+                           m_parts.ledger.number_text(level.target) +
+                           (over > 0 ? " (+" + m_parts.ledger.number_text(over) + ")" : "");
     m_ready = p.box_score >= level.target;
     if (m_ready) {
         m_w.score_tip->set_bbcode("积分已满");
     } else {
-        m_w.score_tip->set_bbcode("还差" + m_hub.number_text(level.target - p.box_score) + "积分即可领取 [color=" +
-                                  palette::markup_colour(palette::quality(level.quality)) + "]" + level.text + "[/color]");
+        m_w.score_tip->set_bbcode("还差" + m_parts.ledger.number_text(level.target - p.box_score) +
+                                  "积分即可领取 [color=" + palette::markup_colour(palette::quality(level.quality)) +
+                                  "]" + level.text + "[/color]");
         m_w.bonus_icon->rotation = 0;
         m_ready_time = 0;
     }
     m_w.claim->set_disabled(!m_ready || m_busy);
     m_w.light->visible = m_ready;
-    m_w.bonus_icon->texture = m_hub.photo_resource.frame("currency_icon", level.bonus_currency - 1);
+    m_w.bonus_icon->texture = m_parts.art.photo_frames.frame("currency_icon", level.bonus_currency - 1);
     for (int k = 1; k <= box_kind_count; ++k) {
         const double count = currency_balance(p, box_kind(k).currency);
-        m_w.kind_buttons[static_cast<std::size_t>(k - 1)]->text = "x" + m_hub.number_text(count);
+        m_w.kind_buttons[static_cast<std::size_t>(k - 1)]->text = "x" + m_parts.ledger.number_text(count);
         m_w.open_tips[static_cast<std::size_t>(k - 1)]->visible = count > 0;
     }
     refresh_main_view();
@@ -128,14 +134,14 @@ void GiftScreen::refresh() {
 
 void GiftScreen::refresh_main_view() {
     const BoxKind& kind = box_kind(m_kind);
-    m_w.box_icon->texture = m_hub.photo_resource.frame("currency_icon", kind.currency - 1);
+    m_w.box_icon->texture = m_parts.art.photo_frames.frame("currency_icon", kind.currency - 1);
     m_w.box_name->set_bbcode("[color=" + palette::markup_colour(palette::quality(kind.quality)) + "]" + kind.name + "[/color]");
     m_w.box_glow->tint = palette::quality(kind.quality).with_alpha(150);
-    m_w.rate_hint->text = rate_hint(kind, m_hub.tables.read<Gift>());
+    m_w.rate_hint->text = rate_hint(kind, m_parts.tables.read<Gift>());
     m_w.box_count->text = m_w.kind_buttons[static_cast<std::size_t>(m_kind - 1)]->text;
     m_w.left_arrow->visible = m_kind > 1;
     m_w.right_arrow->visible = m_kind < box_kind_count;
-    const double count = currency_balance(m_hub.player(), kind.currency);
+    const double count = currency_balance(m_parts.ledger.player(), kind.currency);
     m_n = count > 0 ? static_cast<int>(std::min<double>(std::floor(count), max_boxes_an_opening)) : 0;
     if (m_n <= 0) {
         m_w.open->text = m_w.again->text = "资源箱不足";
@@ -159,8 +165,8 @@ void GiftScreen::select(int kind) {
     for (int k = 1; k <= box_kind_count; ++k) {
         engine::Button* b = m_w.kind_buttons[static_cast<std::size_t>(k - 1)];
         b->set_pressed_no_signal(k == m_kind);
-        if (k == m_kind) style_gold_button(*b, m_hub.art());
-        else style_plain_button(*b, m_hub.art());
+        if (k == m_kind) style_gold_button(*b, m_parts.art);
+        else style_plain_button(*b, m_parts.art);
     }
     show_box_at_rest();
     refresh_main_view();
@@ -180,14 +186,15 @@ engine::Task GiftScreen::opening() {
     m_results.clear();
     m_w.open->visible = false;
     lock(true);
-    m_hub.sound().play_sfx("OpenGift");
+    m_parts.sound.play_sfx("OpenGift");
     m_w.box_anima->restart(kind.animation);
     co_await engine::next(m_w.box_anima->finished);
 
-    auto prizes = open_boxes(m_hub, kind, n);
-    m_hub.sound().stop_sfx("OpenGift");
+    auto prizes = open_boxes(m_parts, kind, n);
+    m_parts.sound.stop_sfx("OpenGift");
     if (!prizes) {
-        m_hub.log().line("box screen: the opening of " + std::to_string(n) + " boxes could not be saved; nothing was opened");
+        m_parts.log.line("box screen: the opening of " + std::to_string(n) +
+                         " boxes could not be saved; nothing was opened");
         m_busy = false;
         lock(false);
         show_box_at_rest();
@@ -217,7 +224,7 @@ void GiftScreen::reveal_next() {
 void GiftScreen::add_card(int index, bool animated) {
     engine::Control* grid = m_w.cards->content();
     if (!grid) return;
-    auto* card = grid->add<PrizeCard>(m_hub, index + 1, m_results[static_cast<std::size_t>(index)], animated);
+    auto* card = grid->add<PrizeCard>(m_parts, index + 1, m_results[static_cast<std::size_t>(index)], animated);
     card->list_drag().connect(life(), [this](bool held) { m_w.cards->follow_pointer(held); });
     m_card_on_show = card;
     m_card_on_show_life = card->life();
@@ -256,7 +263,7 @@ void GiftScreen::finish_reveal() {
 
 void GiftScreen::close_reward() {
     if (m_revealing) return;
-    m_hub.events.hide_gift_reward_desc.emit();
+    m_parts.events.hide_gift_reward_desc.emit();
     show_box_at_rest();
     m_w.reward->visible = false;
     m_w.open->visible = true;
@@ -274,18 +281,18 @@ void GiftScreen::again() {
 
 void GiftScreen::leave() {
     if (m_busy) return;
-    m_hub.events.hide_gift_reward_desc.emit();
-    m_hub.events.close_gift.emit();
+    m_parts.events.hide_gift_reward_desc.emit();
+    m_parts.events.close_gift.emit();
     queue_free();
 }
 
 void GiftScreen::fill_odds() {
     engine::Control* list = m_w.odds->content();
     if (!list) return;
-    const auto lines = m_hub.tables.read<Gift>();
+    const auto lines = m_parts.tables.read<Gift>();
     for (const Gift& g : lines)
         if (const std::string fault = prize_line_fault(g); !fault.empty())
-            m_hub.log().line("box screen: a prize line of box " + std::to_string(g.box_id) + " is left out: " + fault);
+            m_parts.log.line("box screen: a prize line of box " + std::to_string(g.box_id) + " is left out: " + fault);
     auto row = [&](const std::string& name, const std::string& left, const std::string& right, engine::Color colour,
                    double size, bool bold) {
         auto* r = list->add<engine::Control>(name, engine::Vec2{620, size * 1.6});
@@ -308,9 +315,9 @@ void GiftScreen::fill_odds() {
         const Odds odds = published_odds(lines, kind.currency);
         int i = 0;
         for (const Odds::Line& l : odds.lines) {
-            const std::string prize = "[color=" + Mining::quality_color(std::clamp(l.prize.gift_quality, 1, 5)) + "]" +
+            const std::string prize = "[color=" + Ledger::quality_color(std::clamp(l.prize.gift_quality, 1, 5)) + "]" +
                                       currency_name(l.prize.gift_id) + "[/color] x" +
-                                      m_hub.number_text(l.prize.gift_num);
+                                      m_parts.ledger.number_text(l.prize.gift_num);
             row("Odds" + id + "_" + std::to_string(++i), prize, std::to_string(l.chance) + "%", palette::muted, 27, false);
         }
         if (odds.no_prize > 0)

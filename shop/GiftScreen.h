@@ -5,10 +5,10 @@
 #include "engine/ui/Control.h"
 #include "shop/BoxRules.h"
 #include "shop/GiftLayout.h"
+#include "shop/ShopParts.h"
 
 namespace game {
 
-class Mining;
 class PrizeCard;
 
 // The box screen `GiftScreen`, made by the main menu and removed when left. The player
@@ -21,7 +21,7 @@ class GiftScreen : public engine::Control {
 public:
     static constexpr double slide_seconds = 0.2;
 
-    explicit GiftScreen(Mining& hub);
+    explicit GiftScreen(const ShopParts& parts);
     const char* type_name() const override { return "GiftScreen"; }
 
     void select(int kind);
@@ -55,7 +55,7 @@ private:
     void leave();
     void fill_odds();
 
-    Mining& m_hub;
+    ShopParts m_parts;
     GiftWidgets m_w;
     int m_kind = 1;
     int m_n = 0;

@@ -4,6 +4,7 @@
 #include "core/AdRequest.h"
 #include "core/records/Adv.h"
 #include "engine/ui/Control.h"
+#include "shop/ShopParts.h"
 
 namespace engine {
 class Button;
@@ -11,8 +12,6 @@ class Label;
 }  // namespace engine
 
 namespace game {
-
-class Mining;
 
 // One shop offer `Offer<k>`: its big currency icon, caption, daily count `CountsDesc` and
 // price button `SingleStoreButton`, or `GetDesc` once the day's cap is reached. A free or
@@ -23,7 +22,7 @@ public:
     static constexpr engine::Vec2 tile_size{206, 318};
 
     // `amount`: what one use grants (two hours of output for offers 2 and 5).
-    OfferTile(Mining& hub, int k, const Adv& offer, double amount);
+    OfferTile(const ShopParts& parts, int k, const Adv& offer, double amount);
     const char* type_name() const override { return "OfferTile"; }
 
     int offer_id() const { return m_k; }
@@ -40,7 +39,7 @@ private:
     void on_press();
     void pay();
 
-    Mining& m_hub;
+    ShopParts m_parts;
     int m_k;
     double m_amount;
     engine::Label* m_counts = nullptr;

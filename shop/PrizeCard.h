@@ -3,6 +3,7 @@
 #include "engine/scene/Task.h"
 #include "engine/ui/Control.h"
 #include "shop/BoxRules.h"
+#include "shop/ShopParts.h"
 
 namespace engine {
 class AnimatedSprite;
@@ -10,8 +11,6 @@ class Button;
 }  // namespace engine
 
 namespace game {
-
-class Mining;
 
 // One drawn prize `Prize<n>` (n: its place among the draws, from 1): the quality
 // background, the currency icon and the amount. Revealed with its opening animation, after
@@ -22,7 +21,7 @@ public:
     static constexpr engine::Vec2 card_size{140, 176};
     static constexpr double open_fps = 24;
 
-    PrizeCard(Mining& hub, int n, const Prize& prize, bool animated);
+    PrizeCard(const ShopParts& parts, int n, const Prize& prize, bool animated);
     ~PrizeCard() override;
     const char* type_name() const override { return "PrizeCard"; }
 
@@ -39,7 +38,7 @@ private:
     engine::Task open();
     void show_tooltip();
 
-    Mining& m_hub;
+    ShopParts m_parts;
     Prize m_prize;
     engine::Button* m_back = nullptr;
     engine::AnimatedSprite* m_anima = nullptr;

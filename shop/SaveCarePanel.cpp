@@ -5,12 +5,15 @@
 #include "art/ArtSet.h"
 #include "core/DataFiles.h"
 #include "core/LayoutKit.h"
-#include "core/Mining.h"
-#include "core/SaveStore.h"
+#include "core/Ledger.h"
 #include "core/NumberFormat.h"
+#include "core/SaveStore.h"
+#include "core/SoundManager.h"
+#include "core/Tables.h"
 #include "core/UiStyle.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/FileIO.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "shop/SaveImport.h"
@@ -34,22 +37,23 @@ std::string utc_minute(double unix_seconds) {
 }
 }  // namespace
 
-SaveCarePanel::SaveCarePanel(Mining& hub, Backups& backups, std::function<void()> reload)
-    : SlideInPanel(hub.art(), hub.sound(), {"SaveCare", "SaveCareShadow", "SaveCareTitle", "SaveCareMainSection"}, care_layout()),
-      m_hub(hub),
+SaveCarePanel::SaveCarePanel(const ShopParts& parts, Backups& backups, std::function<void()> reload)
+    : SlideInPanel(parts.art, parts.sound, {"SaveCare", "SaveCareShadow", "SaveCareTitle", "SaveCareMainSection"},
+                   care_layout()),
+      m_parts(parts),
       m_backups(backups),
       m_reload(std::move(reload)) {
     build();
-    hub.ledger.on_display_change(life(), [this] {
+    parts.ledger.on_display_change(life(), [this] {
         refresh();
         write_confirm_text();
     });
 }
 
-std::string SaveCarePanel::export_path() const { return m_hub.path_of(export_file); }
+std::string SaveCarePanel::export_path() const { return m_parts.tables.paths().path_of(export_file); }
 
 void SaveCarePanel::build() {
-    const ArtSet& art = m_hub.art();
+    const ArtSet& art = m_parts.art;
     add_ribbon(art.ui.frame("save_card", 0), "存档");
     // On the panel's own corner, clear of the shop button that the title row would meet.
     add_close_button("SaveCareCloseButton", {care_w - 84, 12}, main_section());
@@ -119,7 +123,7 @@ void SaveCarePanel::refresh() {
         row->visible = i < static_cast<int>(m_listed.size());
         if (!row->visible) continue;
         const BackupInfo& b = m_listed[static_cast<std::size_t>(i)];
-        row->text = utc_minute(b.time) + "   星币 " + m_hub.number_text(b.star_coin);
+        row->text = utc_minute(b.time) + "   星币 " + m_parts.ledger.number_text(b.star_coin);
     }
     if (m_listed.empty()) say("还没有备份：游戏每五分钟自动备份一次");
 }
@@ -130,7 +134,7 @@ const std::string& SaveCarePanel::status() const { return m_status->text; }
 
 std::string SaveCarePanel::export_save() {
     const std::string text = encode_save_text(m_backups.current());
-    const bool filed = m_hub.store().save_text_file(export_path(), text + "\n");
+    const bool filed = m_parts.tables.store().save_text_file(export_path(), text + "\n");
     const bool copied = engine::copy_to_clipboard(text);
     if (!filed && !copied) say("导出失败：无法写入存档文件");
     else say(std::string(copied ? "已复制到剪贴板" : "") + (copied && filed ? "，" : "") +
@@ -178,17 +182,18 @@ void SaveCarePanel::show_confirm(bool shown) {
 
 void SaveCarePanel::write_confirm_text() {
     if (!m_pending) return;
-    m_confirm_text->text = m_pending_what + "？\n现在：" + summary_text(summarize(m_backups.current()), m_hub.ledger) +
-                           "\n替换为：" + summary_text(summarize(*m_pending), m_hub.ledger);
+    m_confirm_text->text = m_pending_what + "？\n现在：" +
+                           summary_text(summarize(m_backups.current()), m_parts.ledger) + "\n替换为：" +
+                           summary_text(summarize(*m_pending), m_parts.ledger);
 }
 
 void SaveCarePanel::confirm() {
     if (!m_pending) return;
     show_confirm(false);
-    const bool applied = apply_save(m_hub.tables, *m_pending);
+    const bool applied = apply_save(m_parts.tables, *m_pending);
     m_pending.reset();
     if (!applied) return say("替换失败：进度未改变");
-    m_hub.log().line("save: replaced from an import or a backup");
+    m_parts.log.line("save: replaced from an import or a backup");
     if (m_reload) m_reload();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Backups.h"
 #include "core/SlideInPanel.h"
+#include "shop/ShopParts.h"
 
 namespace engine {
 class Button;
@@ -12,8 +13,6 @@ class Label;
 }  // namespace engine
 
 namespace game {
-
-class Mining;
 
 // `SaveCare`, from the settings: the rotating backups with their time and star coins, each
 // restorable; "导出存档" puts the whole save as one line on the clipboard and in a file of the
@@ -24,7 +23,7 @@ class SaveCarePanel : public SlideInPanel {
 public:
     static constexpr int max_rows = 8;
 
-    SaveCarePanel(Mining& hub, Backups& backups, std::function<void()> reload);
+    SaveCarePanel(const ShopParts& parts, Backups& backups, std::function<void()> reload);
     const char* type_name() const override { return "SaveCarePanel"; }
 
     // The text export wrote (also for the driver).
@@ -42,7 +41,7 @@ protected:
     void on_opened() override { refresh(); }
 
 private:
-    Mining& m_hub;
+    ShopParts m_parts;
     void build();
     void refresh();
     void write_confirm_text();

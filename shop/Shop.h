@@ -2,12 +2,11 @@
 #include <functional>
 
 #include "core/SlideInPanel.h"
+#include "shop/ShopParts.h"
 
 namespace engine { class Grid; }
 
 namespace game {
-
-class Mining;
 
 class VideoTierPanel;
 
@@ -17,7 +16,7 @@ class VideoTierPanel;
 // open or not.
 class Shop : public SlideInPanel {
 public:
-    explicit Shop(Mining& hub);
+    explicit Shop(const ShopParts& parts);
     const char* type_name() const override { return "Shop"; }
 
     void rebuild_offers();
@@ -25,7 +24,7 @@ public:
     void set_open_exchange(std::function<void()> open) { m_open_exchange = std::move(open); }
 
 private:
-    Mining& m_hub;
+    ShopParts m_parts;
     void on_opened() override;
     void build();
 

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
 #include "core/TableCommit.h"
+#include "core/Tables.h"
+#include "core/VideoResults.h"
 
 namespace game {
 
@@ -27,21 +30,21 @@ std::string offer_fault(int k, const Adv& offer) {
     return {};
 }
 
-PayResult pay_offer(Mining& hub, int k, double amount) {
-    TableCommit tx(hub.tables);
+PayResult pay_offer(const ShopParts& parts, int k, double amount) {
+    TableCommit tx(parts.tables);
     auto offers = tx.read<Adv>();
     if (k < 1 || k > static_cast<int>(offers.size()) || k > shop_offer_count) return PayResult::no_offer;
     Adv& offer = offers[static_cast<std::size_t>(k - 1)];
     if (!offer_fault(k, offer).empty()) return PayResult::no_offer;
     if (offer.use_counts >= offer.sum_counts) return PayResult::at_cap;
-    if (offer_price(offer) == OfferPrice::gas && !hub.is_update_currency(gas_id, opt_spend, gas_price, tx))
+    if (offer_price(offer) == OfferPrice::gas && !parts.ledger.is_update_currency(gas_id, opt_spend, gas_price, tx))
         return PayResult::short_of_gas;
-    if (!hub.is_update_currency(offer.get_id, opt_add, amount, tx)) return PayResult::no_offer;
+    if (!parts.ledger.is_update_currency(offer.get_id, opt_add, amount, tx)) return PayResult::no_offer;
     offer.use_counts += 1;
     tx.write(offers);
-    hub.videos.stage_count(tx);
+    parts.videos.stage_count(tx);
     if (!tx.commit()) return PayResult::not_saved;
-    hub.events.send_reward_msg.emit(offer.get_id, amount);
+    parts.events.send_reward_msg.emit(offer.get_id, amount);
     return PayResult::paid;
 }
 
@@ -60,19 +63,18 @@ VideoTier current_tier(const std::vector<Adv>& table) {
     return tier;
 }
 
-bool claim_tier(Mining& hub) {
-    TableCommit tx(hub.tables);
+bool claim_tier(const ShopParts& parts) {
+    TableCommit tx(parts.tables);
     auto table = tx.read<Adv>();
     const VideoTier tier = current_tier(table);
     if (!tier.exists || tier.adv.use_counts != 0) return false;
-    if (hub.player().sum_adv_counts < tier.target) return false;
-    if (!hub.is_update_currency(tier.adv.get_id, opt_add, tier.adv.get_num, tx)) return false;
+    if (parts.ledger.player().sum_adv_counts < tier.target) return false;
+    if (!parts.ledger.is_update_currency(tier.adv.get_id, opt_add, tier.adv.get_num, tx)) return false;
     table[static_cast<std::size_t>(tier.record - 1)].use_counts = 1;
     tx.write(table);
     if (!tx.commit()) return false;
-    hub.events.send_reward_msg.emit(tier.adv.get_id, tier.adv.get_num);
+    parts.events.send_reward_msg.emit(tier.adv.get_id, tier.adv.get_num);
     return true;
 }
-
 
 }  // namespace game

@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "core/records/Adv.h"
+#include "shop/ShopParts.h"
 
 namespace game {
-
-class Mining;
 
 // The shop's table: the records before the last two are the offers (offer k is record k),
 // the last two the 10- and 20-video tiers.
@@ -28,7 +27,7 @@ enum class PayResult { paid, at_cap, short_of_gas, not_saved, no_offer };
 // Pays offer k once: checks its daily cap as it stands now, takes the price of a gas offer,
 // grants `amount` of its currency and counts the use, all in one commit; then raises
 // `send_reward_msg`. A video offer calls this when its video was watched.
-PayResult pay_offer(Mining& hub, int k, double amount);
+PayResult pay_offer(const ShopParts& parts, int k, double amount);
 
 // The video tier on show: record 7 (target 10) until it is claimed, then record 8 (20).
 struct VideoTier {
@@ -40,6 +39,6 @@ struct VideoTier {
 VideoTier current_tier(const std::vector<Adv>& table);
 // Claims the tier on show if today's videos reach its target and it is unclaimed: the
 // prize and the claimed mark in one commit, then `send_reward_msg`.
-bool claim_tier(Mining& hub);
+bool claim_tier(const ShopParts& parts);
 
 }  // namespace game

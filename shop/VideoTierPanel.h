@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ui/Control.h"
+#include "shop/ShopParts.h"
 
 namespace engine {
 class Button;
@@ -9,8 +10,6 @@ class TextureRect;
 
 namespace game {
 
-class Mining;
-
 // The shop's daily-total panel: today's rewarded videos against the tier on show
 // (`SumAdvDesc`), the claim button `SumAdvButton` with the tier's prize, or `MaxDesc` once
 // both tiers are claimed.
@@ -18,13 +17,13 @@ class VideoTierPanel : public engine::Panel {
 public:
     static constexpr engine::Vec2 panel_size{660, 150};
 
-    explicit VideoTierPanel(Mining& hub);
+    explicit VideoTierPanel(const ShopParts& parts);
     const char* type_name() const override { return "VideoTierPanel"; }
 
     void refresh();
 
 private:
-    Mining& m_hub;
+    ShopParts m_parts;
     engine::Label* m_desc = nullptr;
     engine::Button* m_button = nullptr;
     engine::Label* m_button_num = nullptr;

@@ -9,6 +9,7 @@
 #include "core/records/Adv.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/HubParts.h"
 #include "shop/ExchangeRules.h"
 #include "support/GameFixture.h"
 
@@ -52,34 +53,35 @@ TEST_F(ExchangeTest, APurchaseTakesThePriceGivesTheGoodsAndCountsInOneCommit) {
     ASSERT_EQ(gas_offer.get_id, gas_id);
     set_coins(10000);
     const double gas = player().gas;
-    ASSERT_EQ(buy_exchange(game->hub(), gas_record, rate), ExchangeResult::bought);
+    ASSERT_EQ(buy_exchange(shop_parts(game->hub()), gas_record, rate), ExchangeResult::bought);
     EXPECT_DOUBLE_EQ(player().star_coin, 10000 - 7200);
     EXPECT_DOUBLE_EQ(player().gas, gas + gas_offer.get_num);
     EXPECT_EQ(table<Adv>().at(gas_record - 1).use_counts, 1);
     // The second costs more; what is left is short of it: nothing changes.
-    ASSERT_EQ(buy_exchange(game->hub(), gas_record, rate), ExchangeResult::short_of_coins);
+    ASSERT_EQ(buy_exchange(shop_parts(game->hub()), gas_record, rate), ExchangeResult::short_of_coins);
     EXPECT_DOUBLE_EQ(player().star_coin, 10000 - 7200);
     EXPECT_DOUBLE_EQ(player().gas, gas + gas_offer.get_num);
     EXPECT_EQ(table<Adv>().at(gas_record - 1).use_counts, 1);
     // Records that are no exchange offer are refused.
-    for (int record : {0, 1, 8, 99}) EXPECT_EQ(buy_exchange(game->hub(), record, rate), ExchangeResult::no_offer) << record;
+    for (int record : {0, 1, 8, 99})
+        EXPECT_EQ(buy_exchange(shop_parts(game->hub()), record, rate), ExchangeResult::no_offer) << record;
 }
 
 TEST_F(ExchangeTest, ASaveFromBeforeTheExchangeShowsItAndGetsItsRecordsAtTheFirstPurchase) {
     auto old = table<Adv>();
     old.resize(daily_adv_records);
     game->hub().tables.write(old);
-    const auto offers = exchange_offers(game->hub());
+    const auto offers = exchange_offers(shop_parts(game->hub()));
     ASSERT_EQ(offers.size(), 6u);
     for (const ExchangeOffer& o : offers) EXPECT_EQ(o.bought, 0);
     set_coins(1e6);
     const int last = offers.back().record;
-    ASSERT_EQ(buy_exchange(game->hub(), last, rate), ExchangeResult::bought);
+    ASSERT_EQ(buy_exchange(shop_parts(game->hub()), last, rate), ExchangeResult::bought);
     const auto saved = table<Adv>();
     ASSERT_EQ(saved.size(), static_cast<std::size_t>(last));
     for (int r = first_exchange_record; r < last; ++r) EXPECT_EQ(saved.at(r - 1).use_counts, 0) << r;
     EXPECT_EQ(saved.at(last - 1).use_counts, 1);
-    EXPECT_EQ(exchange_offers(game->hub()).back().bought, 1);
+    EXPECT_EQ(exchange_offers(shop_parts(game->hub())).back().bought, 1);
 }
 
 TEST_F(ExchangeTest, TheShopOpensTheExchangeWhoseRowsBuyOrSayWhatIsShort) {
