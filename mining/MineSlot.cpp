@@ -1,4 +1,5 @@
 #include "mining/MineSlot.h"
+#include "mining/MineSlotFootprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,6 @@ namespace {
 // Layout around the slot's point (the centre of its mine picture's cell).
 constexpr engine::Vec2 photo_centre{0, -16};
 constexpr double photo_side = 134;
-constexpr double slot_width = 220;
 
 }  // namespace
 
@@ -88,7 +88,7 @@ void MineSlot::build_parts() {
     const ArtSet& art = m_parts.art;
 
     m_mine_type = add<engine::RichText>("MineType", "", 24);
-    m_mine_type->set_rect({-slot_width / 2, -112, slot_width, 34});
+    m_mine_type->set_rect(mine_slot_footprint::name_band);
     m_mine_type->style.bold = true;
     m_mine_type->style.outline = engine::Color(0, 0, 0, 200);
     m_mine_type->visible = false;

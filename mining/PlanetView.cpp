@@ -19,6 +19,7 @@
 #include "mining/CarrierField.h"
 #include "mining/HarvestPanel.h"
 #include "mining/MineSlot.h"
+#include "mining/MineSlotFootprint.h"
 #include "mining/OutputTip.h"
 
 namespace game {
@@ -139,11 +140,19 @@ void PlanetView::add_slots() {
 void PlanetView::add_carriers() {
     std::vector<engine::Vec2> points;
     for (const MinePos& p : m_parts.tables.read<MinePos>()) points.push_back({p.pos_x, p.pos_y});
+    // They walk around the slots' names and buttons, and under them where they leave their
+    // own mine: every label stays readable and every button free.
+    std::vector<engine::Rect> keep_out = mine_slot_keep_out(points);
     auto field = std::make_unique<CarrierField>(m_parts.events, m_parts.art, m_parts.log, m_parts.random, m_planet.planet_id,
-                                              std::move(points));
+                                              std::move(points), std::move(keep_out));
     field->set_name("Carriers");
     m_carriers = field.get();
     add_child(std::move(field));
+    for (int i = 0; i < child_count(); ++i)
+        if (dynamic_cast<MineSlot*>(child(i))) {
+            move_child(m_carriers, i);
+            break;
+        }
     if (m_on_show) m_carriers->set_on_show(*m_on_show);
 }
 

@@ -17,6 +17,8 @@ public:
     const char* type_name() const override { return "UpLevelEntry"; }
 
     engine::AnimatedSprite* hint() const { return m_hint; }
+    // Where the 升级 tag is drawn, on screen.
+    engine::Rect tag_rect() const;
 
     bool on_pointer(const engine::PointerEvent& e) override;
     void on_pointer_cancel() override { m_held = false; }
@@ -26,8 +28,6 @@ public:
     engine::Signal<> pressed;
 
 private:
-    engine::Rect tag_rect() const;
-
     engine::AnimatedSprite* m_hint = nullptr;
     bool m_held = false;
 };

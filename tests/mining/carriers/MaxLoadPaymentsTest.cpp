@@ -62,13 +62,15 @@ TEST_F(MaxLoadPayments, TwoMinutesWithTheViewSwitchedPayAsBefore) {
     EXPECT_EQ(figures(player().star_coin), figures(coins + pool)) << "the harvest pays the pool";
     advance(0.1);
 
-    // Written out from a run of the build before the change (the planet on show at the end
-    // delivered 1603 ores, 95313164.187881067 coins, then).
+    // Written out from a run of the build before the change, walked again once carriers went
+    // round the slots' names and buttons (longer walks: a few ores of each planet still on
+    // their way at the end; the planet on show at the end delivered 1646 ores, 95128883.752656475
+    // coins, then).
     const std::map<int, Paid> expected = {
-        {1, {1691, 305745.4962772546}},   {2, {1668, 524799.34752943413}},  {3, {1662, 833432.6520133852}},
-        {4, {1690, 1077441.5267558009}},  {5, {1686, 518556.34069133358}},  {6, {1673, 815334.15542381688}},
-        {7, {1711, 28541047.392782189}},  {8, {1691, 50008091.077127397}},  {9, {1694, 78717990.273846403}},
-        {10, {1603, 95313164.187881067}},
+        {1, {1691, 305745.49627725472}},  {2, {1668, 524799.34752943413}},  {3, {1660, 830808.70576944097}},
+        {4, {1688, 1074623.3739641956}},  {5, {1685, 517921.932635643}},    {6, {1671, 812710.20917987206}},
+        {7, {1711, 28541047.392782193}},  {8, {1691, 50008091.077127397}},  {9, {1693, 78659728.309548303}},
+        {10, {1646, 95128883.752656475}},
     };
     ASSERT_EQ(paid.size(), expected.size());
     for (const auto& [planet, want] : expected) {
