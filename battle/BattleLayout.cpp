@@ -111,11 +111,19 @@ void build_desc(engine::Control& root, Mining& hub, BattleWidgets& w) {
     w.desc = K::panel(root, "BattleDesc", {B::desc_hidden.x, B::desc_hidden.y, cw, B::desc_size.y});
     w.battle_name = K::label(*w.desc, "BattleName", "", {0, 24, cw, 60}, 42, palette::text, true);
     build_enemy_reviews(*w.desc, hub, w);
-    K::label(*w.desc, "GiftTitle", "— 战利品 —", {0, 510, cw, 34}, 24, palette::muted);
+    w.gift_row = w.desc->add<engine::Control>("GiftRow", Vec2{cw, 36 + B::gift_well_h});
+    K::label(*w.gift_row, "GiftTitle", "— 战利品 —", {0, 0, cw, 34}, 24, palette::muted);
     for (std::size_t k = 0; k < w.gift_types.size(); ++k) {
-        const double x = 30 + 200.0 * static_cast<double>(k);
-        w.gift_types[k] = K::picture(*w.desc, indexed("GiftType", k).c_str(), nullptr, {x + 62, 552, 66, 66});
-        w.gift_descs[k] = K::label(*w.desc, indexed("GiftDesc", k).c_str(), "", {x, 622, 190, 36}, 26, palette::gold_light, true);
+        auto* well = w.gift_row->add<engine::Panel>(indexed("GiftWell", k), Vec2{B::gift_well_w, B::gift_well_h},
+                                                    Color(6, 12, 32, 170));
+        well->radius = 16;
+        well->position = {30 + (B::gift_well_w + B::gift_well_gap) * static_cast<double>(k), 36};
+        w.gift_wells[k] = well;
+        w.gift_types[k] = K::picture(*well, indexed("GiftType", k).c_str(), nullptr, {B::gift_well_w / 2 - 30, 8, 60, 60});
+        w.gift_descs[k] = K::label(*well, indexed("GiftDesc", k).c_str(), "", {6, 68, B::gift_well_w - 12, 28}, 22,
+                                   palette::text, false);
+        w.gift_nums[k] = K::label(*well, indexed("GiftNum", k).c_str(), "", {6, 96, B::gift_well_w - 12, 30}, 28,
+                                  palette::gold_light, true);
     }
     w.start = w.desc->add<engine::Button>("StartBattleButton", "开始进攻", Vec2{300, 90});
     style_gold_button(*w.start, hub.art());
@@ -123,6 +131,7 @@ void build_desc(engine::Control& root, Mining& hub, BattleWidgets& w) {
     w.start->position = {cw / 2 - 150, 684};
     w.over_tip = K::label(*w.desc, "OverTip", "所有星图均已征服", {0, 684, cw, 90}, 36, palette::accent, true);
     w.over_tip->visible = false;
+    place_preparation(w, w.enemy_reviews.size());
 }
 
 engine::Panel* card(engine::Control& root, const char* name, const char* title, Color ribbon) {
@@ -189,6 +198,25 @@ void build_fail_card(engine::Control& root, Mining& hub, BattleWidgets& w) {
 }  // namespace
 
 std::string speed_text(bool fast) { return fast ? "速度 x2" : "速度 x1"; }
+
+void place_preparation(BattleWidgets& w, std::size_t enemy_rows) {
+    const double cw = B::desc_size.x;
+    const double rows_end = B::review_top + B::review_step * static_cast<double>(std::max<std::size_t>(1, enemy_rows));
+    w.gift_row->position = {0, rows_end + 6};
+    std::size_t shown = 0;
+    for (engine::Panel* well : w.gift_wells) shown += well->visible ? 1 : 0;
+    const double span = static_cast<double>(shown) * B::gift_well_w + static_cast<double>(shown > 0 ? shown - 1 : 0) * B::gift_well_gap;
+    double x = (cw - span) / 2;
+    for (engine::Panel* well : w.gift_wells) {
+        if (!well->visible) continue;
+        well->position.x = x;
+        x += B::gift_well_w + B::gift_well_gap;
+    }
+    const double start_y = w.gift_row->position.y + w.gift_row->size.y + 16;
+    w.start->position.y = start_y;
+    w.over_tip->position.y = start_y;
+    w.desc->size.y = start_y + w.start->size.y + 22;
+}
 
 BattleWidgets build_battle_layout(engine::Control& root, Mining& hub, BattleEvents& events) {
     BattleWidgets w;

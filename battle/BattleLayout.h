@@ -35,6 +35,8 @@ constexpr engine::Vec2 card_size{610, 620};
 constexpr engine::Vec2 card_shown{70, 330};
 constexpr engine::Vec2 card_hidden{70, 1400};
 constexpr double review_top = 140, review_step = 90;
+// The loot: three wells under the enemy rows, centred side by side.
+constexpr double gift_well_w = 182, gift_well_h = 130, gift_well_gap = 22;
 constexpr double slide_seconds = 0.2;
 constexpr double camera_seconds = 0.4;
 }  // namespace battle_layout
@@ -53,8 +55,11 @@ struct BattleWidgets {
     std::array<engine::TextureRect*, 4> enemy_types{};
     std::array<engine::TextureRect*, 4> enemy_photos{};
     std::array<engine::Label*, 4> enemy_descs{};
+    engine::Control* gift_row = nullptr;       // GiftRow: the loot's title and wells
+    std::array<engine::Panel*, 3> gift_wells{};
     std::array<engine::TextureRect*, 3> gift_types{};
-    std::array<engine::Label*, 3> gift_descs{};
+    std::array<engine::Label*, 3> gift_descs{};  // the prize's name
+    std::array<engine::Label*, 3> gift_nums{};   // "x" and its amount
     engine::Button* start = nullptr;
     engine::Label* over_tip = nullptr;
 
@@ -87,6 +92,9 @@ struct BattleWidgets {
 // What the speed control reads at normal and at double speed.
 std::string speed_text(bool fast);
 
+// Stands the loot under the last of `enemy_rows` rows, its shown wells centred, the start
+// button under them and the panel as tall as what it holds, so no empty band is left.
+void place_preparation(BattleWidgets& w, std::size_t enemy_rows);
 BattleWidgets build_battle_layout(engine::Control& root, Mining& hub, BattleEvents& events);
 
 }  // namespace game

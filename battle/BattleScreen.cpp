@@ -156,6 +156,7 @@ void BattleScreen::prepare() {
     show_rewards(b);
     m_w.battle_name->text = "星图 " + b.battle_name;
     show_enemies(b, enemies);
+    place_preparation(m_w, m_waves.size());
 }
 
 void BattleScreen::build_squad_slots(const std::vector<Role>& roles) {
@@ -190,7 +191,9 @@ void BattleScreen::show_rewards(const Battle& b) {
         m_w.reward_nums[k]->text = amount;
         m_w.reward_names[k]->text = known ? currency_name(id) : "";
         m_w.gift_types[k]->texture = icon;
-        m_w.gift_descs[k]->text = known ? currency_name(id) + " x" + amount : "";
+        m_w.gift_descs[k]->text = known ? currency_name(id) : "";
+        m_w.gift_nums[k]->text = known ? "x" + amount : "";
+        m_w.gift_wells[k]->visible = known;
     }
 }
 

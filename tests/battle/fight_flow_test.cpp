@@ -339,6 +339,41 @@ TEST_F(BattleFlow, ADoubledClaimSavesItsVideoCountWithTheRewards) {
     EXPECT_EQ(states.back().first, 1);
 }
 
+// However many enemy rows the battle has, the loot follows the last of them with no empty
+// band, its wells keep a margin from the panel's sides and from each other, and the panel
+// ends just under the start button.
+TEST_F(BattleFlow, ThePreparationPanelFitsItsEnemyRowsAndLoot) {
+    for (int groups : {1, 2, 4}) {
+        SCOPED_TRACE(groups);
+        edit_battles([groups](std::vector<Battle>& b) {
+            for (int g = 0; g < 4; ++g) b[0].enemy_num[static_cast<std::size_t>(g)] = g < groups ? 3 : 0;
+        });
+        deploy({0});
+        open_battle();
+        advance(0.5);
+        const engine::Rect panel = find_as<engine::Control>("BattleDesc")->global_rect();
+        const engine::Rect last_row =
+            find_as<engine::Control>("EnemyReview" + std::to_string(groups))->global_rect();
+        const engine::Rect loot = find_as<engine::Control>("GiftRow")->global_rect();
+        EXPECT_GE(loot.y, last_row.y + last_row.h);
+        EXPECT_LE(loot.y, last_row.y + last_row.h + 20);
+        double right_of_last = panel.x;
+        for (int k = 1; k <= 3; ++k) {
+            const engine::Rect well = find_as<engine::Control>("GiftWell" + std::to_string(k))->global_rect();
+            EXPECT_GE(well.x, std::max(panel.x + 20, right_of_last + 10)) << k;
+            EXPECT_LE(well.x + well.w, panel.x + panel.w - 20) << k;
+            right_of_last = well.x + well.w;
+            EXPECT_FALSE(text("GiftDesc" + std::to_string(k)).empty()) << k;
+        }
+        const engine::Rect start = find_as<engine::Control>("StartBattleButton")->global_rect();
+        EXPECT_GE(start.y, loot.y + loot.h);
+        EXPECT_GE(panel.y + panel.h, start.y + start.h);
+        EXPECT_LE(panel.y + panel.h, start.y + start.h + 40);
+        screen()->queue_free();
+        advance(0.1);
+    }
+}
+
 TEST_F(BattleFlow, AnEmptyRewardSlotShowsNothing) {
     edit_battles([](std::vector<Battle>& b) {
         b[0].reward_id = {star_dust_id, -1, gas_id};
@@ -346,9 +381,12 @@ TEST_F(BattleFlow, AnEmptyRewardSlotShowsNothing) {
     });
     deploy({0});
     open_battle();
-    EXPECT_EQ(text("GiftDesc1"), "星尘 x40");
+    EXPECT_EQ(text("GiftDesc1"), "星尘");
+    EXPECT_EQ(text("GiftNum1"), "x40");
     EXPECT_EQ(text("GiftDesc2"), "");
+    EXPECT_EQ(text("GiftNum2"), "");
     EXPECT_EQ(find_as<engine::TextureRect>("GiftType2")->texture, nullptr);
+    EXPECT_FALSE(find("GiftWell2")->is_visible_in_tree());
     EXPECT_EQ(text("RewardNum2"), "");
     EXPECT_EQ(find_as<engine::TextureRect>("RwardIcon2")->texture, nullptr);
     EXPECT_EQ(text("RewardNum3"), "3");
