@@ -10,7 +10,7 @@
 #include "battle/BattleEvents.h"
 #include "battle/BattleField.h"
 #include "battle/BattleLayers.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
 #include "core/SoundManager.h"
 #include "engine/gfx/AnimatedSprite.h"
 #include "engine/ui/ProgressBar.h"
@@ -30,9 +30,10 @@ int number(ActorState s) { return static_cast<int>(s); }
 bool in_living_range(ActorState s) { return s == ActorState::Idle || s == ActorState::Moving || s == ActorState::Attacking; }
 }  // namespace
 
-Actor::Actor(Mining& hub, BattleField& field, std::string name, bool fighter, FightValues values, ActorLook look)
+Actor::Actor(const BattleParts& parts, BattleField& field, std::string name, bool fighter, FightValues values,
+             ActorLook look)
     : engine::Node(std::move(name)),
-      m_hub(hub),
+      m_parts(parts),
       m_field(field),
       m_world(field.shared_world()),
       m_fighter(fighter),
@@ -47,7 +48,7 @@ Actor::Actor(Mining& hub, BattleField& field, std::string name, bool fighter, Fi
 Actor::~Actor() { m_world->destroy_body(m_body); }
 
 void Actor::build_parts() {
-    m_figure = add<engine::AnimatedSprite>(is_fighter() ? "RoleAnima" : "EnemyAnima", &m_hub.battle_resource);
+    m_figure = add<engine::AnimatedSprite>(is_fighter() ? "RoleAnima" : "EnemyAnima", &m_parts.art.battle_frames);
     m_figure->default_fps = walk_fps;
     m_figure->configure(m_look.hit, attack_fps, engine::Playback::Once);
     m_figure->configure(m_look.death, death_fps, engine::Playback::Once);
@@ -306,7 +307,7 @@ void Actor::head(Vec2 dir) {
 void Actor::press_on() { m_world->set_velocity(m_body, m_velocity); }
 
 void Actor::fire() {
-    auto& sound = m_hub.sound();
+    auto& sound = m_parts.sound;
     if (m_values.type == 0) {
         sound.play_sfx("RoleShortAttack");
         m_field.events().hit.emit(m_attack_target, m_values.power);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleParts.h"
 #include "battle/UnitStats.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Node.h"
@@ -16,7 +17,6 @@ class ProgressBar;
 
 namespace game {
 
-class Mining;
 class BattleField;
 
 enum class ActorState { None = -1, Hatching = 0, Idle = 1, Moving = 2, Attacking = 3, Dead = 4, Ended = 5 };
@@ -41,7 +41,8 @@ public:
     static constexpr double walk_fps = 10;
     static constexpr int max_trackers = 8;
 
-    Actor(Mining& hub, BattleField& field, std::string name, bool fighter, FightValues values, ActorLook look);
+    Actor(const BattleParts& parts, BattleField& field, std::string name, bool fighter, FightValues values,
+          ActorLook look);
     ~Actor() override;
 
     bool is_fighter() const { return m_fighter; }
@@ -101,7 +102,7 @@ protected:
     void hide_figure(bool hidden);
     bool previous_in_living_range() const;
 
-    Mining& m_hub;
+    BattleParts m_parts;
     BattleField& m_field;
     engine::Vec2 m_velocity{};
     engine::Vec2 m_direction{};

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "battle/BattleParts.h"
 #include "engine/gfx/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
@@ -15,7 +16,6 @@ class Timer;
 
 namespace game {
 
-class Mining;
 struct BattleEvents;
 class BattleField;
 class SquadSlot;
@@ -95,6 +95,6 @@ std::string speed_text(bool fast);
 // Stands the loot under the last of `enemy_rows` rows, its shown wells centred, the start
 // button under them and the panel as tall as what it holds, so no empty band is left.
 void place_preparation(BattleWidgets& w, std::size_t enemy_rows);
-BattleWidgets build_battle_layout(engine::Control& root, Mining& hub, BattleEvents& events);
+BattleWidgets build_battle_layout(engine::Control& root, const BattleParts& parts, BattleEvents& events);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/ArtSet.h"
 #include "battle/BattleEvents.h"
 #include "battle/BattleField.h"
 #include "battle/BattleRewards.h"
@@ -13,17 +14,22 @@
 #include "battle/Projectile.h"
 #include "battle/Squad.h"
 #include "battle/SquadSlot.h"
+#include "core/AdService.h"
 #include "core/ClickSound.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
-#include "core/TableCommit.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
 #include "core/NumberFormat.h"
 #include "core/SoundManager.h"
+#include "core/TableCommit.h"
+#include "core/Tables.h"
+#include "core/VideoResults.h"
 #include "core/records/Battle.h"
-#include "core/records/Ore.h"
 #include "core/records/Enemy.h"
+#include "core/records/Ore.h"
 #include "core/records/Role.h"
 #include "engine/gfx/AnimatedSprite.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Timer.h"
 #include "engine/scene/Tween.h"
@@ -47,30 +53,31 @@ engine::Task play_hatching(engine::AnimatedSprite& egg, BattleEvents& events, st
 }
 }  // namespace
 
-BattleScreen::BattleScreen(Mining& hub, BattleEvents& events, Factory make_star_map, Factory make_squad_setup)
+BattleScreen::BattleScreen(const BattleParts& parts, BattleEvents& events, Factory make_star_map,
+                           Factory make_squad_setup)
     : engine::Control("BattleScreen", {750, 1334}),
-      m_hub(hub),
+      m_parts(parts),
       m_events(events),
       m_make_star_map(std::move(make_star_map)),
       m_make_squad_setup(std::move(make_squad_setup)) {
     canvas_layer = 8;
     mouse_filter = MouseFilter::Stop;
-    m_w = build_battle_layout(*this, hub, events);
-    m_reward_ad = std::make_unique<AdRequest>(hub.ads, *this, AdRequest::Handlers{
+    m_w = build_battle_layout(*this, parts, events);
+    m_reward_ad = std::make_unique<AdRequest>(parts.ads, *this, AdRequest::Handlers{
         [this] { m_w.double_reward->set_disabled(false); },
         [this] {
             if (m_state == BattleState::Won) claim(2);
         },
         {},
     });
-    m_worm_ad = std::make_unique<AdRequest>(hub.ads, *this, AdRequest::Handlers{
+    m_worm_ad = std::make_unique<AdRequest>(parts.ads, *this, AdRequest::Handlers{
         [this] { m_w.double_worm->set_disabled(false); },
         [this] {
             if (m_state == BattleState::Lost) try_again(true);
         },
         {},
     });
-    press_button_sfx(hub.sound(), *this);
+    press_button_sfx(parts.sound, *this);
     wire();
     prepare();
     hear_battle();
@@ -117,7 +124,7 @@ void BattleScreen::hear_battle() {
     ev.hit.connect(life(), [this](const engine::NodeRef& body, double power) { on_hit(body, power); });
     ev.spawner_bullet.connect(life(), [this](int type, Vec2 dir, Vec2 at, double power) { on_bullet(type, dir, at, power); });
     ev.worm_born.connect(life(), [this](const std::string& name, Vec2 at) { on_worm_born(name, at); });
-    m_hub.events.close_battle_settings.connect(life(), [this] {
+    m_parts.events.close_battle_settings.connect(life(), [this] {
         // The setup screen opens only over a battle in preparation.
         if (m_state == BattleState::Preparing) prepare();
     });
@@ -130,20 +137,20 @@ void BattleScreen::prepare() {
     m_worm_ad->cancel();
     m_battle_id = -1;
     // Malformed records are skipped, as the star map skips them.
-    const Campaign campaign = Campaign::load(m_hub.tables);
+    const Campaign campaign = Campaign::load(m_parts.tables);
     const std::vector<Battle>& battles = campaign.battles;
-    const auto enemies = m_hub.tables.read<Enemy>();
+    const auto enemies = m_parts.tables.read<Enemy>();
     m_battle_id = campaign.current_battle_id();
     m_w.over_tip->visible = m_battle_id < 0;
     m_w.start->visible = m_battle_id >= 0;
     slide_card(m_w.reward_dialog, false);
     slide_card(m_w.fail_dialog, false);
     m_waves.clear();
-    build_squad_slots(m_hub.tables.read<Role>());
+    build_squad_slots(m_parts.tables.read<Role>());
     m_state = BattleState::Preparing;
     enter_preparing();
     if (battles.empty()) {
-        m_hub.log().line("battle: the battle table holds no battle");
+        m_parts.log.line("battle: the battle table holds no battle");
         return;
     }
     const Battle& b = m_battle_id >= 0 ? battles[static_cast<std::size_t>(m_battle_id)] : battles.back();
@@ -185,7 +192,7 @@ void BattleScreen::show_rewards(const Battle& b) {
         const int id = b.reward_id[k];
         const bool known = id >= 1 && id <= currency_count;
         // A slot without a currency shows nothing at all.
-        const auto icon = known ? m_hub.photo_resource.frame("currency_icon", id - 1) : nullptr;
+        const auto icon = known ? m_parts.art.photo_frames.frame("currency_icon", id - 1) : nullptr;
         const std::string amount = known ? two_decimal(b.reward_num[k]) : "";
         m_w.reward_icons[k]->texture = icon;
         m_w.reward_nums[k]->text = amount;
@@ -210,8 +217,8 @@ void BattleScreen::show_enemies(const Battle& b, const std::vector<Enemy>& enemi
         // Present groups stand one under the other, whatever their numbers.
         m_w.enemy_reviews[g]->visible = true;
         m_w.enemy_reviews[g]->position.y = B::review_top + B::review_step * static_cast<double>(m_waves.size() - 1);
-        m_w.enemy_types[g]->texture = m_hub.battle_resource.frame("role_type", e.enemy_type);
-        m_w.enemy_photos[g]->texture = m_hub.battle_resource.frame(e.idle_anima, 0);
+        m_w.enemy_types[g]->texture = m_parts.art.battle_frames.frame("role_type", e.enemy_type);
+        m_w.enemy_photos[g]->texture = m_parts.art.battle_frames.frame(e.idle_anima, 0);
         m_w.enemy_descs[g]->text = e.enemy_name + " x" + std::to_string(b.enemy_num[g]);
         m_w.enemy_timers[m_waves.size() - 1]->set_wait_time(e.output_time > 0 ? e.output_time : 1);
     }
@@ -223,7 +230,7 @@ void BattleScreen::enter_preparing() {
     m_w.settings->position = B::settings_hidden;
     m_w.return_sign->position = B::return_hidden;
     m_w.desc->position = B::desc_hidden;
-    m_hub.events.after_end_battle.emit();
+    m_parts.events.after_end_battle.emit();
     m_w.revoke->visible = false;
     m_w.speed->visible = false;
     time_scale = 1;
@@ -250,15 +257,15 @@ engine::Tween* BattleScreen::move_preparation(bool in) {
 
 void BattleScreen::start_battle() {
     if (m_state != BattleState::Preparing || m_battle_id < 0 || m_w.start->is_disabled()) return;
-    m_hub.sound().play_sfx("EnterScene");
-    m_hub.events.start_battle.emit();
+    m_parts.sound.play_sfx("EnterScene");
+    m_parts.events.start_battle.emit();
     m_state = BattleState::Fighting;
     m_fighters_at_start = m_fighters_left;
     start(enter_fighting());
 }
 
 engine::Task BattleScreen::enter_fighting() {
-    m_hub.sound().music().enter(MusicScene::Battle);
+    m_parts.sound.music().enter(MusicScene::Battle);
     engine::Tween* t = move_preparation(false);
     co_await engine::next(t->finished);
     if (m_state != BattleState::Fighting) co_return;
@@ -276,10 +283,10 @@ engine::Task BattleScreen::enter_fighting() {
 void BattleScreen::enter_end(BattleState end) {
     const bool won = end == BattleState::Won;
     m_state = end;
-    auto& sound = m_hub.sound();
+    auto& sound = m_parts.sound;
     sound.play_sfx(won ? "BattleWin" : "BattleFail");
     sound.music().enter(MusicScene::Mining);
-    m_hub.events.battle_over.emit(won ? 1 : 0);
+    m_parts.events.battle_over.emit(won ? 1 : 0);
     m_events.end_battle.emit();
     m_w.desc->visible = false;
     m_w.revoke->visible = false;
@@ -288,7 +295,8 @@ void BattleScreen::enter_end(BattleState end) {
     if (won) {
         m_w.win_reason->text = m_enemies_left > 0 ? "敌方巢穴被摧毁，余下的敌军四散溃逃" : "敌方巢穴被摧毁，来犯之敌尽数歼灭";
     } else {
-        m_w.fail_hint->text = "提示：" + defeat_advice(m_hub.tables.read<Role>(), m_hub.tables.read<Ore>(), m_hub.player());
+        m_w.fail_hint->text =
+            "提示：" + defeat_advice(m_parts.tables.read<Role>(), m_parts.tables.read<Ore>(), m_parts.ledger.player());
     }
     engine::Panel* shown = won ? m_w.reward_dialog : m_w.fail_dialog;
     (won ? m_w.fail_dialog : m_w.reward_dialog)->visible = false;
@@ -309,17 +317,17 @@ void BattleScreen::hatch(std::size_t i) {
     if (m_state != BattleState::Fighting) return;
     SquadSlot& slot = *m_w.slots[i];
     if (!slot.take_egg()) return;
-    const auto roles = m_hub.tables.read<Role>();
+    const auto roles = m_parts.tables.read<Role>();
     const int id = slot.role_id();
     if (id < 0 || static_cast<std::size_t>(id) >= roles.size()) {
-        m_hub.log().line("battle: unit " + std::to_string(id) + " is not in role.json; its egg is lost");
+        m_parts.log.line("battle: unit " + std::to_string(id) + " is not in role.json; its egg is lost");
         return;
     }
-    auto& rnd = m_hub.random();
+    auto& rnd = m_parts.random;
     const double dx = static_cast<double>(rnd.range_int(-200, 200));
     const double dy = static_cast<double>(rnd.range_int(-50, 50));
     BattleField& f = *m_w.field;
-    auto* fighter = f.items().add<Fighter>(m_hub, f, "Fighter" + std::to_string(m_next_actor++), id,
+    auto* fighter = f.items().add<Fighter>(m_parts, f, "Fighter" + std::to_string(m_next_actor++), id,
                                            roles[static_cast<std::size_t>(id)]);
     fighter->begin(f.role_spawner_node().position + Vec2{dx, dy});
 }
@@ -331,17 +339,17 @@ void BattleScreen::send_enemy(std::size_t k) {
         m_w.enemy_timers[k]->stop();
         return;
     }
-    const auto enemies = m_hub.tables.read<Enemy>();
+    const auto enemies = m_parts.tables.read<Enemy>();
     if (wave.enemy_id < 0 || static_cast<std::size_t>(wave.enemy_id) >= enemies.size()) {
         m_w.enemy_timers[k]->stop();
         return;
     }
     --wave.left;
-    auto& rnd = m_hub.random();
+    auto& rnd = m_parts.random;
     const double dx = rnd.range_float(-spread_x, spread_x);
     const double dy = rnd.range_float(-spread_y, spread_y);
     BattleField& f = *m_w.field;
-    auto* enemy = f.items().add<EnemyActor>(m_hub, f, "Enemy" + std::to_string(m_next_actor++), wave.enemy_id,
+    auto* enemy = f.items().add<EnemyActor>(m_parts, f, "Enemy" + std::to_string(m_next_actor++), wave.enemy_id,
                                             enemies[static_cast<std::size_t>(wave.enemy_id)]);
     enemy->begin(f.enemy_spawner_node().position + Vec2{dx, dy});
 }
@@ -390,17 +398,17 @@ void BattleScreen::follow_tension() {
     const engine::ProgressBar& nest = *m_w.base_bar;
     const double nest_share = nest.max_value > 0.0 ? nest.value / nest.max_value : 1.0;
     const bool close = fight_is_close({m_fighters_left, m_fighters_at_start}, {m_enemies_left, m_enemy_total}, nest_share);
-    m_hub.sound().set_layer(kCloseFightLayer, close ? 1.0 : 0.0);
+    m_parts.sound.set_layer(kCloseFightLayer, close ? 1.0 : 0.0);
 }
 
 void BattleScreen::on_bullet(int type, Vec2 direction, Vec2 at, double power) {
     BattleField& f = *m_w.field;
-    auto* shot = f.bullets().add<Projectile>(m_hub, f, type, direction, power);
+    auto* shot = f.bullets().add<Projectile>(m_parts, f, type, direction, power);
     shot->begin(f.to_local(at));
 }
 
 void BattleScreen::on_worm_born(const std::string& name, Vec2 at) {
-    auto* egg = m_w.field->born().add<engine::AnimatedSprite>("Hatch" + name, &m_hub.battle_resource);
+    auto* egg = m_w.field->born().add<engine::AnimatedSprite>("Hatch" + name, &m_parts.art.battle_frames);
     egg->position = at;
     egg->configure(hatch_strip, hatch_fps, engine::Playback::Once);
     egg->start(play_hatching(*egg, m_events, name));
@@ -416,12 +424,12 @@ void BattleScreen::claim(double factor) {
     // Only a won battle pays, and only once: the payout prepares the next battle.
     if (m_state != BattleState::Won || m_battle_id < 0) return;
     m_egg_doubling = false;
-    TableCommit tx(m_hub.tables);
-    bool paid = pay_battle_rewards(tx, m_hub.ledger, m_hub.log(), m_battle_id, factor);
+    TableCommit tx(m_parts.tables);
+    bool paid = pay_battle_rewards(tx, m_parts.ledger, m_parts.log, m_battle_id, factor);
     // The doubled claim's video counts with the rewards it doubled.
-    if (paid) m_hub.videos.stage_count(tx);
+    if (paid) m_parts.videos.stage_count(tx);
     paid = paid && tx.commit();
-    if (!paid) m_hub.events.toast.emit("奖励领取失败");
+    if (!paid) m_parts.events.toast.emit("奖励领取失败");
     prepare();
 }
 
@@ -433,9 +441,9 @@ void BattleScreen::try_again(bool doubled_eggs) {
 
 void BattleScreen::open_settings() {
     if (m_state != BattleState::Preparing) return;
-    m_hub.sound().play_sfx("EnterScene");
+    m_parts.sound.play_sfx("EnterScene");
     if (!m_make_squad_setup || !parent()) {
-        m_hub.log().line("battle: the squad setup screen is not in this build");
+        m_parts.log.line("battle: the squad setup screen is not in this build");
         return;
     }
     if (auto setup = m_make_squad_setup()) parent()->add_child(std::move(setup));
@@ -447,10 +455,10 @@ void BattleScreen::return_to_star_map() {
         if (auto map = m_make_star_map()) parent()->add_child(std::move(map));
     } else {
         // Without a star map the way back leads to the mines.
-        m_hub.events.close_battle.emit();
+        m_parts.events.close_battle.emit();
     }
     queue_free();
-    m_hub.sound().play_sfx("EnterScene");
+    m_parts.sound.play_sfx("EnterScene");
 }
 
 void BattleScreen::slide_card(engine::Control* card, bool in) {
@@ -467,8 +475,8 @@ void BattleScreen::slide_card(engine::Control* card, bool in) {
 void BattleScreen::on_exit_tree() {
     // Leaving in the middle of a fight hands the music and the currency bar back.
     if (m_state != BattleState::Fighting) return;
-    m_hub.sound().music().enter(MusicScene::Mining);
-    m_hub.events.after_end_battle.emit();
+    m_parts.sound.music().enter(MusicScene::Mining);
+    m_parts.events.after_end_battle.emit();
 }
 
 void BattleScreen::describe(nlohmann::json& out) const {

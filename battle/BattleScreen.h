@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/BattleLayout.h"
+#include "battle/BattleParts.h"
 #include "core/AdRequest.h"
 #include "core/records/Battle.h"
 #include "core/records/Enemy.h"
@@ -16,7 +17,6 @@
 
 namespace game {
 
-class Mining;
 struct BattleEvents;
 
 enum class BattleState { Preparing = 0, Fighting = 1, Won = 2, Lost = 3 };
@@ -34,7 +34,7 @@ public:
     static constexpr const char* double_worm_tag = "虫卵翻倍";
 
     // `make_star_map` for the way back, `make_squad_setup` for the screen opened over this one.
-    BattleScreen(Mining& hub, BattleEvents& events, Factory make_star_map, Factory make_squad_setup);
+    BattleScreen(const BattleParts& parts, BattleEvents& events, Factory make_star_map, Factory make_squad_setup);
     ~BattleScreen() override;
     const char* type_name() const override { return "BattleScreen"; }
 
@@ -87,7 +87,7 @@ private:
     // The fight at double speed or not; remembered for the screen's next fights.
     void set_fast(bool fast);
 
-    Mining& m_hub;
+    BattleParts m_parts;
     BattleEvents& m_events;
     Factory m_make_star_map;
     Factory m_make_squad_setup;

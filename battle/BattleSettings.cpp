@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/ArtSet.h"
 #include "battle/BattleEvents.h"
 #include "battle/RoleEntry.h"
 #include "battle/Roster.h"
@@ -12,9 +13,14 @@
 #include "battle/UnitStats.h"
 #include "core/ClickSound.h"
 #include "core/Currency.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Ledger.h"
 #include "core/NumberFormat.h"
+#include "core/Preferences.h"
+#include "core/RunState.h"
 #include "core/SoundManager.h"
+#include "core/Tables.h"
+#include "engine/platform/Clock.h"
 #include "engine/scene/Tween.h"
 
 namespace game {
@@ -30,19 +36,19 @@ std::string stat_text(double value, bool bonus, bool whole = false) {
 }
 }  // namespace
 
-BattleSettings::BattleSettings(Mining& hub, BattleEvents& events)
-    : engine::Control("BattleSettings", {750, 1334}), m_hub(hub), m_events(events) {
-    hub.ledger.on_display_change(life(), [this] { refresh_balances(); });
+BattleSettings::BattleSettings(const BattleParts& parts, BattleEvents& events)
+    : engine::Control("BattleSettings", {750, 1334}), m_parts(parts), m_events(events) {
+    parts.ledger.on_display_change(life(), [this] { refresh_balances(); });
     // Over the battle screen and its squad slots.
     canvas_layer = 9;
     mouse_filter = MouseFilter::Stop;
-    m_w = build_battle_settings_layout(*this, {hub.art(), hub.preferences, hub.ledger, hub.state});
+    m_w = build_battle_settings_layout(*this, {parts.art, parts.preferences, parts.ledger, parts.state});
     m_card_tasks = add<engine::Node>("CardTasks");
     build_squad_slots();
     build_roster();
     refresh_balances();
     wire();
-    press_button_sfx(hub.sound(), *this);
+    press_button_sfx(parts.sound, *this);
     create_tween()->property(m_w.return_battle, engine::Tween::Property::Position, SL::return_shown, slide_seconds,
                              engine::Ease::QuadOut);
 }
@@ -57,21 +63,21 @@ void BattleSettings::wire() {
         m_w.slots[i].button->pressed.connect(life(), [this, i] { on_slot(i); });
     for (std::size_t k = 0; k < 4; ++k)
         m_w.card.ore_icons[k]->button_down.connect(life(), [this, k] {
-            const auto ores = m_hub.tables.read<Ore>();
+            const auto ores = m_parts.tables.read<Ore>();
             const int id = m_w.card.ore_ids[k];
             if (id < 1 || id > static_cast<int>(ores.size())) return;
             const engine::Vec2 at = m_w.card.ore_icons[k]->global_position();
-            m_hub.events.show_gift_reward_desc.emit(ores[static_cast<std::size_t>(id - 1)].ore_name,
+            m_parts.events.show_gift_reward_desc.emit(ores[static_cast<std::size_t>(id - 1)].ore_name,
                                                     engine::Vec2{at.x, at.y + 40});
         });
     m_events.check_role_desc.connect(life(), [this](int id) { show_details(id); });
-    m_hub.events.update_currency.connect(life(), [this](int c, double balance) { on_currency(c, balance); });
+    m_parts.events.update_currency.connect(life(), [this](int c, double balance) { on_currency(c, balance); });
 }
 
 // --- squad and roster ---------------------------------------------------------------------------
 
 void BattleSettings::build_squad_slots() {
-    const auto roles = m_hub.tables.read<Role>();
+    const auto roles = m_parts.tables.read<Role>();
     m_squad = squad_of(roles);
     for (std::size_t i = 0; i < m_w.slots.size(); ++i) {
         SquadSlotWidgets& s = m_w.slots[i];
@@ -79,18 +85,19 @@ void BattleSettings::build_squad_slots() {
         for (engine::Node* n : std::initializer_list<engine::Node*>{s.quality, s.type, s.role, s.button}) n->visible = filled;
         if (!filled) continue;
         const Role& role = roles[static_cast<std::size_t>(m_squad[i])];
-        s.quality->texture = m_hub.battle_resource.frame("select_role_quality", std::clamp(role.role_quality, 1, 5) - 1);
-        s.type->texture = m_hub.battle_resource.frame("role_type", role.role_type == 1 ? 1 : 0);
+        s.quality->texture =
+            m_parts.art.battle_frames.frame("select_role_quality", std::clamp(role.role_quality, 1, 5) - 1);
+        s.type->texture = m_parts.art.battle_frames.frame("role_type", role.role_type == 1 ? 1 : 0);
         s.role->play(role.walk_anima);
     }
     m_w.go->set_disabled(static_cast<int>(m_squad.size()) >= squad_size);
 }
 
 void BattleSettings::build_roster() {
-    const auto roles = m_hub.tables.read<Role>();
+    const auto roles = m_parts.tables.read<Role>();
     const auto order = roster_order(roles);
     for (int id : order)
-        m_w.list_container->add<RoleEntry>(m_hub, m_events, id, m_group)->list_drag().connect(
+        m_w.list_container->add<RoleEntry>(m_parts, m_events, id, m_group)->list_drag().connect(
             life(), [this](bool held) { m_w.role_list->follow_pointer(held); });
     if (order.empty()) return;
     if (auto* first = dynamic_cast<RoleEntry*>(m_w.list_container->child(0))) first->select_button()->set_pressed(true);
@@ -98,16 +105,16 @@ void BattleSettings::build_roster() {
 }
 
 void BattleSettings::refresh_balances() {
-    const PlayerRecord p = m_hub.player();
-    m_w.gas->text = m_hub.number_text(currency_balance(p, gas_id));
+    const PlayerRecord p = m_parts.ledger.player();
+    m_w.gas->text = m_parts.ledger.number_text(currency_balance(p, gas_id));
     for (int g = 0; g < 5; ++g)
-        m_w.frags[static_cast<std::size_t>(g)]->text = m_hub.number_text(currency_balance(p, gene1_id + g));
+        m_w.frags[static_cast<std::size_t>(g)]->text = m_parts.ledger.number_text(currency_balance(p, gene1_id + g));
 }
 
 // --- the card -------------------------------------------------------------------------------------
 
 void BattleSettings::show_details(int role_id) {
-    const auto roles = m_hub.tables.read<Role>();
+    const auto roles = m_parts.tables.read<Role>();
     if (role_id < 0 || role_id >= static_cast<int>(roles.size())) return;
     if (role_id != m_selected) {
         // A new unit: the last one's animations stop where they are.
@@ -119,14 +126,14 @@ void BattleSettings::show_details(int role_id) {
     m_selected = role_id;
     m_level = role.level;
     for (auto* a : {m_w.card.unlock, m_w.card.level_up}) a->visible = false;
-    m_display = fill_role_portrait(m_w.card, m_hub.art(), role, m_hub.tables.read<Ore>());
+    m_display = fill_role_portrait(m_w.card, m_parts.art, role, m_parts.tables.read<Ore>());
     m_w.role_name->text = role.role_name;
-    m_w.role_type_name->text = Mining::_role_type(role.role_type);
+    m_w.role_type_name->text = Ledger::_role_type(role.role_type);
     m_w.distance->text = two_decimal(role.attack_distance);
     m_w.quality_name->text = quality_name(role.role_quality);
     m_w.quality_name->style.color = quality_colour(role.role_quality);
     m_currency = fragment_currency(role);
-    m_w.frag_icon->texture = m_hub.photo_resource.frame("currency_icon", m_currency - 1);
+    m_w.frag_icon->texture = m_parts.art.photo_frames.frame("currency_icon", m_currency - 1);
     draw_card_state(m_display);
     fill_evolution(role);
 }
@@ -137,7 +144,7 @@ void BattleSettings::draw_card_state(int display) {
     const bool locked = display < display_unlocked;
     m_w.not_unlock->visible = display == display_hidden;
     m_w.unlock->visible = display == display_unlockable;
-    m_w.unlock->set_disabled(currency_balance(m_hub.player(), gas_id) < unlock_gas);
+    m_w.unlock->set_disabled(currency_balance(m_parts.ledger.player(), gas_id) < unlock_gas);
     m_w.unlock_afford->visible = m_w.unlock->visible;
     m_w.unlock_afford->set_price(gas_id, unlock_gas);
     m_w.go->visible = !locked;
@@ -161,7 +168,7 @@ void BattleSettings::fill_evolution(const Role& role) {
     m_cost = step ? step->cost : 0;
     m_w.up_level_desc->text = step ? step->desc : "";
     m_w.up_level_text->text = step ? step->button_text : "";
-    m_w.up_level->set_disabled(!step || currency_balance(m_hub.player(), m_currency) < m_cost);
+    m_w.up_level->set_disabled(!step || currency_balance(m_parts.ledger.player(), m_currency) < m_cost);
     m_w.evolve_afford->visible = can_evolve;
     m_w.evolve_afford->set_price(m_currency, can_evolve ? m_cost : 0);
     m_w.evolution_done->visible = !step && m_display >= display_unlocked;
@@ -182,11 +189,11 @@ void BattleSettings::on_currency(int currency, double balance) {
 
 void BattleSettings::on_unlock() {
     if (m_closed || m_card_busy) return;
-    m_hub.events.hide_gift_reward_desc.emit();
+    m_parts.events.hide_gift_reward_desc.emit();
     const int id = m_selected;
     const SquadResult r = unlock_role(squad_parts(), id);
     if (r == SquadResult::short_of_currency) {
-        m_hub.events.toast.emit("瓦斯数量不足");
+        m_parts.events.toast.emit("瓦斯数量不足");
         return;
     }
     if (r != SquadResult::done) return;
@@ -198,23 +205,23 @@ void BattleSettings::on_evolve() {
     if (m_closed || m_evolving) return;
     m_evolving = true;
     m_w.up_level->set_disabled(true);
-    m_hub.events.hide_gift_reward_desc.emit();
+    m_parts.events.hide_gift_reward_desc.emit();
     const int id = m_selected;
     const SquadResult r = evolve_role(squad_parts(), id);
     if (r != SquadResult::done) {
-        if (r == SquadResult::short_of_currency) m_hub.events.toast.emit("基因碎片数量不足");
+        if (r == SquadResult::short_of_currency) m_parts.events.toast.emit("基因碎片数量不足");
         show_details(id);
         return;
     }
-    m_hub.sound().play_sfx("UpLevel");
+    m_parts.sound.play_sfx("UpLevel");
     m_card_tasks->start(card_level_up(id));
 }
 
 void BattleSettings::on_go() {
     if (m_closed || m_card_busy) return;
-    m_hub.events.hide_gift_reward_desc.emit();
+    m_parts.events.hide_gift_reward_desc.emit();
     const int id = m_selected;
-    const auto roles = m_hub.tables.read<Role>();
+    const auto roles = m_parts.tables.read<Role>();
     if (id < 0 || id >= static_cast<int>(roles.size())) return;
     const bool deployed = roles[static_cast<std::size_t>(id)].state == display_deployed;
     const SquadResult r = deployed ? withdraw_role(squad_parts(), id) : deploy_role(squad_parts(), id);
@@ -231,7 +238,7 @@ void BattleSettings::on_slot(std::size_t slot) {
         on_go();
         return;
     }
-    m_hub.events.hide_gift_reward_desc.emit();
+    m_parts.events.hide_gift_reward_desc.emit();
     withdraw_role(squad_parts(), id);
     build_squad_slots();
 }
@@ -270,13 +277,13 @@ engine::Task BattleSettings::card_level_up(int role_id) {
 void BattleSettings::close() {
     if (m_closed) return;
     m_closed = true;
-    m_hub.sound().play_sfx("EnterScene");
-    m_hub.events.close_battle_settings.emit();
-    m_hub.events.hide_gift_reward_desc.emit();
+    m_parts.sound.play_sfx("EnterScene");
+    m_parts.events.close_battle_settings.emit();
+    m_parts.events.hide_gift_reward_desc.emit();
     queue_free();
 }
 
-SquadParts BattleSettings::squad_parts() const { return {m_hub.tables, m_hub.ledger, m_events, m_hub.clock()}; }
+SquadParts BattleSettings::squad_parts() const { return {m_parts.tables, m_parts.ledger, m_events, m_parts.clock}; }
 
 void BattleSettings::describe(nlohmann::json& out) const {
     engine::Control::describe(out);

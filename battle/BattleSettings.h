@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/BattleParts.h"
 #include "battle/BattleSettingsLayout.h"
 #include "engine/scene/Task.h"
 #include "engine/ui/Button.h"
@@ -9,7 +10,6 @@
 
 namespace game {
 
-class Mining;
 struct BattleEvents;
 struct Role;
 struct SquadParts;
@@ -21,7 +21,7 @@ class BattleSettings : public engine::Control {
 public:
     static constexpr double slide_seconds = 0.2;
 
-    BattleSettings(Mining& hub, BattleEvents& events);
+    BattleSettings(const BattleParts& parts, BattleEvents& events);
     const char* type_name() const override { return "BattleSettings"; }
 
     int selected_role() const { return m_selected; }
@@ -48,7 +48,7 @@ private:
     engine::Task card_level_up(int role_id);
     void close();
 
-    Mining& m_hub;
+    BattleParts m_parts;
     BattleEvents& m_events;
     BattleSettingsWidgets m_w;
     std::shared_ptr<engine::ButtonGroup> m_group = std::make_shared<engine::ButtonGroup>();

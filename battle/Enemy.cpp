@@ -1,15 +1,13 @@
 #include "battle/Enemy.h"
 
-#include "core/Mining.h"
-
 namespace game {
 
 namespace {
 ActorLook look_of(const Enemy& e) { return {e.idle_anima, e.walk_anima, e.hit_anima, e.death_anima}; }
 }  // namespace
 
-EnemyActor::EnemyActor(Mining& hub, BattleField& field, std::string name, int enemy_id, const Enemy& enemy)
-    : Actor(hub, field, std::move(name), false, enemy_values(enemy), look_of(enemy)), m_enemy_id(enemy_id) {
+EnemyActor::EnemyActor(const BattleParts& parts, BattleField& field, std::string name, int enemy_id, const Enemy& enemy)
+    : Actor(parts, field, std::move(name), false, enemy_values(enemy), look_of(enemy)), m_enemy_id(enemy_id) {
     add_to_group("enemy");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "battle/Actor.h"
+#include "battle/BattleParts.h"
 #include "core/records/Enemy.h"
 
 namespace game {
@@ -8,7 +9,7 @@ namespace game {
 // sensing range, chases it and attacks it; at most eight living enemies track one fighter.
 class EnemyActor : public Actor {
 public:
-    EnemyActor(Mining& hub, BattleField& field, std::string name, int enemy_id, const Enemy& enemy);
+    EnemyActor(const BattleParts& parts, BattleField& field, std::string name, int enemy_id, const Enemy& enemy);
     int enemy_id() const { return m_enemy_id; }
 
 protected:

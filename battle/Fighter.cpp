@@ -2,7 +2,7 @@
 
 #include "battle/BattleEvents.h"
 #include "battle/BattleField.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
 #include "core/SoundManager.h"
 #include "engine/gfx/AnimatedSprite.h"
 
@@ -13,8 +13,10 @@ ActorLook look_of(const Role& r) { return {r.walk_anima, r.walk_anima, r.hit_ani
 constexpr engine::Vec2 up{0, -1};
 }  // namespace
 
-Fighter::Fighter(Mining& hub, BattleField& field, std::string name, int role_id, const Role& role)
-    : Actor(hub, field, std::move(name), true, fighter_values(role), look_of(role)), m_role_id(role_id), m_level(role.level) {
+Fighter::Fighter(const BattleParts& parts, BattleField& field, std::string name, int role_id, const Role& role)
+    : Actor(parts, field, std::move(name), true, fighter_values(role), look_of(role)),
+      m_role_id(role_id),
+      m_level(role.level) {
     add_to_group("role");
 }
 
@@ -51,6 +53,6 @@ void Fighter::steer() {
     head(target() ? (position_of(target()) - position).normalized() : up);
 }
 
-void Fighter::on_entered_death() { m_hub.sound().play_sfx("RoleDie"); }
+void Fighter::on_entered_death() { m_parts.sound.play_sfx("RoleDie"); }
 
 }  // namespace game

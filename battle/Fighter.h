@@ -1,5 +1,6 @@
 #pragma once
 #include "battle/Actor.h"
+#include "battle/BattleParts.h"
 #include "core/records/Role.h"
 
 namespace game {
@@ -9,7 +10,7 @@ namespace game {
 // and strikes what comes within reach: melee units at once, ranged units by projectile.
 class Fighter : public Actor {
 public:
-    Fighter(Mining& hub, BattleField& field, std::string name, int role_id, const Role& role);
+    Fighter(const BattleParts& parts, BattleField& field, std::string name, int role_id, const Role& role);
     int role_id() const { return m_role_id; }
     int level() const { return m_level; }
 

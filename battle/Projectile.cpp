@@ -5,24 +5,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/ArtSet.h"
 #include "battle/BattleEvents.h"
 #include "battle/BattleField.h"
 #include "battle/BattleLayers.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
 
 namespace game {
 
 namespace L = battle_layers;
 
-Projectile::Projectile(Mining& hub, BattleField& field, int type, engine::Vec2 direction, double power)
+Projectile::Projectile(const BattleParts& parts, BattleField& field, int type, engine::Vec2 direction, double power)
     : engine::Sprite("Bullet"),
-      m_hub(hub),
+      m_parts(parts),
       m_field(field),
       m_world(field.shared_world()),
       m_type(type),
       m_direction(direction.length() > 0 ? direction.normalized() : engine::Vec2{0, type == 0 ? -1.0 : 1.0}),
       m_power(std::trunc(power)) {
-    set_frame(hub.battle_resource, type == 0 ? "role_bullet" : "enemy_bullet", 0);
+    set_frame(parts.art.battle_frames, type == 0 ? "role_bullet" : "enemy_bullet", 0);
     // The picture points up at rotation 0.
     rotation = std::atan2(m_direction.x, -m_direction.y) * 180 / std::numbers::pi;
 }

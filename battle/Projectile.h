@@ -1,12 +1,12 @@
 #pragma once
 #include <memory>
 
+#include "battle/BattleParts.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace game {
 
-class Mining;
 class BattleField;
 
 // A shot in flight. Its own shape collides with nothing; it senses only its targets'
@@ -19,7 +19,7 @@ public:
     static constexpr double radius = 9;
 
     // `type` 0 from a fighter, 1 from an enemy; `power` is cut to a whole number.
-    Projectile(Mining& hub, BattleField& field, int type, engine::Vec2 direction, double power);
+    Projectile(const BattleParts& parts, BattleField& field, int type, engine::Vec2 direction, double power);
     ~Projectile() override;
     const char* type_name() const override { return "Projectile"; }
 
@@ -36,7 +36,7 @@ private:
     void on_touch(engine::BodyId other);
     void vanish();
 
-    Mining& m_hub;
+    BattleParts m_parts;
     BattleField& m_field;
     std::shared_ptr<engine::PhysicsWorld> m_world;
     int m_type;

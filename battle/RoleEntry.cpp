@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/ArtSet.h"
 #include "battle/BattleEvents.h"
 #include "battle/Roster.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
+#include "core/Preferences.h"
+#include "core/Tables.h"
 #include "core/UiStyle.h"
 
 namespace game {
@@ -14,8 +17,13 @@ enum RoleStateChange { role_unlocked = 1, role_deployed = 2, role_withdrawn = 3,
 constexpr PortraitGeometry entry_geometry{{8, 8, 144, 120}, {6, 134, 148, 34}, {14, 122, 132, 8}, {}};
 }  // namespace
 
-RoleEntry::RoleEntry(Mining& hub, BattleEvents& events, int role_id, std::shared_ptr<engine::ButtonGroup> group)
-    : engine::Control("SingleRole" + std::to_string(role_id), entry_size), m_hub(hub), m_events(events), m_id(role_id), m_drag(hub.events, "role") {
+RoleEntry::RoleEntry(const BattleParts& parts, BattleEvents& events, int role_id,
+                     std::shared_ptr<engine::ButtonGroup> group)
+    : engine::Control("SingleRole" + std::to_string(role_id), entry_size),
+      m_parts(parts),
+      m_events(events),
+      m_id(role_id),
+      m_drag(parts.events, "role") {
     mouse_filter = MouseFilter::Ignore;
     auto* back = add<engine::Panel>("EntryBack", entry_size);
     back->fill = engine::Color(10, 18, 44, 230);
@@ -32,31 +40,31 @@ RoleEntry::RoleEntry(Mining& hub, BattleEvents& events, int role_id, std::shared
     m_select->toggled.connect(life(), [this](bool on) { m_glow->visible = on; });
     m_select->pressed.connect(life(), [this] {
         m_glow->visible = true;
-        m_hub.events.hide_gift_reward_desc.emit();
+        m_parts.events.hide_gift_reward_desc.emit();
         m_events.check_role_desc.emit(m_id);
     });
     m_select->mouse_entered.connect(life(), [this] {
-        m_hub.events.hide_gift_reward_desc.emit();
+        m_parts.events.hide_gift_reward_desc.emit();
         m_drag.set_held(true);
     });
     m_select->mouse_exited.connect(life(), [this] { m_drag.set_held(false); });
 
-    m_p = build_role_portrait(*this, hub.art(), hub.preferences, "", entry_geometry);
+    m_p = build_role_portrait(*this, parts.art, parts.preferences, "", entry_geometry);
     m_lock = add<engine::TextureRect>("LockTag", nullptr, engine::Vec2{44, 44});
     m_lock->position = {entry_size.x - 50, 6};
 
-    const auto roles = hub.tables.read<Role>();
+    const auto roles = parts.tables.read<Role>();
     if (role_id >= 0 && role_id < static_cast<int>(roles.size())) {
         const Role& role = roles[static_cast<std::size_t>(role_id)];
         m_level = role.level;
-        m_display = fill_role_portrait(m_p, hub.art(), role, hub.tables.read<Ore>());
+        m_display = fill_role_portrait(m_p, parts.art, role, parts.tables.read<Ore>());
         for (std::size_t k = 0; k < 4; ++k)
             m_p.ore_icons[k]->button_down.connect(life(), [this, k] {
-                const auto ores = m_hub.tables.read<Ore>();
+                const auto ores = m_parts.tables.read<Ore>();
                 const int id = m_p.ore_ids[k];
                 if (id < 1 || id > static_cast<int>(ores.size())) return;
                 const engine::Vec2 at = m_p.ore_icons[k]->global_position();
-                m_hub.events.show_gift_reward_desc.emit(ores[static_cast<std::size_t>(id - 1)].ore_name,
+                m_parts.events.show_gift_reward_desc.emit(ores[static_cast<std::size_t>(id - 1)].ore_name,
                                                         engine::Vec2{at.x, at.y + 40});
             });
     }
@@ -71,7 +79,7 @@ void RoleEntry::draw_state(int display) {
     draw_role_state(m_p, display);
     const bool locked = display < display_unlocked;
     m_lock->visible = locked;
-    if (locked) m_lock->texture = m_hub.battle_resource.frame("lock_tag", display == display_hidden ? 1 : 0);
+    if (locked) m_lock->texture = m_parts.art.battle_frames.frame("lock_tag", display == display_hidden ? 1 : 0);
 }
 
 void RoleEntry::on_role_state(int type) {

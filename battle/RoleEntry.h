@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "battle/BattleParts.h"
 #include "battle/RolePortrait.h"
 #include "core/ListDrag.h"
 #include "engine/scene/Task.h"
@@ -9,7 +10,6 @@
 
 namespace game {
 
-class Mining;
 struct BattleEvents;
 
 // One unit in the roster (`SingleRole<role_id>`): its portrait, lock tag and select button.
@@ -18,7 +18,7 @@ class RoleEntry : public engine::Control {
 public:
     static constexpr engine::Vec2 entry_size{160, 172};
 
-    RoleEntry(Mining& hub, BattleEvents& events, int role_id, std::shared_ptr<engine::ButtonGroup> group);
+    RoleEntry(const BattleParts& parts, BattleEvents& events, int role_id, std::shared_ptr<engine::ButtonGroup> group);
     const char* type_name() const override { return "SingleRole"; }
 
     int role_id() const { return m_id; }
@@ -34,7 +34,7 @@ private:
     engine::Task play_marker(const char* strip, int then);
     engine::Task play_level_up();
 
-    Mining& m_hub;
+    BattleParts m_parts;
     BattleEvents& m_events;
     int m_id;
     int m_display = 0;

@@ -1,8 +1,8 @@
 #include "battle/SquadSlot.h"
 
-#include "core/LayoutKit.h"
+#include "art/ArtSet.h"
 #include "battle/UnitStats.h"
-#include "core/Mining.h"
+#include "core/LayoutKit.h"
 #include "core/UiStyle.h"
 #include "engine/gfx/AnimatedSprite.h"
 #include "engine/scene/Timer.h"
@@ -14,10 +14,11 @@ namespace game {
 
 namespace K = layout_kit;
 
-SquadSlot::SquadSlot(Mining& hub, int index) : engine::Control("SelectSlot" + std::to_string(index), slot_size), m_hub(hub) {
+SquadSlot::SquadSlot(const BattleParts& parts, int index)
+    : engine::Control("SelectSlot" + std::to_string(index), slot_size), m_parts(parts) {
     const double w = slot_size.x;
     m_quality = K::picture(*this, "SelectQuality", nullptr, {w / 2 - 56, 0, 112, 112});
-    m_figure = add<engine::AnimatedSprite>("SelectRole", &hub.battle_resource);
+    m_figure = add<engine::AnimatedSprite>("SelectRole", &parts.art.battle_frames);
     m_figure->position = {w / 2, 56};
     m_figure->size = {84, 84};
     m_type = K::picture(*this, "SelectType", nullptr, {w / 2 + 26, 72, 40, 40});
@@ -32,8 +33,8 @@ void SquadSlot::fill(int role_id, const Role& role, bool doubled) {
     m_role_id = role_id;
     m_eggs = unit_eggs(role);
     m_left = m_hatch_total = doubled ? 2 * m_eggs : m_eggs;
-    m_quality->texture = m_hub.battle_resource.frame("select_role_quality", role.role_quality - 1);
-    m_type->texture = m_hub.battle_resource.frame("role_type", role.role_type);
+    m_quality->texture = m_parts.art.battle_frames.frame("select_role_quality", role.role_quality - 1);
+    m_type->texture = m_parts.art.battle_frames.frame("role_type", role.role_type);
     m_figure->play(role.walk_anima);
     show_count();
     m_bar->max_value = role.output_time;

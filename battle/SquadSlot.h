@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/BattleParts.h"
 #include "core/records/Role.h"
 #include "engine/ui/Control.h"
 
@@ -12,8 +13,6 @@ class Timer;
 
 namespace game {
 
-class Mining;
-
 // One slot of the squad on the battle screen: the unit's quality frame (`SelectQuality`),
 // type icon (`SelectType`), walking figure (`SelectRole`), eggs left (`SelectNum`, such as
 // 4/5), the countdown to its next hatching (`SelectBar`) and its hatch timer (`SelectTimer`).
@@ -21,7 +20,7 @@ class SquadSlot : public engine::Control {
 public:
     static constexpr engine::Vec2 slot_size{170, 176};
 
-    SquadSlot(Mining& hub, int index);
+    SquadSlot(const BattleParts& parts, int index);
     const char* type_name() const override { return "SquadSlot"; }
 
     // Shows `role` with its eggs E, doubled (2E to hatch) when `doubled`.
@@ -39,7 +38,7 @@ public:
 private:
     void show_count();
 
-    Mining& m_hub;
+    BattleParts m_parts;
     int m_role_id = -1;
     int m_eggs = 0;   // E, as the unit's level gives it
     int m_hatch_total = 0;  // what this battle hatches: E, or 2E doubled

@@ -8,11 +8,14 @@
 #include "art/ArtSet.h"
 #include "battle/SignPage.h"
 #include "core/ClickSound.h"
-#include "core/Mining.h"
+#include "core/HubEvents.h"
 #include "core/NumberFormat.h"
+#include "core/RunState.h"
 #include "core/SoundManager.h"
+#include "core/Tables.h"
 #include "core/records/Battle.h"
 #include "core/records/StarSigns.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Tween.h"
 
@@ -35,13 +38,13 @@ int battle_of(const engine::Button& b) {
 }
 }  // namespace
 
-StarMap::StarMap(Mining& hub, Factory make_battle_screen)
-    : engine::Control("StarMap", {750, 1334}), m_hub(hub), m_make_battle_screen(std::move(make_battle_screen)),
-      m_campaign(Campaign::load(hub.tables)) {
+StarMap::StarMap(const BattleParts& parts, Factory make_battle_screen)
+    : engine::Control("StarMap", {750, 1334}), m_parts(parts), m_make_battle_screen(std::move(make_battle_screen)),
+      m_campaign(Campaign::load(parts.tables)) {
     // Above the planet views and the menu, below the fixed panels that speak over everything.
     canvas_layer = 8;
     mouse_filter = MouseFilter::Stop;
-    m_w = build_star_map_layout(*this, hub.art(), m_campaign);
+    m_w = build_star_map_layout(*this, parts.art, m_campaign);
     wire();
     m_current = m_campaign.current_battle_id();
     m_w.over_tip->visible = m_current < 0;
@@ -53,7 +56,7 @@ StarMap::StarMap(Mining& hub, Factory make_battle_screen)
     if (first >= 0) show_battle_page(first);
     else place_pages(0);
     m_current_page = m_page;
-    press_button_sfx(hub.sound(), *this);
+    press_button_sfx(parts.sound, *this);
     slide_controls_in();
 }
 
@@ -72,7 +75,7 @@ void StarMap::wire() {
     m_w.return_mine->pressed.connect(life(), [this] { return_to_mines(); });
     // Escape: an open reward card closes as a press beside it would, else back to the mines.
     m_w.reward_card->on_back = [this] {
-        if (!m_hub.is_handle_mouse_action) m_w.reward_card->visible = false;
+        if (!m_parts.state.is_handle_mouse_action) m_w.reward_card->visible = false;
     };
     on_back = [this] { m_w.return_mine->activate(); };
 }
@@ -82,7 +85,7 @@ void StarMap::on_enter_tree() {
 }
 
 void StarMap::on_pointer_pressed(engine::Vec2 p) {
-    if (m_closed || m_hub.is_handle_mouse_action || !m_w.reward_card->visible) return;
+    if (m_closed || m_parts.state.is_handle_mouse_action || !m_w.reward_card->visible) return;
     if (!m_w.reward_card->global_rect().contains(p)) m_w.reward_card->visible = false;
 }
 
@@ -95,7 +98,7 @@ void StarMap::slide_controls_in() {
 // --- pages -----------------------------------------------------------------------------------
 
 void StarMap::show_battle_page(int battle_id) {
-    m_campaign = Campaign::load(m_hub.tables);
+    m_campaign = Campaign::load(m_parts.tables);
     const Battle* battle = m_campaign.battle(battle_id);
     if (!battle) return;
     // With every battle won nothing is "away from the current one": invading shows the end.
@@ -191,7 +194,7 @@ engine::Task StarMap::slide_to_neighbour(int direction) {
     t->parallel().property(m_w.pages[static_cast<std::size_t>(next)], Prop::Position, engine::Vec2{ML::slot_centre, 0},
                            slide_seconds, engine::Ease::QuadInOut);
     co_await engine::next(t->finished);
-    m_campaign = Campaign::load(m_hub.tables);
+    m_campaign = Campaign::load(m_parts.tables);
     const int battle = battle_to_show_on(next);
     if (battle >= 0) {
         show_battle_page(battle);
@@ -227,7 +230,7 @@ engine::Task StarMap::slide_back_to_current() {
 void StarMap::preview_reward() {
     engine::Button* pressed = m_group->pressed_button();
     if (!pressed) return;
-    m_campaign = Campaign::load(m_hub.tables);
+    m_campaign = Campaign::load(m_parts.tables);
     const Battle* battle = m_campaign.battle(battle_of(*pressed));
     if (!battle) return;
     // Beside the star, below and right of its lower corner, so the star stays in sight.
@@ -242,7 +245,7 @@ void StarMap::preview_reward() {
     for (std::size_t s = 0; s < 3; ++s) {
         const int id = battle->reward_id[s];
         const bool shown = id != -1;
-        m_w.reward_icons[s]->texture = shown ? m_hub.photo_resource.frame("currency_icon", id - 1) : nullptr;
+        m_w.reward_icons[s]->texture = shown ? m_parts.art.photo_frames.frame("currency_icon", id - 1) : nullptr;
         m_w.reward_icons[s]->visible = shown;
         m_w.reward_nums[s]->text = shown ? "x" + two_decimal(battle->reward_num[s]) : "";
     }
@@ -254,27 +257,27 @@ void StarMap::preview_reward() {
 void StarMap::invade() {
     if (m_closed) return;
     if (!m_make_battle_screen) {
-        m_hub.log().line("star map: the battle screen is not in this build");
+        m_parts.log.line("star map: the battle screen is not in this build");
         return;
     }
     engine::Node* scene = parent();
     std::unique_ptr<engine::Node> screen = m_make_battle_screen();
     if (!scene || !screen) {
-        m_hub.log().line("star map: the battle screen could not be made");
+        m_parts.log.line("star map: the battle screen could not be made");
         return;
     }
     m_closed = true;
     scene->add_child(std::move(screen));
     queue_free();
-    m_hub.sound().play_sfx("EnterScene");
+    m_parts.sound.play_sfx("EnterScene");
 }
 
 void StarMap::return_to_mines() {
     if (m_closed) return;
     m_closed = true;
-    m_hub.events.close_battle.emit();
+    m_parts.events.close_battle.emit();
     queue_free();
-    m_hub.sound().play_sfx("EnterScene");
+    m_parts.sound.play_sfx("EnterScene");
 }
 
 // --- frames ---------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "battle/BattleParts.h"
 #include "battle/Campaign.h"
 #include "battle/StarMapLayout.h"
 #include "engine/scene/Signal.h"
@@ -9,8 +10,6 @@
 #include "engine/ui/Control.h"
 
 namespace game {
-
-class Mining;
 
 // The star map: twelve sign pages in a ring, the current battle marked on its page, a
 // reward card for any pressed battle, and the way into the current battle or back to the
@@ -23,7 +22,7 @@ public:
     static constexpr double turn_radians_per_second = 0.03;
 
     // `make_battle_screen` makes the battle screen that the invade button opens.
-    StarMap(Mining& hub, Factory make_battle_screen);
+    StarMap(const BattleParts& parts, Factory make_battle_screen);
     const char* type_name() const override { return "StarMap"; }
 
     int current_battle_id() const { return m_current; }
@@ -51,7 +50,7 @@ private:
     void return_to_mines();
     void on_pointer_pressed(engine::Vec2 p);
 
-    Mining& m_hub;
+    BattleParts m_parts;
     Factory m_make_battle_screen;
     Campaign m_campaign;
     StarMapWidgets m_w;

@@ -15,6 +15,7 @@
 #include "battle/BattleScreen.h"
 #include "core/SaveSeeding.h"
 #include "game/Game.h"
+#include "game/HubParts.h"
 #include "engine/sdk/StoreSdk.h"
 #include "engine/ui/Button.h"
 #include "bench/Census.h"
@@ -80,7 +81,7 @@ struct HeaviestBattle {
         run(0.3);
     }
     void open() {
-        auto s = std::make_unique<BattleScreen>(game->hub(), game->battle_events(), nullptr, nullptr);
+        auto s = std::make_unique<BattleScreen>(battle_parts(game->hub()), game->battle_events(), nullptr, nullptr);
         screen = s.get();
         game->main_scene()->add_child(std::move(s));
         run(0.3);

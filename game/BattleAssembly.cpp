@@ -3,6 +3,7 @@
 #include "battle/BattleScreen.h"
 #include "battle/BattleSettings.h"
 #include "battle/StarMap.h"
+#include "game/HubParts.h"
 
 namespace game {
 
@@ -12,15 +13,15 @@ std::shared_ptr<BattleFactories> make_battle_factories(Mining& hub, BattleEvents
     factories->star_map = [&hub, weak]() -> std::unique_ptr<engine::Node> {
         auto f = weak.lock();
         if (!f) return nullptr;
-        return std::make_unique<StarMap>(hub, f->battle_screen);
+        return std::make_unique<StarMap>(battle_parts(hub), f->battle_screen);
     };
     factories->battle_screen = [&hub, &events, weak]() -> std::unique_ptr<engine::Node> {
         auto f = weak.lock();
         if (!f) return nullptr;
-        return std::make_unique<BattleScreen>(hub, events, f->star_map, f->squad_setup);
+        return std::make_unique<BattleScreen>(battle_parts(hub), events, f->star_map, f->squad_setup);
     };
     factories->squad_setup = [&hub, &events]() -> std::unique_ptr<engine::Node> {
-        return std::make_unique<BattleSettings>(hub, events);
+        return std::make_unique<BattleSettings>(battle_parts(hub), events);
     };
     return factories;
 }

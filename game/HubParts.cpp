@@ -18,4 +18,9 @@ ShopParts shop_parts(Mining& hub) {
             hub.app_notice, hub.art(),  hub.sound(), hub.log(), hub.random(), hub.os_name()};
 }
 
+BattleParts battle_parts(Mining& hub) {
+    return {hub.events,      hub.ledger, hub.tables,  hub.state, hub.ads,      hub.videos,
+            hub.preferences, hub.art(),  hub.sound(), hub.log(), hub.random(), hub.clock()};
+}
+
 }  // namespace game

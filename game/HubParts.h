@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/BattleParts.h"
 #include "explore/ExploreParts.h"
 #include "mining/MiningParts.h"
 #include "shop/ShopParts.h"
@@ -11,5 +12,6 @@ class Mining;
 MiningParts mining_parts(Mining& hub);
 ExploreParts explore_parts(Mining& hub);
 ShopParts shop_parts(Mining& hub);
+BattleParts battle_parts(Mining& hub);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "core/Mining.h"
 #include "core/records/Enemy.h"
 #include "core/records/Role.h"
+#include "game/HubParts.h"
 #include "support/GameFixture.h"
 
 namespace game::testing {
@@ -56,13 +57,14 @@ protected:
 
     // A fighter past its hatching, walking.
     Fighter* fighter(engine::Vec2 at, const Role& r = unit(0), bool hatched = true) {
-        auto* f = field->items().add<Fighter>(hub(), *field, "Fighter" + std::to_string(++m_count), 0, r);
+        auto* f = field->items().add<Fighter>(battle_parts(hub()), *field, "Fighter" + std::to_string(++m_count), 0, r);
         f->begin(at);
         if (hatched) battle_events().born_play_end.emit(f->name());
         return f;
     }
     EnemyActor* enemy(engine::Vec2 at, const Enemy& e = foe(0)) {
-        auto* a = field->items().add<EnemyActor>(hub(), *field, "Enemy" + std::to_string(++m_count), 0, e);
+        auto* a =
+            field->items().add<EnemyActor>(battle_parts(hub()), *field, "Enemy" + std::to_string(++m_count), 0, e);
         a->begin(at);
         return a;
     }

@@ -9,6 +9,7 @@
 #include "battle/BattleField.h"
 #include "battle/BattleScreen.h"
 #include "core/Mining.h"
+#include "game/HubParts.h"
 #include "support/GameFixture.h"
 
 namespace game::testing {
@@ -57,7 +58,7 @@ protected:
         star_maps_made = 0;
         setups_made = 0;
         auto screen = std::make_unique<BattleScreen>(
-            hub(), battle_events(),
+            battle_parts(hub()), battle_events(),
             [this] {
                 ++star_maps_made;
                 return std::make_unique<engine::Node>("StarMap");

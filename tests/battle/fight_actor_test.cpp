@@ -46,7 +46,7 @@ TEST_F(Actors, EnemyHealthStaysWholeAndRangedShotsCarryWholePower) {
     hit(e, 4.5);
     EXPECT_EQ(e->health(), 5) << "10 - 4.5 cut to a whole number";
     EnemyActor* target = enemy({375, 300}, foe(0, 10));
-    auto* shot = field->bullets().add<Projectile>(hub(), *field, 0, engine::Vec2{0, -1}, 4.5);
+    auto* shot = field->bullets().add<Projectile>(battle_parts(hub()), *field, 0, engine::Vec2{0, -1}, 4.5);
     shot->begin({375, 360});
     EXPECT_EQ(shot->power(), 4);
     advance(0.3);
@@ -199,7 +199,7 @@ TEST_F(Actors, EverythingFreezesAtTheEndAndShotsInFlightHurtNoOne) {
     for (Actor* a : std::vector<Actor*>{f, e, fallen}) EXPECT_EQ(a->state(), S::Ended);
     EXPECT_DOUBLE_EQ(fallen->figure().opacity, 0.5) << "a fall cut short lies as the fallen lie";
     const engine::Vec2 at = f->position;
-    auto* shot = field->bullets().add<Projectile>(hub(), *field, 0, engine::Vec2{0, -1}, 50);
+    auto* shot = field->bullets().add<Projectile>(battle_parts(hub()), *field, 0, engine::Vec2{0, -1}, 50);
     shot->begin({375, 470});
     advance(1.0);
     EXPECT_EQ(e->health(), 100) << "the shot passed or vanished without a wound";
@@ -219,7 +219,7 @@ TEST_F(Actors, ShotsThatLeaveTheFieldOnAnySideAreGone) {
         {1, {375, 300}, {0, -1}},   // an enemy's shot fired upwards
     };
     for (const Case& c : cases) {
-        auto* shot = field->bullets().add<Projectile>(hub(), *field, c.type, c.direction, 1);
+        auto* shot = field->bullets().add<Projectile>(battle_parts(hub()), *field, c.type, c.direction, 1);
         shot->begin(c.from);
     }
     const int bodies = field->world().body_count();

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
+#include "game/HubParts.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -302,7 +303,7 @@ TEST_F(StarMapTest, InvadeOpensTheBattleScreenUnderTheMainScene) {
 
     // Two presses in one frame still make one battle screen.
     int made = 0;
-    game->main_scene()->add_child(std::make_unique<StarMap>(game->hub(), [&made] {
+    game->main_scene()->add_child(std::make_unique<StarMap>(battle_parts(game->hub()), [&made] {
         ++made;
         return std::make_unique<engine::Control>("CountedScreen", engine::Vec2{750, 1334});
     }));
@@ -317,7 +318,7 @@ TEST_F(StarMapTest, InvadeOpensTheBattleScreenUnderTheMainScene) {
     EXPECT_EQ(find("StarMap"), nullptr);
 
     // Without a battle screen the map says so and stays.
-    game->main_scene()->add_child(std::make_unique<StarMap>(game->hub(), StarMap::Factory{}));
+    game->main_scene()->add_child(std::make_unique<StarMap>(battle_parts(game->hub()), StarMap::Factory{}));
     advance(0.3);
     clear_records();
     ASSERT_TRUE(press("StarMap/InvadeButton"));
