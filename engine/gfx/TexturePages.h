@@ -50,7 +50,9 @@ public:
     // How often a page was rebuilt, since the start.
     int rebuilds() const { return m_rebuilds; }
 
-    static constexpr int default_page_size = 2048;
+    // The busiest screens hold about 1.1 million pixels of pictures and text: a page of 1536
+    // (9 MB in the texture) takes them with room to spare; more open further pages.
+    static constexpr int default_page_size = 1536;
     static constexpr int default_max_pages = 4;
     // Pictures unused this many frames no longer count as live when a page is chosen for
     // rebuilding.
