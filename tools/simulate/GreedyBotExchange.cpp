@@ -54,8 +54,8 @@ std::string GreedyBot::exchange_shortfall() {
     for (std::size_t i = daily_adv_records; i < offers.size(); ++i) {
         if (offers[i].type != exchange_type || !wanted_from_exchange(offers[i].get_id)) continue;
         const double price = exchange_price(m_s.coin_rate(), offers[i].use_counts);
-        out += " exchange " + currency_name(offers[i].get_id) + " (" + m_s.game().hub().number_text(m_s.player().star_coin) +
-               "/" + m_s.game().hub().number_text(price) + " coins);";
+        out += " exchange " + currency_name(offers[i].get_id) + " (" + m_s.ledger().number_text(m_s.player().star_coin) +
+               "/" + m_s.ledger().number_text(price) + " coins);";
     }
     return out;
 }

@@ -58,7 +58,7 @@ PlaySession::~PlaySession() {
 }
 
 void PlaySession::listen() {
-    auto& events = hub().events;
+    auto& events = this->events();
     m_connections.emplace_back(events.avg_time_output.connect(
         [this](int planet_id, int order, double rate) { m_rates[{planet_id, order}] = rate; }));
     // A planet given up takes its mines' output with it.

@@ -54,10 +54,11 @@ public:
     double now() { return m_game->clock().now(); }
     double elapsed() { return now() - m_start; }
     Game& game() { return *m_game; }
-    Mining& hub() { return m_game->hub(); }
-    PlayerRecord player() { return hub().player(); }
+    HubEvents& events() { return m_game->hub().events; }
+    Ledger& ledger() { return m_game->hub().ledger; }
+    PlayerRecord player() { return ledger().player(); }
     template <class R>
-    std::vector<R> table() { return hub().tables.read<R>(); }
+    std::vector<R> table() { return m_game->hub().tables.read<R>(); }
 
     // Star coins per second: the latest rate every built mine of a held planet reported.
     double coin_rate() const;
