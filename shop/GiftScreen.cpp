@@ -113,7 +113,8 @@ void GiftScreen::refresh() {
                            (over > 0 ? " (+" + m_parts.ledger.number_text(over) + ")" : "");
     m_ready = p.box_score >= level.target;
     if (m_ready) {
-        m_w.score_tip->set_bbcode("积分已满");
+        m_w.score_tip->set_bbcode(over > 0 ? "积分已满，多出的" + m_parts.ledger.number_text(over) + "积分留到下一级"
+                                           : "积分已满");
     } else {
         m_w.score_tip->set_bbcode("还差" + m_parts.ledger.number_text(level.target - p.box_score) +
                                   "积分即可领取 [color=" + palette::markup_colour(palette::quality(level.quality)) +

@@ -1,5 +1,7 @@
 #include "shop/VideoTierPanel.h"
 
+#include <algorithm>
+
 #include "art/ArtSet.h"
 #include "core/Currency.h"
 #include "core/Ledger.h"
@@ -47,7 +49,8 @@ VideoTierPanel::VideoTierPanel(const ShopParts& parts)
 void VideoTierPanel::refresh() {
     const VideoTier tier = current_tier(m_parts.tables.read<Adv>());
     const int watched = m_parts.ledger.player().sum_adv_counts;
-    m_desc->text = "每日累计观看广告数量: " + std::to_string(watched) + "/" + std::to_string(tier.target);
+    // Videos past the tier's target count toward nothing more: the figure stops at it.
+    m_desc->text = "每日累计观看广告数量: " + std::to_string(std::min(watched, tier.target)) + "/" + std::to_string(tier.target);
     const bool claimed = tier.exists && tier.adv.use_counts != 0;
     const bool usable = tier.exists && tier.adv.get_id >= 1 && tier.adv.get_id <= currency_count;
     m_button->visible = usable && !claimed;

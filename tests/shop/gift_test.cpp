@@ -248,13 +248,20 @@ TEST_F(GiftTest, TheScoreFigureStopsAtItsTargetAndNamesTheSurplus) {
     struct Case {
         double score;
         const char* shown;
+        const char* tip;  // when the score is full
     };
-    const Case cases[] = {{0, "0/20"}, {19, "19/20"}, {20, "20/20"}, {38, "20/20 (+18)"}};
+    const Case cases[] = {{0, "0/20", nullptr},
+                          {19, "19/20", nullptr},
+                          {20, "20/20", "积分已满"},
+                          {38, "20/20 (+18)", "积分已满，多出的18积分留到下一级"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
         set_player(0, 0, 0, c.score, 1);
         open_screen();
         EXPECT_EQ(find_as<engine::Label>("ScoreText")->text, c.shown);
+        if (c.tip) {
+            EXPECT_EQ(plain("ScoreTip"), c.tip);
+        }
         ASSERT_TRUE(press("GiftReturn"));
         advance(1);
     }

@@ -241,12 +241,16 @@ TEST_F(ShopTest, VideoTiersOpenAtTenAndTwentyVideosOfAnyFeature) {
     ASSERT_TRUE(press("SumAdvButton"));
     EXPECT_DOUBLE_EQ(player().gas, gas + 10);
 
-    for (int i = 0; i < 10; ++i) watch(205);
+    for (int i = 0; i < 12; ++i) watch(205);
+    // Past the target the figure stops at it.
+    EXPECT_EQ(text_of("SumAdvDesc"), "每日累计观看广告数量: 20/20");
     const double boxes = player().high_box;
     ASSERT_TRUE(press("SumAdvButton"));
     EXPECT_DOUBLE_EQ(player().high_box, boxes + 2);
     EXPECT_FALSE(button->is_visible_in_tree());
     EXPECT_TRUE(find("MaxDesc")->is_visible_in_tree());
+    watch(205);
+    EXPECT_EQ(text_of("SumAdvDesc"), "每日累计观看广告数量: 20/20");
 
     // The next day's resume clears the counts, and the 10-video tier is back.
     game->fake_clock()->set(start_time + 26 * 3600);
