@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/gfx/Geometry.h"
+#include "engine/platform/Check.h"
 #include "engine/scene/Signal.h"
 
 namespace engine {
@@ -101,6 +102,7 @@ public:
     using ListenerCount = std::function<std::size_t()>;
 
     void add(const std::string& name, Emitter emitter, ListenerCount listeners = {}) {
+        STARHIVE_CHECK(!has(name), "a second event named " + name + ": the driver would reach only one of them");
         m_emitters[name] = std::move(emitter);
         if (listeners) m_listener_counts[name] = std::move(listeners);
         else m_listener_counts.erase(name);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "StoreFixture.h"
+#include "core/HubEvent.h"
 #include "core/SaveStore.h"
 #include "core/TableCommit.h"
 #include "core/TablePaths.h"
@@ -50,6 +51,17 @@ TEST_F(ProgrammerErrorTest, DebugBuildsStopAtTheFault) {
              static_cast<void>(tx.commit());
          },
          "which nothing would write"},
+        {"two events of one name",
+         [] {
+             EventRegistry registry;
+             HubEvent<> first{registry, "once"};
+         },
+         [] {
+             EventRegistry registry;
+             HubEvent<> first{registry, "once"};
+             HubEvent<> second{registry, "once"};
+         },
+         "a second event named once"},
         {"a box kind out of range", [] { EXPECT_EQ(box_kind(box_kind_count).kind, box_kind_count); },
          [] { static_cast<void>(box_kind(box_kind_count + 1)); }, "no box kind 4"},
     };
