@@ -182,6 +182,7 @@ void build_result(engine::Control& root, const ExploreLayoutParts& parts, Explor
     w.desc = w.content->add<engine::RichText>("PlanetDesc", "", 26);
     w.desc->set_rect({50, L::planet_desc_y, cw - 100, 130});
     w.desc->style.color = Color(0xd6, 0xe4, 0xf8);
+    w.desc->wrap_phrases = true;  // a description breaks between its clauses, not inside a name
     w.renew = w.content->add<engine::Button>("RenewExplore", "继续探索", Vec2{300, 84});
     style_accent_button(*w.renew, art);
     w.renew->position = {(cw - 300) / 2, 896};

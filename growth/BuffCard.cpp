@@ -82,6 +82,7 @@ void BuffCard::build(int progress_max) {
     m_content = add<engine::RichText>("TaskContent", buff_description(m_record.intensify_desc, m_shown), 24);
     m_content->set_rect({160, 60, 300, 76});
     m_content->style.color = palette::muted;
+    m_content->wrap_phrases = true;
 
     m_progress = add<engine::ProgressBar>("TaskProgress", engine::Vec2{300, 22});
     m_progress->position = {160, 150};

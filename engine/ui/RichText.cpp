@@ -138,11 +138,12 @@ double RichText::visible_ratio() const {
 }
 
 const std::vector<TextLine>& RichText::lines(Renderer& r, double width, double size) const {
-    const LayoutInputs inputs{r.measurer(), width, size, style.bold, false};
+    const LayoutInputs inputs{r.measurer(), width, size, style.bold, wrap_phrases};
     if (m_laid_for == inputs) return m_lines;
-    m_lines = lay_out_text(m_runs, width, [&r, size, bold = style.bold](const std::u32string& t) {
-        return r.measure_text(u32_to_utf8(t), size, bold).x;
-    });
+    m_lines = lay_out_text(
+        m_runs, width,
+        [&r, size, bold = style.bold](const std::u32string& t) { return r.measure_text(u32_to_utf8(t), size, bold).x; },
+        wrap_phrases);
     m_laid_for = inputs;
     return m_lines;
 }

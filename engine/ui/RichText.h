@@ -29,6 +29,7 @@ public:
 
     TextStyle style;
     double line_spacing = 1.35;
+    bool wrap_phrases = false;  // lines end between phrases where they can (see lay_out_text)
 
     const std::vector<Run>& runs() const { return m_runs; }
     void draw(Renderer& r) const override;

@@ -2,6 +2,8 @@
 
 #include "engine/ui/LineBreaks.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -34,12 +36,17 @@ public:
 
     std::vector<TextLine> lay_out() {
         std::size_t start = 0;
+        std::vector<std::size_t> inner;  // of the phrase being gathered, its other breaks
         for (const LineBreak& b : line_breaks(m_text)) {
-            if (m_phrases && !b.mandatory && b.at < m_text.size() && !ends_phrase(m_text[b.at - 1])) continue;
+            if (m_phrases && !b.mandatory && b.at < m_text.size() && !ends_phrase(m_text[b.at - 1])) {
+                inner.push_back(b.at);
+                continue;
+            }
             std::size_t end = b.at;
             if (b.mandatory)
                 while (end > start && ends_line(m_text[end - 1])) --end;
-            place(start, end);
+            place_phrase(start, end, inner);
+            inner.clear();
             if (b.mandatory && b.at < m_text.size()) new_line();
             start = b.at;
         }
@@ -57,6 +64,27 @@ private:
 
     double measure(std::size_t begin, std::size_t end) const {
         return begin < end ? m_measure(m_text.substr(begin, end - begin)) : 0.0;
+    }
+
+    // A phrase goes whole onto this line or the next; one wider than a line is placed by
+    // the breaks inside it.
+    void place_phrase(std::size_t begin, std::size_t end, const std::vector<std::size_t>& inner) {
+        if (inner.empty() || !wraps() || ink_width(begin, end) <= m_width) {
+            place(begin, std::max(begin, end));
+            return;
+        }
+        std::size_t from = begin;
+        for (std::size_t at : inner) {
+            place(from, at);
+            from = at;
+        }
+        place(from, std::max(from, end));
+    }
+
+    double ink_width(std::size_t begin, std::size_t end) const {
+        std::size_t ink_end = end;
+        while (ink_end > begin && is_space(m_text[ink_end - 1])) --ink_end;
+        return measure(begin, ink_end);
     }
 
     void place(std::size_t begin, std::size_t end) {

@@ -46,8 +46,9 @@ using MeasureText = std::function<double(const std::u32string&)>;
 // only where Unicode's line-breaking rules allow, so a number keeps its "%" and a Latin word
 // stays whole; a word wider than the whole width is cut between its characters. Newlines are
 // not part of any piece.
-// With `phrases`, lines end only after a space or a punctuation mark (or a newline), so a
-// list like "战斗奖励、资源箱、商店" breaks between its items, never inside a word.
+// With `phrases`, lines end after a space or a punctuation mark (or at a newline) where they
+// can, so a list like "战斗奖励、资源箱、商店" breaks between its items and a sentence
+// between its clauses; a phrase wider than the line breaks as it would without.
 std::vector<TextLine> lay_out_text(const std::vector<TextRun>& runs, double width, const MeasureText& measure,
                                    bool phrases = false);
 

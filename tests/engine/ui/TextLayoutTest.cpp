@@ -78,7 +78,9 @@ TEST(TextLayout, PhrasesBreakOnlyAfterPunctuationOrSpaces) {
              Case{"a list breaks between its items", "来源：战斗奖励、资源箱、商店每日免费", 110,
                   "来源：战斗奖励、|资源箱、商店每日免费"},
              Case{"what fits stays on one line", "资源箱、商店", 100, "资源箱、商店"},
-             Case{"a phrase wider than the line is still cut", "一二三四五六七八", 50, "一二三四五|六七八"},
+             Case{"a sentence breaks between its clauses", "冻土上覆满苔藓，工虫掘出铜晶。", 120, "冻土上覆满苔藓，|工虫掘出铜晶。"},
+             Case{"a phrase wider than the line breaks as without phrases", "一二三四五六七八", 50, "一二三四五|六七八"},
+             Case{"and keeps what belongs together", "探索时发现星球的概率提升12%", 80, "探索时发现星球的|概率提升12%"},
              Case{"newlines still end lines", "星币\n来源：商店", 100, "星币|来源：商店"},
              Case{"Latin words break at spaces", "go star hive", 60, "go |star |hive"},
          }) {
