@@ -1,22 +1,15 @@
 #pragma once
-#include "core/HubPartsFwd.h"
+#include "core/ScreenParts.h"
 
 namespace game {
 
-// What the star map, the battle screen, the squad setup and the actors read, pay with,
-// raise on, ask videos of, show and sound (the battle's own events come beside them).
-struct BattleParts {
-    HubEvents& events;
-    Ledger& ledger;
-    Tables& tables;
-    RunState& state;
+// What the star map, the battle screen, the squad setup and the actors use beside the common
+// parts (and the battle's own events): rewarded videos, the player's display choices and the
+// clock.
+struct BattleParts : ScreenParts {
     AdService& ads;
     VideoResults& videos;
     Preferences& preferences;
-    const ArtSet& art;
-    SoundManager& sound;
-    engine::Log& log;
-    engine::Random& random;
     engine::Clock& clock;
 };
 

@@ -1,20 +1,12 @@
 #pragma once
-#include "core/HubPartsFwd.h"
+#include "core/ScreenParts.h"
 
 namespace game {
 
-// What the exploration screen and the explore timer read, pay with, raise on, ask videos
-// of, show and sound.
-struct ExploreParts {
-    HubEvents& events;
-    Ledger& ledger;
-    Tables& tables;
-    RunState& state;
+// What the exploration screen and the explore timer use beside the common parts: rewarded
+// videos and the clock.
+struct ExploreParts : ScreenParts {
     AdService& ads;
-    const ArtSet& art;
-    SoundManager& sound;
-    engine::Log& log;
-    engine::Random& random;
     engine::Clock& clock;
 };
 

@@ -4,23 +4,18 @@
 
 namespace game {
 
-MiningParts mining_parts(Mining& hub) {
-    return {hub.events, hub.ledger, hub.tables, hub.state,  hub.ads,    hub.videos,
-            hub.app_notice, hub.art(), hub.sound(), hub.log(), hub.random(), hub.clock()};
+ScreenParts screen_parts(Mining& hub) {
+    return {hub.events, hub.ledger, hub.tables, hub.state, hub.art(), hub.sound(), hub.log(), hub.random()};
 }
 
-ExploreParts explore_parts(Mining& hub) {
-    return {hub.events, hub.ledger, hub.tables, hub.state, hub.ads, hub.art(), hub.sound(), hub.log(), hub.random(), hub.clock()};
-}
+MiningParts mining_parts(Mining& hub) { return {screen_parts(hub), hub.ads, hub.videos, hub.app_notice, hub.clock()}; }
+
+ExploreParts explore_parts(Mining& hub) { return {screen_parts(hub), hub.ads, hub.clock()}; }
 
 ShopParts shop_parts(Mining& hub) {
-    return {hub.events,     hub.ledger, hub.tables,  hub.state, hub.ads,      hub.videos,   hub.preferences,
-            hub.app_notice, hub.art(),  hub.sound(), hub.log(), hub.random(), hub.os_name()};
+    return {screen_parts(hub), hub.ads, hub.videos, hub.preferences, hub.app_notice, hub.os_name()};
 }
 
-BattleParts battle_parts(Mining& hub) {
-    return {hub.events,      hub.ledger, hub.tables,  hub.state, hub.ads,      hub.videos,
-            hub.preferences, hub.art(),  hub.sound(), hub.log(), hub.random(), hub.clock()};
-}
+BattleParts battle_parts(Mining& hub) { return {screen_parts(hub), hub.ads, hub.videos, hub.preferences, hub.clock()}; }
 
 }  // namespace game

@@ -44,8 +44,7 @@ struct FixedPanels {
 
 FixedPanels add_fixed_panels(engine::Node& scene, Mining& hub) {
     FixedPanels panels;
-    panels.buffs = scene.add<BuffScreen>(
-        BuffParts{hub.events, hub.ledger, hub.tables, hub.state, hub.art(), hub.sound(), hub.log()});
+    panels.buffs = scene.add<BuffScreen>(screen_parts(hub));
     scene.add<Achieve>(BookParts{hub.events, hub.ledger, hub.art(), hub.sound()}, hub.tables, hub.log());
     panels.guide = scene.add<NewGuide>(hub.ledger, hub.art(), hub.sound(), hub.log());
     scene.add<Toast>(hub.events, hub.sound());

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "core/HubPartsFwd.h"
+#include "core/ScreenParts.h"
 #include "core/ListDrag.h"
 #include "core/records/Intensify.h"
 #include "engine/gfx/AnimatedSprite.h"
@@ -16,16 +16,8 @@ namespace game {
 
 class AffordHint;
 
-// What the buff screen and its cards show from, buy with and raise on.
-struct BuffParts {
-    HubEvents& events;
-    Ledger& ledger;
-    Tables& tables;
-    RunState& state;
-    const ArtSet& art;
-    SoundManager& sound;
-    engine::Log& log;
-};
+// What the buff screen and its cards show from, buy with and raise on: the common parts.
+using BuffParts = ScreenParts;
 
 // One listed buff record (`BuffCard<task_id>`): its level, value and price, and the
 // purchase of its next level for star dust. The purchase is saved at once; the card then

@@ -10,6 +10,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RichText.h"
 #include "growth/BuffCard.h"
+#include "game/HubParts.h"
 #include "growth/BuffScreen.h"
 #include "mining/MainMenu.h"
 #include "support/GameFixture.h"
@@ -24,8 +25,7 @@ protected:
         boot_to_main_scene();
         engine::Node* scene = game->main_scene();
         if (engine::Node* old = scene->find_child("BuffScreen")) scene->remove_child(old);
-        Mining& h = game->hub();
-        screen = scene->add<BuffScreen>(BuffParts{h.events, h.ledger, h.tables, h.state, h.art(), h.sound(), h.log()});
+        screen = scene->add<BuffScreen>(screen_parts(game->hub()));
         const MenuButtons& buttons = find_as<MainMenu>("ButtonUI")->buttons();
         screen->attach_menu(*buttons.buff, {buttons.explore});  // as the assembly does
         set_dust(10000);
