@@ -46,8 +46,8 @@ void FontLibrary::init(std::optional<FontChoice> choice) {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& f : m_fonts) TTF_CloseFont(f.font);
-    m_fonts.clear();
+    for (auto& f : m_faces) TTF_CloseFont(f.font);
+    m_faces.clear();
     if (m_ttf_initialised) TTF_Quit();
 }
 
@@ -65,11 +65,7 @@ TTF_Font* FontLibrary::open(int pixel_size, bool bold, int outline_px) {
     if (bold && !own_bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     if (outline_px > 0) TTF_SetFontOutline(font, outline_px);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    m_fonts.push_front(OpenFont{pixel_size, bold, outline_px, font, m_frame});
-    while (m_fonts.size() > max_open_fonts) {
-        TTF_CloseFont(m_fonts.back().font);
-        m_fonts.pop_back();
-    }
+    m_faces.push_front(Face{bold, pixel_size, outline_px, font, m_frame});
     return font;
 }
 
@@ -77,21 +73,50 @@ TTF_Font* FontLibrary::font(int pixel_size, bool bold, int outline_px) {
     if (!m_ttf_initialised || !m_choice) return nullptr;
     pixel_size = std::clamp(pixel_size, min_pixel_size, max_pixel_size);
     outline_px = std::max(0, outline_px);
-    for (auto it = m_fonts.begin(); it != m_fonts.end(); ++it) {
-        if (it->pixel_size == pixel_size && it->bold == bold && it->outline_px == outline_px) {
-            m_fonts.splice(m_fonts.begin(), m_fonts, it);
-            m_fonts.front().last_frame = m_frame;
-            return m_fonts.front().font;
+    std::size_t of_style = 0;
+    auto least_recent = m_faces.end();
+    for (auto it = m_faces.begin(); it != m_faces.end(); ++it) {
+        if (it->bold != bold) continue;
+        ++of_style;
+        least_recent = it;
+        if (it->pixel_size == pixel_size && it->outline_px == outline_px) {
+            m_faces.splice(m_faces.begin(), m_faces, it);
+            m_faces.front().last_frame = m_frame;
+            return m_faces.front().font;
         }
     }
-    return open(pixel_size, bold, outline_px);
+    if (of_style < faces_per_style) return open(pixel_size, bold, outline_px);
+    // The face of this style used least lately takes the size: the same glyphs as a face
+    // opened at it.
+    Face& f = *least_recent;
+    if (f.pixel_size != pixel_size && TTF_SetFontSize(f.font, pixel_size) == 0) f.pixel_size = pixel_size;
+    if (f.outline_px != outline_px) {
+        TTF_SetFontOutline(f.font, outline_px);
+        f.outline_px = outline_px;
+    }
+    if (f.pixel_size != pixel_size) return nullptr;
+    f.last_frame = m_frame;
+    m_faces.splice(m_faces.begin(), m_faces, least_recent);
+    return f.font;
+}
+
+FontLibrary::Size& FontLibrary::size_in_use(int pixel_size, bool bold) {
+    for (auto it = m_sizes.begin(); it != m_sizes.end(); ++it) {
+        if (it->pixel_size != pixel_size || it->bold != bold) continue;
+        m_sizes.splice(m_sizes.begin(), m_sizes, it);
+        m_sizes.front().last_frame = m_frame;
+        return m_sizes.front();
+    }
+    m_sizes.push_front(Size{pixel_size, bold, m_frame, {}});
+    return m_sizes.front();
 }
 
 void FontLibrary::begin_frame() {
     ++m_frame;
-    while (!m_fonts.empty() && m_fonts.back().last_frame + unused_frames_kept < m_frame) {
-        TTF_CloseFont(m_fonts.back().font);
-        m_fonts.pop_back();
+    while (!m_sizes.empty() && m_sizes.back().last_frame + unused_frames_kept < m_frame) m_sizes.pop_back();
+    while (!m_faces.empty() && m_faces.back().last_frame + unused_frames_kept < m_frame) {
+        TTF_CloseFont(m_faces.back().font);
+        m_faces.pop_back();
     }
 }
 
@@ -101,12 +126,21 @@ Vec2 FontLibrary::estimate(const std::string& utf8, int pixel_size) const {
 }
 
 Vec2 FontLibrary::measure(const std::string& utf8, int pixel_size, bool bold) {
+    pixel_size = std::clamp(pixel_size, min_pixel_size, max_pixel_size);
+    if (!m_ttf_initialised || !m_choice) return estimate(utf8, pixel_size);
+    Size& size = size_in_use(pixel_size, bold);
+    if (auto it = size.measured.find(utf8); it != size.measured.end()) return it->second;
     TTF_Font* f = font(pixel_size, bold);
-    if (!f) return estimate(utf8, std::clamp(pixel_size, min_pixel_size, max_pixel_size));
+    if (!f) return estimate(utf8, pixel_size);
     int w = 0, h = 0;
-    if (utf8.empty()) return {0, static_cast<double>(TTF_FontHeight(f))};
-    if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return estimate(utf8, pixel_size);
-    return {static_cast<double>(w), static_cast<double>(h)};
+    Vec2 measured{0, static_cast<double>(TTF_FontHeight(f))};
+    if (!utf8.empty()) {
+        if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return estimate(utf8, pixel_size);
+        measured = {static_cast<double>(w), static_cast<double>(h)};
+    }
+    if (size.measured.size() >= measures_per_size) size.measured.clear();
+    size.measured.emplace(utf8, measured);
+    return measured;
 }
 
 int FontLibrary::line_height(int pixel_size, bool bold) {

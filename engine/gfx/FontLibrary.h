@@ -5,6 +5,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/gfx/FontFinder.h"
 #include "engine/gfx/Geometry.h"
@@ -13,8 +14,10 @@ namespace engine {
 
 class Log;
 
-// The game's text faces, opened per pixel size on demand and kept in a small LRU; a face
-// not used for a while closes (each holds a few MB of the font's tables).
+// The game's text faces. Each open face holds a few MB of the font's tables, so a few faces
+// per style (regular, bold) serve every size and outline, set to the size asked for when
+// it differs; a size's measures are kept, so layout asking again each frame costs no face.
+// A size or face not used for a while is let go.
 // Owned by the running game and shared by every renderer. Without a usable font it still
 // measures (by an estimate) so layout works, draws nothing and says why once in the log.
 class FontLibrary {
@@ -39,28 +42,40 @@ public:
     Vec2 measure(const std::string& utf8, int pixel_size, bool bold = false);
     int line_height(int pixel_size, bool bold = false);
 
-    // Call once a frame: closes the faces no text asked for in the last
-    // `unused_frames_kept` frames. Text already drawn stays in its renderer's textures.
+    // Call once a frame: lets go of the sizes (with their measures) and faces no text asked
+    // for in the last `unused_frames_kept` frames. Text already drawn stays in its
+    // renderer's textures.
     void begin_frame();
-    std::size_t open_count() const { return m_fonts.size(); }
+    // Sizes text asked for lately.
+    std::size_t size_count() const { return m_sizes.size(); }
+    std::size_t face_count() const { return m_faces.size(); }
     static constexpr std::uint64_t unused_frames_kept = 600;
 
     static constexpr int min_pixel_size = 2;
     static constexpr int max_pixel_size = 400;
-    // Sizes in use at once stay open; more than this and the least recent closes.
-    static constexpr std::size_t max_open_fonts = 24;
+    // Faces open at once for each style; more sizes take turns on them.
+    static constexpr std::size_t faces_per_style = 2;
+    // Measures kept for one size; more and they start again.
+    static constexpr std::size_t measures_per_size = 1024;
 
 private:
-    struct OpenFont {
-        int pixel_size;
+    struct Face {
         bool bold;
+        int pixel_size;
         int outline_px;
         TTF_Font* font;
         std::uint64_t last_frame;
     };
+    struct Size {
+        int pixel_size;
+        bool bold;
+        std::uint64_t last_frame;
+        std::unordered_map<std::string, Vec2> measured;
+    };
 
     void init(std::optional<FontChoice> choice);
     TTF_Font* open(int pixel_size, bool bold, int outline_px);
+    Size& size_in_use(int pixel_size, bool bold);
     Vec2 estimate(const std::string& utf8, int pixel_size) const;
 
     Log& m_log;
@@ -69,7 +84,8 @@ private:
     bool m_open_failure_logged = false;
     std::string m_error;
     std::optional<FontChoice> m_choice;
-    std::list<OpenFont> m_fonts;  // most recently used first
+    std::list<Face> m_faces;  // most recently used first
+    std::list<Size> m_sizes;  // most recently used first
     std::uint64_t m_frame = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "GfxFixture.h"
 
+#include <cstring>
+#include <string>
+
 #include "engine/gfx/FontFinder.h"
 
 using engine::FontLibrary;
@@ -79,20 +82,62 @@ TEST_F(GfxTest, AFontFileThatWillNotOpenIsReported) {
     EXPECT_GT(lib.measure("星巢", 20).x, 0);
 }
 
-// A face no text asked for in a while closes, the ones in use stay open, and asking for a
-// closed size again opens it again.
+// A size no text asked for in a while is let go, the ones in use stay, and asking for a
+// size let go takes it again.
 TEST_F(GfxTest, FacesUnusedForAWhileClose) {
     ASSERT_TRUE(fonts->ready()) << fonts->error();
     const Vec2 before = fonts->measure("星巢", 40);
     fonts->measure("星巢", 20);
-    const std::size_t open = fonts->open_count();
+    const std::size_t open = fonts->size_count();
     for (std::uint64_t f = 0; f < FontLibrary::unused_frames_kept; ++f) {
         fonts->begin_frame();
         fonts->measure("星巢", 20);  // in use every frame
     }
-    EXPECT_EQ(fonts->open_count(), open);  // the age counts from the last use
+    EXPECT_EQ(fonts->size_count(), open);  // the age counts from the last use
     fonts->begin_frame();
-    EXPECT_EQ(fonts->open_count(), 1u);  // only the size in use is left
+    EXPECT_EQ(fonts->size_count(), 1u);  // only the size in use is left
     EXPECT_EQ(fonts->measure("星巢", 40).x, before.x);
-    EXPECT_EQ(fonts->open_count(), 2u);
+    EXPECT_EQ(fonts->size_count(), 2u);
+}
+
+// Many sizes and outlines take turns on a few faces, and each draws exactly what a face
+// opened at it would, also when it comes back after others took its face.
+TEST_F(GfxTest, SizesTakeTurnsOnAFewFacesAndDrawAsTheirOwnFace) {
+    ASSERT_TRUE(fonts->ready()) << fonts->error();
+    struct Case {
+        int size;
+        bool bold;
+        int outline;
+    };
+    const Case cases[] = {{20, false, 0}, {24, true, 0}, {28, false, 0}, {36, true, 2},
+                          {24, false, 2}, {40, true, 0}, {22, false, 0}};
+    const char* text = "星巢 采矿 12345";
+    const SDL_Color white{255, 255, 255, 255};
+    auto same_pixels = [](SDL_Surface* a, SDL_Surface* b) {
+        if (!a || !b || a->w != b->w || a->h != b->h) return false;
+        for (int y = 0; y < a->h; ++y)
+            if (std::memcmp(static_cast<char*>(a->pixels) + y * a->pitch, static_cast<char*>(b->pixels) + y * b->pitch,
+                            static_cast<std::size_t>(a->w) * 4) != 0)
+                return false;
+        return true;
+    };
+    const engine::FontChoice& choice = *fonts->choice();
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.size) + (c.bold ? " bold" : "") + " outline " + std::to_string(c.outline));
+            SDL_Surface* shared = TTF_RenderUTF8_Blended(fonts->font(c.size, c.bold, c.outline), text, white);
+            const engine::FontFace& file = c.bold && choice.bold ? *choice.bold : choice.regular;
+            TTF_Font* own = TTF_OpenFontIndex(file.file.c_str(), c.size, file.index);
+            ASSERT_NE(own, nullptr);
+            if (c.bold && !choice.bold) TTF_SetFontStyle(own, TTF_STYLE_BOLD);
+            TTF_SetFontOutline(own, c.outline);
+            TTF_SetFontHinting(own, TTF_HINTING_LIGHT);
+            SDL_Surface* expected = TTF_RenderUTF8_Blended(own, text, white);
+            EXPECT_TRUE(same_pixels(shared, expected));
+            SDL_FreeSurface(shared);
+            SDL_FreeSurface(expected);
+            TTF_CloseFont(own);
+            EXPECT_LE(fonts->face_count(), 2 * FontLibrary::faces_per_style);
+        }
+    }
 }
