@@ -64,8 +64,14 @@ SDL_Surface* TextTextures::rasterise(const std::string& utf8, int pixel_size, bo
     return edge;
 }
 
+void TextTextures::evict_unused_since(std::uint64_t frame) {
+    m_cache.evict_unused_since(frame);
+    if (m_frame > own_unused_frames_kept) m_cache.evict_owned_unused_since(m_frame - own_unused_frames_kept);
+}
+
 TextTextures::Line TextTextures::line(const std::string& utf8, int pixel_size, bool bold, Color fill,
                                       Color outline, std::uint64_t frame) {
+    m_frame = std::max(m_frame, frame);
     if (utf8.empty() || !m_fonts.ready()) return {};
     pixel_size = std::clamp(pixel_size, FontLibrary::min_pixel_size, FontLibrary::max_pixel_size);
     const bool outlined = outline.a != 0;

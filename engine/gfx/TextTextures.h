@@ -33,7 +33,7 @@ public:
     // Null texture when there is nothing to draw or no font.
     Line line(const std::string& utf8, int pixel_size, bool bold, Color fill, Color outline,
               std::uint64_t frame);
-    void evict_unused_since(std::uint64_t frame) { m_cache.evict_unused_since(frame); }
+    void evict_unused_since(std::uint64_t frame);
 
     std::size_t count() const { return m_cache.count(); }
     std::size_t bytes() const { return m_cache.bytes(); }
@@ -42,6 +42,9 @@ public:
     // Lines are rasterised at the window's pixel size: room for a text-heavy screen on a
     // large window (about 5 MB at 750 x 1334).
     static constexpr std::size_t max_bytes = 32u << 20;
+    // A line still in a texture of its own, not drawn for this long, was drawn for a moment
+    // (a number that counts on): it goes long before the lines on pages.
+    static constexpr std::uint64_t own_unused_frames_kept = 120;
 
     // Outline thickness for text of `pixel_size`.
     static int outline_pixels(int pixel_size);
@@ -54,6 +57,7 @@ private:
     FontLibrary& m_fonts;
     Log& m_log;
     bool m_failure_logged = false;
+    std::uint64_t m_frame = 0;  // the latest a line was asked for in
     TextureLru<std::string> m_cache;
 };
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <list>
 #include <unordered_map>
 
@@ -85,6 +86,21 @@ public:
     // Drops every entry not used since `oldest_kept_frame`.
     void evict_unused_since(std::uint64_t oldest_kept_frame) {
         while (!m_order.empty() && m_order.back().last_frame < oldest_kept_frame) drop_last();
+    }
+
+    // Drops the entries in textures of their own not used since `oldest_kept_frame`.
+    void evict_owned_unused_since(std::uint64_t oldest_kept_frame) {
+        auto it = m_order.end();
+        while (it != m_order.begin()) {
+            auto older = std::prev(it);
+            if (older->last_frame >= oldest_kept_frame) break;
+            if (older->owned) {
+                const Key key = older->key;
+                erase(key);
+            } else {
+                it = older;
+            }
+        }
     }
 
     void clear() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GfxFixture.h"
+#include "engine/gfx/TextureLru.h"
 #include "engine/gfx/TexturePages.h"
 
 using engine::Color;
@@ -170,6 +171,28 @@ TEST_F(PagesTest, AFullPageOfOldPicturesIsRebuiltAndTheirHandlesGoStale) {
     EXPECT_EQ(pages.page_count(), 1);
     for (const auto& o : old) EXPECT_FALSE(pages.use(o, later));
     EXPECT_TRUE(pages.use(h, later));
+}
+
+// Pictures in textures of their own go after a short rest, those on pages stay until the
+// long one; whatever was used lately stays either way.
+TEST_F(PagesTest, OwnTexturesUnusedForAWhileGoBeforePagedOnes) {
+    TexturePages pages(renderer, 64, 1);
+    engine::TextureLru<int> lru(100, 1u << 20, &pages);
+    std::vector<Uint32> px(16 * 16, 0xFF00FF00u);
+    auto own = [&](int key, std::uint64_t frame) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
+        lru.insert(key, t, 16, 16, frame);
+    };
+    // Keys 1 and 2 last drawn in frame 1, 3 and 4 in frame 5; odd ones in their own texture.
+    // The least recent is a paged one: the walk goes on past it.
+    ASSERT_TRUE(lru.insert_on_page(2, px.data(), 64, SDL_PIXELFORMAT_ARGB8888, 16, 16, 1));
+    own(1, 1);
+    own(3, 5);
+    ASSERT_TRUE(lru.insert_on_page(4, px.data(), 64, SDL_PIXELFORMAT_ARGB8888, 16, 16, 5));
+    lru.evict_owned_unused_since(5);
+    EXPECT_EQ(lru.count(), 3u);
+    EXPECT_FALSE(lru.find(1, 6));
+    for (int kept : {2, 3, 4}) EXPECT_TRUE(lru.find(kept, 6)) << kept;
 }
 
 TEST_F(PagesTest, PicturesKeepABorderOfTheirEdgeAndEveryPageItsWhiteTexels) {
