@@ -74,6 +74,9 @@ void SaveCarePanel::build() {
         });
         m_rows.push_back(row);
     }
+    m_rows_note = main_section()->add<engine::Label>("BackupsNote", "每五分钟自动备份，并保留一小时、一天、一周前的存档", 24);
+    m_rows_note->style.color = palette::muted;
+    m_rows_note->visible = false;
     const double actions_y = care_rows_top + max_rows * row_h + 10;
     auto* exporter = main_section()->add<engine::Button>("ExportSaveButton", "导出存档", engine::Vec2{280, 84});
     exporter->position = {36, actions_y};
@@ -125,6 +128,9 @@ void SaveCarePanel::refresh() {
         const BackupInfo& b = m_listed[static_cast<std::size_t>(i)];
         row->text = utc_minute(b.time) + "   星币 " + m_parts.ledger.number_text(b.star_coin);
     }
+    const int shown = static_cast<int>(m_listed.size());
+    m_rows_note->visible = shown > 0 && shown < max_rows;
+    m_rows_note->set_rect({36, care_rows_top + shown * row_h, 588, row_h - 12});
     if (m_listed.empty()) say("还没有备份：游戏每五分钟自动备份一次");
 }
 

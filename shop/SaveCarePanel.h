@@ -54,6 +54,7 @@ private:
     std::vector<engine::Button*> m_rows;
     std::vector<BackupInfo> m_listed;
     engine::Label* m_status = nullptr;
+    engine::Label* m_rows_note = nullptr;  // under the last row while more will come
     engine::Panel* m_confirm = nullptr;
     engine::Panel* m_confirm_shadow = nullptr;
     engine::Label* m_confirm_text = nullptr;

@@ -35,6 +35,22 @@ struct ComfortsTest : GameFixture {
     }
 };
 
+TEST_F(ComfortsTest, AFewBackupsAreFollowedByANoteOfWhenMoreCome) {
+    boot_to_main_scene();
+    advance(301);
+    open_save_care();
+    ASSERT_TRUE(find("RestoreBackup0")->is_visible_in_tree());
+    int shown = 0;
+    while (shown < SaveCarePanel::max_rows && find("RestoreBackup" + std::to_string(shown))->is_visible_in_tree()) ++shown;
+    ASSERT_LT(shown, SaveCarePanel::max_rows);
+    auto* note = find_as<engine::Label>("BackupsNote");
+    ASSERT_TRUE(note->is_visible_in_tree());
+    const engine::Rect last = find_as<engine::Control>("RestoreBackup" + std::to_string(shown - 1))->global_rect();
+    const engine::Rect at = note->global_rect();
+    EXPECT_GE(at.y, last.y + last.h);
+    EXPECT_LE(at.y + at.h, find_as<engine::Control>("ExportSaveButton")->global_rect().y);
+}
+
 TEST_F(ComfortsTest, AnExportedSaveImportsBackAsOneCommitAndTheSceneReloads) {
     boot_to_main_scene();
     set_coins(4321);
