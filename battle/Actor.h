@@ -30,7 +30,7 @@ struct ActorLook {
 // a sensing area (`TrackArea`) and an attack area (`HitArea`). It keeps the state it was
 // last asked to take and the state it last entered; the entry actions run only from the
 // previous states that allow them. Other actors are known by reference, never owned, and
-// they talk through the hub's battle events only.
+// they talk through the battle's own events only.
 class Actor : public engine::Node {
 public:
     static constexpr double body_radius = 22;

@@ -6,7 +6,8 @@
 
 The layers, lowest first: engine/ (knows nothing of the game), art/, core/, the five
 subsystems (each sees only itself below game/), game/ (the composition root), app/.
-The third-party libraries each stay inside the backend that wraps them.
+The third-party libraries each stay inside the backend that wraps them. The hub
+(core/Mining.h) is seen only by the composition root and app/: screens take its parts.
 """
 import os
 import re
@@ -27,6 +28,10 @@ MAY_INCLUDE = {
 OWN_FOLDERS = set(MAY_INCLUDE)
 # Folders that test, measure or drive the game may include any of it.
 FREE_FOLDERS = ("tests", "bench", "tools", "fuzz")
+
+# The hub itself is for the composition root, which hands each screen the parts it uses.
+HUB_HEADER = "core/Mining.h"
+HUB_USERS = ("game", "app")
 
 # Third-party headers by the first part of their include path, and the folders that may use them.
 LIBRARIES = [
@@ -77,6 +82,8 @@ def faults_of(path, include, quoted, exists=lambda p: False):
         if top in SUBSYSTEMS and target_top in SUBSYSTEMS:
             return "subsystem %s/ includes subsystem %s/" % (top, target_top)
         return "%s/ includes %s/, a layer above it" % (top, target_top)
+    if target == HUB_HEADER and top not in HUB_USERS and path != "core/Mining.cpp":
+        return "%s/ includes the hub (%s): take the parts it uses instead" % (top, HUB_HEADER)
     return None
 
 
@@ -117,6 +124,11 @@ SELF_TEST = [
     ("engine/nav/NavRegion.cpp", "recastnavigation/DetourNavMesh.h", False),
     ("engine/physics/PhysicsWorld.cpp", "DetourCrowd.h", True),
     ("mining/MineSlot.cpp", "core/Ledger.h", False),
+    ("mining/MineSlot.cpp", "core/Mining.h", True),
+    ("core/LoginScreen.cpp", "core/Mining.h", True),
+    ("core/Mining.cpp", "core/Mining.h", False),
+    ("game/MainScene.cpp", "core/Mining.h", False),
+    ("tests/mining/slot_test.cpp", "core/Mining.h", False),
     ("mining/MineSlot.cpp", "battle/BattleScreen.h", True),
     ("shop/GiftScreen.cpp", "growth/BuffScreen.h", True),
     ("core/Mining.cpp", "mining/MineSlot.h", True),
