@@ -34,8 +34,9 @@ inline constexpr const char* save_failed_toast = "进度保存失败，请检查
 
 // The hub `mining`, one per running game, composed of parts with one job each: the services
 // it was handed, the table paths, the store, the events, the ledger and formats, and the
-// run-wide state. New code takes the parts it uses; the named members below are the hub's
-// own names for them.
+// run-wide state. Only the composition root and app/ see the hub: screens take the parts
+// they use (game/HubParts.h hands them out); the named members below are the hub's own
+// names for them.
 class Mining {
 public:
     explicit Mining(const HubServices& services);
