@@ -85,7 +85,8 @@ SCENES = {
              + press("OreTab") + shot("book_ores")),
     "boxes": ("new", START + player_with(**RICH) + press("ButtonUI/EnterGift", 1) + shot("boxes")
               + press("EnterDescButton") + shot("odds") + press("DescCloseButton")
-              + press("OpenButton", 2.5) + shot("box_prizes") + press("QuikeShadow", 1) + shot("box_prizes_all")),
+              + press("OpenButton", 2.5) + shot("box_prizes") + press("QuikeShadow", 1) + shot("box_prizes_all")
+              + press("Prize2", 0.2) + shot("tooltip_prize")),
     "shop": ("new", START + press("EnterShop", 1) + shot("shop") + press("ExchangeButton", 1) + shot("exchange")),
     "tooltips": ("new", START + press("CurrencyBar/StarCoin") + shot("tooltip_coin")
                  + press("VisibleButton") + press("CurrencyBar/ExplorePoint") + shot("tooltip_explore")),
