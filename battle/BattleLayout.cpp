@@ -118,6 +118,7 @@ void build_desc(engine::Control& root, const BattleParts& parts, BattleWidgets& 
                                                     Color(6, 12, 32, 170));
         well->radius = 16;
         well->position = {30 + (B::gift_well_w + B::gift_well_gap) * static_cast<double>(k), 36};
+        well->visible = false;  // until a prize fills it
         w.gift_wells[k] = well;
         w.gift_types[k] = K::picture(*well, indexed("GiftType", k).c_str(), nullptr, {B::gift_well_w / 2 - 30, 8, 60, 60});
         w.gift_descs[k] = K::label(*well, indexed("GiftDesc", k).c_str(), "", {6, 68, B::gift_well_w - 12, 28}, 22,

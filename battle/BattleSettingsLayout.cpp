@@ -15,6 +15,7 @@ using engine::Vec2;
 namespace SL = battle_settings_layout;
 
 constexpr double slots_y = 186, slot_side = 132, slot_step = 172, slots_x = 36;
+constexpr double ring_inset = 11, ring_side = slot_side - 2 * ring_inset;
 constexpr double card_y = 336;
 constexpr double actions_y = 722;
 constexpr double list_y = 900;
@@ -72,14 +73,15 @@ void build_squad(engine::Control& root, const BattleSettingsLayoutParts& parts, 
         const std::string slot = "Slot" + std::to_string(i + 1);
         const double x = slots_x + static_cast<double>(i) * slot_step;
         SquadSlotWidgets& s = w.slots[i];
-        s.quality = qualities->add<engine::TextureRect>(slot, nullptr, Vec2{slot_side, slot_side});
-        s.quality->position = {x, 0};
+        // The round badge sits inside the square frame's rim, not over it.
+        s.quality = qualities->add<engine::TextureRect>(slot, nullptr, Vec2{ring_side, ring_side});
+        s.quality->position = {x + ring_inset, ring_inset};
         s.quality->stretch = engine::TextureRect::Stretch::Scale;
         s.role = roles->add<engine::AnimatedSprite>(slot, &parts.art.battle_frames);
         s.role->position = {x + slot_side / 2, slot_side / 2};
-        s.role->size = {slot_side * 0.72, slot_side * 0.72};
-        s.type = types->add<engine::TextureRect>(slot, nullptr, Vec2{34, 34});
-        s.type->position = {x + 6, 6};
+        s.role->size = {ring_side * 0.72, ring_side * 0.72};
+        s.type = types->add<engine::TextureRect>(slot, nullptr, Vec2{32, 32});
+        s.type->position = {x + ring_inset, ring_inset};
         s.button = buttons->add<engine::Button>(slot, "", Vec2{slot_side, slot_side});
         s.button->position = {x, 0};
         s.button->skin.flat = true;

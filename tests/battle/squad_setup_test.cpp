@@ -193,7 +193,8 @@ bool inside(const engine::Rect& in, const engine::Rect& out, double margin) {
 }
 
 // On the card and on a roster entry, the deploy marker stays within the frame's rim and the
-// grade's numeral keeps clear of the type icon and the frame's top right stud.
+// grade's numeral keeps clear of the type icon and the frame's top right stud; a squad
+// slot's round badge stays inside its square.
 TEST_F(SquadSetupTest, TheDeployMarkerAndGradeNumeralStayInsideThePicture) {
     find_ores(true);
     edit_roles([](std::vector<Role>& r) {
@@ -218,6 +219,10 @@ TEST_F(SquadSetupTest, TheDeployMarkerAndGradeNumeralStayInsideThePicture) {
         EXPECT_FALSE(overlap(grade, type));
         EXPECT_FALSE(overlap(grade, {picture.x + picture.w - stud, picture.y, stud, stud}));
     }
+    ASSERT_TRUE(shown("SelectQuality/Slot1"));
+    const engine::Rect square = rect_of(find("BattleSettings/SlotBack1"));
+    EXPECT_TRUE(inside(rect_of(find("BattleSettings/SelectQuality/Slot1")), square, 0.06 * square.w));
+    EXPECT_TRUE(inside(rect_of(find("BattleSettings/SelectType/Slot1")), square, 0.06 * square.w));
 }
 
 // Every step reads the same way: "N级进化：" then what it raises.
