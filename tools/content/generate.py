@@ -309,7 +309,7 @@ FINAL_BATTLE_STEP = 1.6
 MAX_BATTLE_JUMP = 2
 # A page's last battle brings in a heavier defender before the squad has met it: it stands
 # at this share of the curve, and the next page's first battle climbs back onto it.
-KING_EASE = 1.0
+KING_EASE = 0.8
 
 
 def battle_step(b):
