@@ -302,9 +302,10 @@ public:
     engine::VoiceId next = 1;
 };
 
-// Plays until every sound is made and handed to the backend.
+// Plays until every sound is made and handed to the backend. The bound is only a safety net:
+// a sanitized Debug build on a busy machine takes many seconds to synthesise them all.
 void wait_for_every_sound(SoundManager& sound, const SampleBackend& audio) {
-    for (int i = 0; i < 2000 && audio.frames.size() < sound_recipes().size(); ++i) {
+    for (int i = 0; i < 60000 && audio.frames.size() < sound_recipes().size(); ++i) {
         sound.update(0.01);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -72,8 +72,11 @@ TEST_F(SlotClearanceTest, CarriersWalkBeneathTheSlotsAndRoundEveryNameAndButtonR
     ASSERT_NE(view, nullptr);
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(field->region().valid());
-    for (int i = 0; i < view->child_count(); ++i)
-        if (dynamic_cast<MineSlot*>(view->child(i))) EXPECT_LT(field->index_in_parent(), i) << "drawn over slot child " << i;
+    for (int i = 0; i < view->child_count(); ++i) {
+        if (dynamic_cast<MineSlot*>(view->child(i))) {
+            EXPECT_LT(field->index_in_parent(), i) << "drawn over slot child " << i;
+        }
+    }
 
     std::vector<engine::Rect> rows;
     for (engine::Vec2 p : points)
