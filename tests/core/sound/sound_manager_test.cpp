@@ -302,11 +302,12 @@ public:
     engine::VoiceId next = 1;
 };
 
-// Plays until every sound is made and handed to the backend. The bound is only a safety net:
-// a sanitized Debug build on a busy machine takes many seconds to synthesise them all.
+// Waits until every sound is made and handed to the backend. No game time passes meanwhile,
+// so how long the worker takes (many seconds in a sanitized build on a busy machine) cannot
+// count as silence; the bound is only a safety net.
 void wait_for_every_sound(SoundManager& sound, const SampleBackend& audio) {
     for (int i = 0; i < 60000 && audio.frames.size() < sound_recipes().size(); ++i) {
-        sound.update(0.01);
+        sound.update(0.0);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
