@@ -12,7 +12,8 @@ if [ -z "${STARHIVE_IN_XVFB:-}" ]; then
 fi
 
 WORK="$(mktemp -d)"
-trap 'kill "${PIDS[@]}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+# A killed game saves on its way out: wait for it before its folder goes.
+trap 'kill "${PIDS[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$WORK"' EXIT
 PIDS=()
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 rss_mb() { awk '/VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }

@@ -1,7 +1,7 @@
 /* Preloaded into the game by scripts/bench_frames.sh: counts the frames presented, the
  * drawing calls the game makes to SDL and how often such a call draws from another texture
  * than the one before, and writes "presents calls switches" to $PRESENT_COUNT_FILE every
- * 30 presents, so a script can compare any two builds without their help. */
+ * 10 presents, so a script can compare any two builds without their help. */
 #define _GNU_SOURCE
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
@@ -25,7 +25,7 @@ static void drawn_from(SDL_Texture *t) {
 void SDL_RenderPresent(SDL_Renderer *renderer) {
     REAL(SDL_RenderPresent);
     real(renderer);
-    if (++presents % 30 != 0) return;
+    if (++presents % 10 != 0) return;
     const char *path = getenv("PRESENT_COUNT_FILE");
     FILE *out = path ? fopen(path, "w") : NULL;
     if (!out) return;
