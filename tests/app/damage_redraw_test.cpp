@@ -105,7 +105,7 @@ protected:
         options.vsync = false;
         std::string error;
         const bool opened = full.open(error, options) && kept.open(error, options);
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         if (!opened) GTEST_SKIP() << error;
         if (kept.renderer_name() != driver) GTEST_SKIP() << "no " << driver << " renderer here";
         engine::DamageRedraw frames(kept.renderer());
