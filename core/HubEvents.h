@@ -75,6 +75,10 @@ struct HubEvents {
     HubEvent<const std::string&> stop_drag{registry, "stop_drag"};
     // A prize card, its reveal done -> the box screen, which reveals the next.
     HubEvent<> single_reward_play_end{registry, "single_reward_play_end"};
+    // The box screen, by currency: what an opening paid that no card shows yet (positive),
+    // and each prize as its card comes (negative) -> the currency bar, which shows balances
+    // without it, so they rise as the player sees each prize.
+    HubEvent<int, double> unseen_prize{registry, "unseen_prize"};
     // The battle screen -> the currency bar, which hides.
     HubEvent<> start_battle{registry, "start_battle"};
     // 1 when the battle that has just ended was won, 0 when lost, before end_battle.

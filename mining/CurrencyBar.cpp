@@ -1,5 +1,7 @@
 #include "mining/CurrencyBar.h"
 
+#include <algorithm>
+
 #include "art/ArtSet.h"
 #include "core/Currency.h"
 #include "core/HubEvents.h"
@@ -76,7 +78,17 @@ CurrencyBar::CurrencyBar(HubEvents& events, Ledger& ledger, const ArtSet& art, S
 
     events.update_currency.connect(life(), [this](int type, double total) {
         if (type < star_coin_id || type > explore_point_id) return;
-        m_items[type - 1]->number()->text = m_ledger.number_text(total);
+        m_items[type - 1]->number()->text = m_ledger.number_text(total - m_unseen[type - 1]);
+    });
+    events.unseen_prize.connect(life(), [this](int type, double amount) {
+        if (type < star_coin_id || type > explore_point_id) return;
+        m_unseen[type - 1] = std::max(0.0, m_unseen[type - 1] + amount);
+        show_balances();
+    });
+    // Whatever the box screen did not reveal is on show once it has gone.
+    events.close_gift.connect(life(), [this] {
+        m_unseen = {};
+        show_balances();
     });
     events.play_star_dust.connect(life(), [this](engine::Vec2 at) { start(star_dust_drop(at)); });
     events.start_battle.connect(life(), [this] { set_battle_mode(true); });
@@ -106,7 +118,7 @@ void CurrencyBar::add_items() {
 void CurrencyBar::show_balances() {
     const PlayerRecord p = m_ledger.player();
     for (CurrencyItem* item : m_items)
-        item->number()->text = m_ledger.number_text(currency_balance(p, item->currency_id()));
+        item->number()->text = m_ledger.number_text(currency_balance(p, item->currency_id()) - m_unseen[item->currency_id() - 1]);
 }
 
 CurrencyItem* CurrencyBar::item(int currency_id) const {

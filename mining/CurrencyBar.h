@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/scene/Task.h"
@@ -62,6 +63,8 @@ private:
     SoundManager& m_sound;
     engine::Random& m_random;
     CurrencyItem* m_items[4] = {};
+    // Paid by boxes whose cards have not shown them yet: kept off the balances on show.
+    std::array<double, 4> m_unseen{};
     engine::Button* m_catcher = nullptr;
     CurrencyDesc* m_desc = nullptr;
     CurrencyTooltip* m_tooltip = nullptr;

@@ -126,7 +126,7 @@ void GiftScreen::refresh() {
     m_w.light->visible = m_ready;
     m_w.bonus_icon->texture = m_parts.art.photo_frames.frame("currency_icon", level.bonus_currency - 1);
     for (int k = 1; k <= box_kind_count; ++k) {
-        const double count = currency_balance(p, box_kind(k).currency);
+        const double count = currency_balance(p, box_kind(k).currency) - unseen(box_kind(k).currency);
         m_w.kind_buttons[static_cast<std::size_t>(k - 1)]->text = "x" + m_parts.ledger.number_text(count);
         m_w.open_tips[static_cast<std::size_t>(k - 1)]->visible = count > 0;
     }
@@ -203,11 +203,14 @@ engine::Task GiftScreen::opening() {
         co_return;
     }
     m_results = std::move(*prizes);
+    // Paid and saved at once; on show as each card comes.
+    for (const Prize& prize : m_results) m_parts.events.unseen_prize.emit(prize.gift_id, prize.gift_num);
     m_w.reward->visible = true;
     m_w.confirm->visible = m_w.again->visible = m_w.close_hint->visible = false;
     m_w.skip->visible = true;
     m_left = static_cast<int>(m_results.size());
     m_revealing = true;
+    refresh();
     reveal_next();
 }
 
@@ -223,9 +226,12 @@ void GiftScreen::reveal_next() {
 }
 
 void GiftScreen::add_card(int index, bool animated) {
+    const Prize& prize = m_results[static_cast<std::size_t>(index)];
+    m_parts.events.unseen_prize.emit(prize.gift_id, -prize.gift_num);
+    if (prize.gift_id >= low_box_id && prize.gift_id <= high_box_id) refresh();
     engine::Control* grid = m_w.cards->content();
     if (!grid) return;
-    auto* card = grid->add<PrizeCard>(m_parts, index + 1, m_results[static_cast<std::size_t>(index)], animated);
+    auto* card = grid->add<PrizeCard>(m_parts, index + 1, prize, animated);
     card->list_drag().connect(life(), [this](bool held) { m_w.cards->follow_pointer(held); });
     m_card_on_show = card;
     m_card_on_show_life = card->life();
@@ -233,6 +239,13 @@ void GiftScreen::add_card(int index, bool animated) {
     schedule(0, [this, card, alive = card->life()] {
         if (!alive.expired()) m_w.cards->scroll_to_show(card);
     });
+}
+
+double GiftScreen::unseen(int currency) const {
+    double sum = 0;
+    for (int i = 0; i < m_left; ++i)
+        if (m_results[static_cast<std::size_t>(i)].gift_id == currency) sum += m_results[static_cast<std::size_t>(i)].gift_num;
+    return sum;
 }
 
 bool GiftScreen::card_on_show_opened() const { return !m_card_on_show_life.expired() && m_card_on_show->is_opened(); }

@@ -49,6 +49,8 @@ private:
     void finish_reveal();
     void add_card(int index, bool animated);
     bool card_on_show_opened() const;
+    // What the prizes still to reveal add to `currency`: not on show yet.
+    double unseen(int currency) const;
     void close_reward();
     void again();
     void skip();

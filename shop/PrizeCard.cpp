@@ -9,6 +9,7 @@
 #include "core/Preferences.h"
 #include "core/QualityMark.h"
 #include "core/SoundManager.h"
+#include "core/UiStyle.h"
 #include "engine/gfx/AnimatedSprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -19,6 +20,7 @@ namespace game {
 
 namespace {
 constexpr double tooltip_drop = 55;
+constexpr double icon_side = 80;
 }
 
 PrizeCard::PrizeCard(const ShopParts& parts, int n, const Prize& prize, bool animated)
@@ -36,8 +38,15 @@ PrizeCard::PrizeCard(const ShopParts& parts, int n, const Prize& prize, bool ani
     m_back->mouse_entered.connect(life(), [this] { m_parts.events.hide_gift_reward_desc.emit(); });
 
     auto* icon = add<engine::TextureRect>("PrizeIcon", parts.art.photo_frames.frame("currency_icon", prize.gift_id - 1),
-                                          engine::Vec2{92, 92});
-    icon->position = {(card_size.x - 92) / 2, 26};
+                                          engine::Vec2{icon_side, icon_side});
+    icon->position = {(card_size.x - icon_side) / 2, 14};
+    // What the prize is, between its picture and its amount.
+    auto* name = add<engine::Label>("PrizeName", currency_name(prize.gift_id), 20);
+    name->set_rect({4, 96, card_size.x - 8, 26});
+    name->style.align = engine::TextAlign::Center;
+    name->style.bold = true;
+    name->style.color = palette::text;
+    name->style.outline = engine::Color(0, 0, 0, 220);
     auto* num = add<engine::Label>("PrizeNum", m_parts.ledger.number_text(prize.gift_num), 30);
     num->set_rect({6, card_size.y - 48, card_size.x - 12, 38});
     num->style.align = engine::TextAlign::Center;

@@ -83,7 +83,7 @@ TEST_F(HubEventsTest, EveryEventOfTheGameIsRegistered) {
           "close_battle_settings", "alter_mineral_order", "harvest", "on_click_harvest", "show_output_tip",
           "avg_time_output", "unlock_mine", "queue_mineral", "update_task_list", "add_explore_point",
           "send_reward_msg", "play_star_dust", "toast", "show_gift_reward_desc", "hide_gift_reward_desc", "drag",
-          "stop_drag", "single_reward_play_end", "check_role_desc", "update_role_state", "start_battle",
+          "stop_drag", "single_reward_play_end", "unseen_prize", "check_role_desc", "update_role_state", "start_battle",
           "end_battle", "after_end_battle", "hit", "battle_dead", "track_body", "spawner_bullet", "worm_born",
           "born_play_end", "exit_game"})
         EXPECT_TRUE(game->hub().registry.has(name)) << name;

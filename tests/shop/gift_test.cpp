@@ -337,6 +337,72 @@ TEST_F(GiftTest, APressOnACardShowsItsNameAndAmountBelowItsCorner) {
     EXPECT_DOUBLE_EQ(at.y, r.y + 55);
 }
 
+// Every card names its prize between the picture and the amount.
+TEST_F(GiftTest, EveryCardNamesItsPrize) {
+    set_player(5, 0, 0, 0, 1);
+    open_screen();
+    queue_draws({1, 31, 46, 76, 86});
+    open_and_wait();
+    ASSERT_EQ(cards(), 5);
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        auto* card = find_as<PrizeCard>("Prize" + std::to_string(n));
+        ASSERT_NE(card, nullptr);
+        auto* name = find_as<engine::Label>("Prize" + std::to_string(n) + "/PrizeName");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text, currency_name(card->prize().gift_id));
+        const engine::Rect box = card->global_rect(), label = name->global_rect();
+        EXPECT_GE(label.x, box.x);
+        EXPECT_LE(label.x + label.w, box.x + box.w);
+        EXPECT_LE(label.y + label.h, find_as<engine::Label>("Prize" + std::to_string(n) + "/PrizeNum")->global_rect().y);
+    }
+}
+
+// An opening is paid and saved at once, but the bar on top and the box counts show each
+// prize only as its card comes (the last draw first); a skip shows the rest at once.
+TEST_F(GiftTest, TheBarShowsEachPrizeAsItsCardComes) {
+    set_player(3, 1, 0, 0, 1);
+    const PlayerRecord before = player();
+    auto bar = [this](const char* number) { return find_as<engine::Label>(std::string("ButtonUI/") + number)->text; };
+    auto shows = [this](double value) { return game->hub().ledger.number_text(value); };
+    open_screen();
+    // Box 1: 1 star dust 20, 31 gas 2, 86 explore 3; revealed explore, gas, dust.
+    queue_draws({1, 31, 86});
+    ASSERT_TRUE(press("OpenButton"));
+    ASSERT_TRUE(wait_for_cards(1));
+    EXPECT_DOUBLE_EQ(player().star_dust, before.star_dust + 20) << "saved with the opening";
+    EXPECT_DOUBLE_EQ(player().gas, before.gas + 2);
+    EXPECT_EQ(bar("ExplorePointNum"), shows(before.explore_point + 3));
+    EXPECT_EQ(bar("GasNum"), shows(before.gas));
+    EXPECT_EQ(bar("StarDustNum"), shows(before.star_dust));
+    ASSERT_TRUE(wait_for_cards(2));
+    EXPECT_EQ(bar("GasNum"), shows(before.gas + 2));
+    EXPECT_EQ(bar("StarDustNum"), shows(before.star_dust));
+    ASSERT_TRUE(wait_for_cards(3));
+    EXPECT_EQ(bar("StarDustNum"), shows(before.star_dust + 20));
+    for (int i = 0; i < 120 && screen()->is_revealing(); ++i) advance(1.0 / 60);
+    ASSERT_TRUE(press("ConfirmButton"));
+
+    // Box 2 holds boxes: its count shows them with their card too; a skip shows all.
+    ASSERT_TRUE(press("BoxButton2"));
+    const PlayerRecord mid = player();
+    queue_draws({96, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    const int draws = box_kind(2).draws_per_box;
+    ASSERT_TRUE(press("OpenButton"));
+    ASSERT_TRUE(wait_for_cards(1));
+    EXPECT_DOUBLE_EQ(player().low_box, mid.low_box + 3);
+    if (draws > 1) {
+        EXPECT_EQ(button("BoxButton1")->text, "x" + shows(mid.low_box));
+        EXPECT_EQ(bar("StarDustNum"), shows(mid.star_dust + 60));
+    }
+    ASSERT_TRUE(press("QuikeShadow"));
+    advance(0.5);
+    EXPECT_FALSE(screen()->is_revealing());
+    EXPECT_EQ(button("BoxButton1")->text, "x" + shows(player().low_box));
+    EXPECT_EQ(bar("StarDustNum"), shows(player().star_dust));
+    EXPECT_EQ(bar("GasNum"), shows(player().gas));
+}
+
 TEST_F(GiftTest, TheCardListFollowsAFingerOnACard) {
     set_player(0, 0, 10, 0, 1);
     open_screen();
