@@ -293,7 +293,7 @@ void BattleScreen::enter_end(BattleState end) {
     m_w.speed->visible = false;
     time_scale = 1;
     if (won) {
-        m_w.win_reason->text = m_enemies_left > 0 ? "敌方巢穴被摧毁，余下的敌军四散溃逃" : "敌方巢穴被摧毁，来犯之敌尽数歼灭";
+        show_rout();
     } else {
         m_w.fail_hint->text =
             "提示：" + defeat_advice(m_parts.tables.read<Role>(), m_parts.tables.read<Ore>(), m_parts.ledger.player());
@@ -416,6 +416,14 @@ void BattleScreen::on_worm_born(const std::string& name, Vec2 at) {
 
 void BattleScreen::show_left_enemies() {
     m_w.left_enemies->text = std::to_string(m_enemies_left) + "/" + std::to_string(m_enemy_total);
+}
+
+void BattleScreen::show_rout() {
+    // The survivors flee once the nest falls: none are left on the field, and the card says how many ran.
+    const int fled = m_enemies_left;
+    m_w.left_enemies->text = "0/" + std::to_string(m_enemy_total);
+    m_w.win_reason->text = fled > 0 ? "敌方巢穴被摧毁，余下" + std::to_string(fled) + "名敌军四散溃逃"
+                                    : "敌方巢穴被摧毁，来犯之敌尽数歼灭";
 }
 
 // --- end cards and leaving ----------------------------------------------------------------

@@ -82,6 +82,7 @@ private:
     void return_to_star_map();
     void slide_card(engine::Control* card, bool in);
     void show_left_enemies();
+    void show_rout();
     // Raises the battle music while the fight is close, lets it settle when it is not.
     void follow_tension();
     // The fight at double speed or not; remembered for the screen's next fights.

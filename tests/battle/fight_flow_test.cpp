@@ -180,6 +180,41 @@ TEST_F(BattleFlow, TheBaseFallsAtZeroAndAVictoryStopsAllHatching) {
     EXPECT_NE(std::find(fx.begin(), fx.end(), "BattleWin"), fx.end());
 }
 
+// When the nest falls first the card counts the survivors as fled, not as left to beat.
+TEST_F(BattleFlow, ANestWinCountsTheSurvivorsAsFled) {
+    struct Case {
+        int slain;
+        std::string counter, reason;
+    };
+    const Case cases[] = {
+        {0, "0/5", "敌方巢穴被摧毁，余下5名敌军四散溃逃"},
+        {2, "0/5", "敌方巢穴被摧毁，余下3名敌军四散溃逃"},
+        {5, "0/5", "敌方巢穴被摧毁，来犯之敌尽数歼灭"},
+    };
+    edit_battles([](std::vector<Battle>& b) {
+        b[0].enemy_id = {0, 1, 0, 0};
+        b[0].enemy_num = {3, 2, 0, 0};
+    });
+    deploy({0});
+    for (const Case& c : cases) {
+        BattleScreen* s = open_battle();
+        start_fight();
+        for (int k = 0; k < c.slain; ++k) {
+            auto* body = s->field().items().add<engine::Node>("Slain" + std::to_string(k));
+            body->add_to_group("enemy");
+            battle_events().battle_dead.emit(engine::NodeRef(body));
+        }
+        EXPECT_EQ(text("LeftEnemyNum"), std::to_string(5 - c.slain) + "/5") << "during the fight it counts the living";
+        strike_base(1e9);
+        advance(0.3);
+        ASSERT_EQ(s->state(), State::Won);
+        EXPECT_EQ(text("LeftEnemyNum"), c.counter) << c.slain;
+        EXPECT_EQ(text("WinReason"), c.reason) << c.slain;
+        s->queue_free();
+        advance(0.1);
+    }
+}
+
 // The battle music rises while the fight is close and settles when it ends.
 TEST_F(BattleFlow, ANestNearlyDownRaisesTheMusicUntilTheEnd) {
     deploy({0});
