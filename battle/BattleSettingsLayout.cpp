@@ -130,7 +130,10 @@ void build_actions(engine::Control& root, const BattleSettingsLayoutParts& parts
     w.go->position = {225, row2};
     w.go_text = add_label(*w.go, "EnsureGoText", "", {0, 0, 300, 80}, 34, Color(255, 255, 255), true, engine::TextAlign::Center);
     w.evolve_afford = root.add<AffordHint>(parts.ledger, parts.state, "EvolveAffordTime", 18);
-    w.evolve_afford->set_rect({530, row2 + 26, 200, 28});
+    // Under the evolve button and clear of 上阵: a fragment's list of sources wraps there.
+    w.evolve_afford->set_rect({540, row2, 190, 80});
+    w.evolve_afford->wrap = true;
+    w.evolve_afford->wrap_phrases = true;
 
     w.evolution_done = panel(root, "EvolutionDone", {20, actions_y, 710, 80});
     add_label(*w.evolution_done, "EvolutionDoneText", "已满级", {24, 0, 150, 80}, 32, palette::gold_light, true);

@@ -46,10 +46,15 @@ def player_with(**fields):
 def deployed_roles():
     with open(os.path.join(ROOT, "file", "role.json"), encoding="utf-8") as f:
         roles = json.load(f)["data"]
+    with open(os.path.join(ROOT, "file", "ore.json"), encoding="utf-8") as f:
+        ores = json.load(f)["data"]
     for i in (0, 1):
         roles[i]["state"] = 3
         roles[i]["go_time"] = CLOCK + 1 + i
-    return [{"cmd": "set_table", "name": "role", "data": roles}]
+        # A deployed unit was unlocked, so the ores it asks for were found.
+        for ore_id in roles[i]["unlock_condition"].split(","):
+            ores[int(ore_id) - 1]["is_unlock"] = 1
+    return [{"cmd": "set_table", "name": "ore", "data": ores}, {"cmd": "set_table", "name": "role", "data": roles}]
 
 
 RICH = dict(star_coin=123456789, gas=40, star_dust=3456, explore_point=10, gene1_frag=120, gene2_frag=45,
