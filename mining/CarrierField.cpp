@@ -22,6 +22,8 @@ constexpr engine::Rect view_bounds{0, 0, 750, 1334};
 // With the query range this bounds a crowd step, however many carriers walk.
 constexpr int crowd_capacity = 64;
 constexpr double crowd_query_radii = 4;
+// A carrier walks its path plainly until another comes this near; then it steers round the others.
+constexpr double crowd_join_distance = 2 * crowd_query_radii * CarrierField::carrier_radius;
 // Among others a carrier rarely stands on a corner: near enough counts.
 constexpr double corner_reach = 8;
 // Carriers crowd at the shared goal, so arriving means getting close to it.
@@ -95,6 +97,7 @@ struct CarrierField::Impl {
         // Out of its mine first: the crowd only takes agents standing on the ground.
         if (t.follower.next_index() == 0) return;
         if (crowd->agent_count() >= crowd->capacity()) return;  // walks plainly; tries again later
+        if (!has_neighbour(t)) return;
         t.agent = crowd->add_agent(t.follower.position(), agent_params());
         if (t.agent < 0) t.plain_only = true;
         t.check_time = time;
@@ -105,6 +108,15 @@ struct CarrierField::Impl {
         if (t.agent < 0) return;
         if (crowd) crowd->remove_agent(t.agent);
         t.agent = -1;
+    }
+
+    // Another carrier on the ground near enough for the crowd's steering to matter.
+    bool has_neighbour(const CarrierTrip& t) const {
+        const engine::Vec2 at = t.follower.position();
+        for (const CarrierTrip& o : trips)
+            if (&o != &t && o.follower.next_index() != 0 && (o.follower.position() - at).length() <= crowd_join_distance)
+                return true;
+        return false;
     }
 
     void steer(CarrierTrip& t, double dt) {

@@ -138,7 +138,8 @@ TEST_F(CarrierFixture, SwitchingShowMidWalkKeepsEveryCarrier) {
         hub().random().queue(50);
         spawners[i]->produce();
     }
-    step(2);
+    // They steer round each other once they come near, on the way to the shared goal.
+    for (int i = 0; i < 600 && field->avoiding_count() == 0; ++i) step(1.0 / 60.0);
     EXPECT_GT(field->avoiding_count(), 0);
     field->set_on_show(false);
     EXPECT_EQ(field->avoiding_count(), 0);
@@ -148,6 +149,24 @@ TEST_F(CarrierFixture, SwitchingShowMidWalkKeepsEveryCarrier) {
     EXPECT_EQ(deliveries.size(), 6u);
 }
 
+
+// A carrier alone on its way has nobody to steer round: it walks its path plainly, and
+// delivers as soon.
+TEST_F(CarrierFixture, ALoneCarrierWalksPlainly) {
+    field->set_on_show(true);
+    hub().random().queue(50);
+    spawners[0]->produce();
+    ASSERT_EQ(field->carrier_count(), 1);
+    const double expected = expected_walk(*field, slot_positions[0]), started = elapsed;
+    int most_avoiding = 0;
+    for (double t = 0; t < 60 && field->carrier_count() > 0; t += 1.0 / 60.0) {
+        step(1.0 / 60.0);
+        most_avoiding = std::max(most_avoiding, field->avoiding_count());
+    }
+    EXPECT_EQ(most_avoiding, 0);
+    ASSERT_EQ(deliveries.size(), 1u);
+    EXPECT_NEAR(deliveries[0].at - started, expected, 2.0 / 60);
+}
 
 class WalledCarrierFixture : public CarrierFixture {
 protected:
