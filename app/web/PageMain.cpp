@@ -54,9 +54,6 @@ int main(int argc, char** argv) {
     page->window = std::make_unique<engine::Window>(*page->fonts, page->log);
     engine::WindowOptions window_options;
     window_options.min_width = window_options.min_height = 1;  // the page decides the size
-    // SDL's OpenGL ES 2 renderer on WebGL redraws a kept frame's changed regions in the
-    // wrong places (a button stayed undrawn): the page draws every changed frame whole.
-    window_options.kept_frame = false;
     if (!page->window->open(error, window_options)) return stop(error);
     cl.game.real_audio = true;
     cl.game.paint_ahead = true;
