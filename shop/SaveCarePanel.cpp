@@ -1,11 +1,10 @@
 #include "shop/SaveCarePanel.h"
 
-#include <ctime>
-
 #include "art/ArtSet.h"
 #include "core/DataFiles.h"
 #include "core/LayoutKit.h"
 #include "core/Ledger.h"
+#include "core/LocalMinute.h"
 #include "core/NumberFormat.h"
 #include "core/SaveStore.h"
 #include "core/SoundManager.h"
@@ -26,15 +25,6 @@ constexpr double care_h = care_rows_top + SaveCarePanel::max_rows * row_h + 230;
 constexpr const char* export_file = data_file::save_export;
 
 SlideInPanel::Layout care_layout() { return {110, 110, {care_x, care_y, care_w, care_h}}; }
-
-std::string utc_minute(double unix_seconds) {
-    const std::time_t t = static_cast<std::time_t>(unix_seconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M", &tm);
-    return buf;
-}
 }  // namespace
 
 SaveCarePanel::SaveCarePanel(const ShopParts& parts, Backups& backups, std::function<void()> reload)
@@ -70,7 +60,7 @@ void SaveCarePanel::build() {
             if (i >= static_cast<int>(m_listed.size())) return;
             auto bundle = m_backups.bundle_of(m_listed[static_cast<std::size_t>(i)]);
             if (!bundle) return say("这份备份已无法读取");
-            offer(*bundle, "恢复 " + utc_minute(m_listed[static_cast<std::size_t>(i)].time) + " 的备份");
+            offer(*bundle, "恢复 " + local_minute_text(m_listed[static_cast<std::size_t>(i)].time) + " 的备份");
         });
         m_rows.push_back(row);
     }
@@ -126,7 +116,7 @@ void SaveCarePanel::refresh() {
         row->visible = i < static_cast<int>(m_listed.size());
         if (!row->visible) continue;
         const BackupInfo& b = m_listed[static_cast<std::size_t>(i)];
-        row->text = utc_minute(b.time) + "   星币 " + m_parts.ledger.number_text(b.star_coin);
+        row->text = local_minute_text(b.time) + "   星币 " + m_parts.ledger.number_text(b.star_coin);
     }
     const int shown = static_cast<int>(m_listed.size());
     m_rows_note->visible = shown > 0 && shown < max_rows;

@@ -15,6 +15,7 @@
 #include "mining/OfflineIncomeDialog.h"
 #include "shop/SaveCarePanel.h"
 #include "support/GameFixture.h"
+#include "support/TimeZoneGuard.h"
 
 namespace game {
 namespace {
@@ -49,6 +50,18 @@ TEST_F(ComfortsTest, AFewBackupsAreFollowedByANoteOfWhenMoreCome) {
     const engine::Rect at = note->global_rect();
     EXPECT_GE(at.y, last.y + last.h);
     EXPECT_LE(at.y + at.h, find_as<engine::Control>("ExportSaveButton")->global_rect().y);
+}
+
+TEST_F(ComfortsTest, ABackupRowAndItsConfirmReadTheLocalTime) {
+    testing::TimeZoneGuard zone("CST-8");  // the fake clock starts at 2026-12-31 00:00 UTC
+    boot_to_main_scene();
+    advance(301);
+    open_save_care();
+    const std::string row = find_as<engine::Button>("RestoreBackup0")->text;
+    EXPECT_EQ(row.rfind("2026-12-31 08:0", 0), 0u) << row;
+    ASSERT_TRUE(press("RestoreBackup0"));
+    const std::string confirm = find_as<engine::Label>("ConfirmSaveText")->text;
+    EXPECT_NE(confirm.find(row.substr(0, 16)), std::string::npos) << confirm;
 }
 
 TEST_F(ComfortsTest, AnExportedSaveImportsBackAsOneCommitAndTheSceneReloads) {

@@ -3,11 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include "core/LocalMinute.h"
 #include "core/NumberNotation.h"
 #include "core/TimeToAfford.h"
+#include "support/TimeZoneGuard.h"
 
 namespace game {
 namespace {
+
+TEST(LocalMinuteTest, ATimeReadsInThePlayersZone) {
+    struct Case { const char* zone; double at; const char* out; };
+    constexpr double new_year = 1798761600.0;  // 2027-01-01 00:00 UTC
+    const Case cases[] = {
+        {"UTC0", new_year, "2027-01-01 00:00"},
+        {"CST-8", new_year + 59, "2027-01-01 08:00"},  // seconds are dropped, not rounded
+        {"EST5", new_year, "2026-12-31 19:00"},       // west of Greenwich the day before
+        {"IST-5:30", new_year, "2027-01-01 05:30"},
+    };
+    for (const auto& c : cases) {
+        testing::TimeZoneGuard zone(c.zone);
+        EXPECT_EQ(local_minute_text(c.at), c.out) << c.zone;
+    }
+    EXPECT_EQ(local_minute_text(std::nan("")), "--");
+}
 
 TEST(NumberNotationTest, EachNotationReadsLargeNumbersItsOwnWay) {
     struct Case { double in; Notation notation; const char* out; };

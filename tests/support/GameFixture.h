@@ -23,7 +23,7 @@ private:
     std::string m_path;
 };
 
-// Options of a headless game for tests and benchmarks: a fake clock at 2027-01-01 UTC, the
+// Options of a headless game for tests and benchmarks: a fake clock at 2026-12-31 UTC, the
 // scripted SDK, the null audio (given the sounds' lengths only), and pictures painted once
 // per program as they are used.
 GameOptions headless_options(const std::string& data_dir, std::uint64_t seed, const std::string& os = "Linux");
@@ -32,7 +32,7 @@ GameOptions headless_options(const std::string& data_dir, std::uint64_t seed, co
 // scripted SDK and the null audio. Presses go through the normal input routing.
 class GameFixture : public ::testing::Test {
 protected:
-    static constexpr double start_time = 1798675200.0;  // 2027-01-01 00:00:00 UTC
+    static constexpr double start_time = 1798675200.0;  // 2026-12-31 00:00:00 UTC
 
     void SetUp() override;
     void TearDown() override;
