@@ -15,7 +15,10 @@ ShownPoints shown_points(double stock, int limit, double time_left) {
 
 std::string explore_point_text(double stock, int limit, double time_left) {
     const ShownPoints shown = shown_points(stock, limit, time_left);
-    std::string out = std::to_string(shown.stock) + "/" + std::to_string(shown.limit);
+    // Rewards may take the stock past the cap; the fraction never reads past its limit.
+    const long long over = shown.stock - shown.limit;
+    std::string out = std::to_string(over > 0 ? shown.limit : shown.stock) + "/" + std::to_string(shown.limit);
+    if (over > 0) out += " (+" + std::to_string(over) + ")";
     if (shown.seconds == -1) return out;
     char clock[32];
     std::snprintf(clock, sizeof clock, " [%02lld:%02lld]", shown.seconds / 60, shown.seconds % 60);

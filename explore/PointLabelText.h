@@ -3,7 +3,8 @@
 
 namespace game {
 
-// The point label: "3/10 [04:07]" while counting, "10/10" when `time_left` is -1.
+// The point label: "3/10 [04:07]" while counting, "10/10" when `time_left` is -1, and
+// "10/10 (+2)" for a stock of 12 that rewards took past the cap.
 std::string explore_point_text(double stock, int limit, double time_left);
 
 // What the label shows of its numbers: the stock, the limit and the whole seconds left

@@ -730,5 +730,21 @@ TEST_F(ExploreScreenTest, PointLabelShowsStockLimitAndCountdown) {
     EXPECT_EQ(in_screen<engine::Label>("IntervalLabel")->text, "3/10");
 }
 
+TEST_F(ExploreScreenTest, PointsAboveTheCapShowAsASurplus) {
+    struct Case { double stock; double time_left; const char* shown; };
+    const Case cases[] = {
+        {10, -1, "10/10"},
+        {12, -1, "10/10 (+2)"},
+        {11.6, -1, "10/10 (+1)"},  // a fraction from an old save is not shown
+        {9, 30, "9/10 [00:30]"},
+    };
+    open();
+    for (const Case& c : cases) {
+        edit_player([&](PlayerRecord& p) { p.explore_point = c.stock, p.explore_point_limit = 10; });
+        hub().events.add_explore_point.emit(c.time_left);
+        EXPECT_EQ(in_screen<engine::Label>("IntervalLabel")->text, c.shown) << c.stock;
+    }
+}
+
 }  // namespace
 }  // namespace game
