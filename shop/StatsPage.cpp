@@ -19,7 +19,10 @@ namespace game {
 namespace {
 constexpr double stats_x = 45, stats_y = 230, stats_w = 660, line_h = 50;
 constexpr int line_count = 12;
-constexpr double chart_top = 40 + line_count * line_h + 62, chart_h = 230, chart_w = 604;
+constexpr double rows_end = 40 + line_count * line_h;
+// The chart's heading stands clear of the last row, the chart's frame just below the heading.
+constexpr double chart_heading_top = rows_end + 24, chart_heading_h = 44;
+constexpr double chart_top = chart_heading_top + chart_heading_h + 20, chart_h = 230, chart_w = 604;
 constexpr double stats_h = chart_top + chart_h + 40;
 
 SlideInPanel::Layout stats_layout() { return {110, 110, {stats_x, stats_y, stats_w, stats_h}}; }
@@ -80,10 +83,10 @@ void StatsPage::build() {
     for (int i = 0; i < line_count; ++i) m_values.emplace_back(add_line(i, lines[i].name, lines[i].caption), lines[i].value);
 
     auto* heading = main_section()->add<engine::Label>("StatChartTitle", "最近一天的实得星币速率", 28);
-    heading->set_rect({36, chart_top - 66, 400, 44});
+    heading->set_rect({36, chart_heading_top, 400, chart_heading_h});
     heading->style.color = palette::muted;
     m_chart_peak = main_section()->add<engine::Label>("StatChartPeak", "", 24);
-    m_chart_peak->set_rect({330, chart_top - 66, 300, 44});
+    m_chart_peak->set_rect({330, chart_heading_top, 300, chart_heading_h});
     m_chart_peak->style.color = palette::muted;
     m_chart_peak->style.align = engine::TextAlign::Right;
     auto* frame = main_section()->add<engine::Panel>("StatChartFrame", engine::Vec2{chart_w + 24, chart_h + 24},

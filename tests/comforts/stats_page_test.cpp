@@ -106,5 +106,19 @@ TEST_F(StatsPageTest, ThePageShowsTheBarsOutputAndALabelledChartOfWhatCameIn) {
     EXPECT_EQ(text("StatRateNow"), "20万/s");
 }
 
+// The chart's heading is its own line: clear of the last row above it and of the chart's frame below.
+TEST_F(StatsPageTest, TheChartHeadingStandsApartFromTheRowsAndTheChart) {
+    boot_to_main_scene();
+    open_stats();
+    auto rect = [&](const std::string& path) { return find_as<engine::Control>(path)->global_rect(); };
+    const engine::Rect last_row = rect("StatRateNowCaption");
+    const engine::Rect frame = rect("StatChartFrame");
+    for (const char* heading : {"StatChartTitle", "StatChartPeak"}) {
+        const engine::Rect at = rect(heading);
+        EXPECT_GE(at.y, last_row.y + last_row.h + 12) << heading;
+        EXPECT_LE(at.y + at.h, frame.y) << heading;
+    }
+}
+
 }  // namespace
 }  // namespace game
