@@ -143,6 +143,22 @@ Vec2 FontLibrary::measure(const std::string& utf8, int pixel_size, bool bold) {
     return measured;
 }
 
+double FontLibrary::ink_middle(int pixel_size, bool bold) {
+    pixel_size = std::clamp(pixel_size, min_pixel_size, max_pixel_size);
+    Size& size = size_in_use(pixel_size, bold);
+    if (size.ink_middle) return *size.ink_middle;
+    TTF_Font* f = font(pixel_size, bold);
+    if (!f) return pixel_size / 2.0;
+    // 国 fills the ideograph's face from its top to its foot.
+    int min_x = 0, max_x = 0, min_y = 0, max_y = 0, advance = 0;
+    double middle = TTF_FontAscent(f) - pixel_size * 0.38;  // where CJK faces put it
+    if (TTF_GlyphIsProvided32(f, U'国') &&
+        TTF_GlyphMetrics32(f, U'国', &min_x, &max_x, &min_y, &max_y, &advance) == 0 && max_y > min_y)
+        middle = TTF_FontAscent(f) - (min_y + max_y) / 2.0;
+    size.ink_middle = middle;
+    return middle;
+}
+
 int FontLibrary::line_height(int pixel_size, bool bold) {
     TTF_Font* f = font(pixel_size, bold);
     return f ? TTF_FontHeight(f) : static_cast<int>(estimate("", pixel_size).y);

@@ -41,6 +41,10 @@ public:
     // Width and line height of one line of text, in pixels.
     Vec2 measure(const std::string& utf8, int pixel_size, bool bold = false);
     int line_height(int pixel_size, bool bold = false);
+    // How far below the top of a drawn line the middle of its ink lies, in pixels: measured
+    // on a full-height ideograph, whose box digits and most Latin letters share, so a line
+    // can be centred on what the eye sees rather than on the font's ascent and descent.
+    double ink_middle(int pixel_size, bool bold = false);
 
     // Call once a frame: lets go of the sizes (with their measures) and faces no text asked
     // for in the last `unused_frames_kept` frames. Text already drawn stays in its
@@ -71,6 +75,7 @@ private:
         bool bold;
         std::uint64_t last_frame;
         std::unordered_map<std::string, Vec2> measured;
+        std::optional<double> ink_middle;
     };
 
     void init(std::optional<FontChoice> choice);

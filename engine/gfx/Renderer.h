@@ -30,7 +30,8 @@ public:
     // Draws `image` into `dst`, rotated by `degrees` about the rect's centre and tinted.
     virtual void image(const Image& image, const Rect& dst, double degrees = 0,
                        Color tint = Color(255, 255, 255), bool flip_x = false) = 0;
-    // One line of text whose top-left (or centre/right per align) is at `pos`.
+    // One line of text whose em square of `style.size` has its top-left (or centre/right per
+    // align) at `pos`; the glyphs' ink is centred on that square's middle.
     virtual void text(const std::string& utf8, Vec2 pos, const TextStyle& style) = 0;
     // Width and height of one line, in design units.
     virtual Vec2 measure_text(const std::string& utf8, double size, bool bold = false) = 0;

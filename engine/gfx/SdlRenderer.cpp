@@ -395,6 +395,9 @@ void SdlRenderer::text(const std::string& utf8, Vec2 pos, const TextStyle& style
     const double text_width = line.width - 2 * line.margin;
     if (style.align == TextAlign::Center) p.x -= text_width / 2;
     if (style.align == TextAlign::Right) p.x -= text_width;
+    // The ink's middle on the middle of the em square below `pos`: a font's ascent is taller
+    // than its glyphs, so its line box alone would set every text low in its row.
+    p.y += style.size * m_viewport.scale() / 2 - m_fonts.ink_middle(size, style.bold);
     // Whole pixels: glyphs drawn 1:1 on the grid stay sharp.
     SDL_Rect dst{static_cast<int>(std::lround(p.x)) - line.margin, static_cast<int>(std::lround(p.y)) - line.margin,
                  line.width, line.height};

@@ -30,7 +30,7 @@ void ProgressBar::draw(Renderer& r) const {
         TextStyle st;
         st.size = g.h * 0.7;
         st.align = TextAlign::Center;
-        r.text(std::to_string(static_cast<int>(std::lround(k * 100))) + "%", {g.x + g.w / 2, g.y + g.h * 0.1}, st);
+        r.text(std::to_string(static_cast<int>(std::lround(k * 100))) + "%", {g.x + g.w / 2, g.y + (g.h - st.size) / 2}, st);
     }
 }
 

@@ -109,3 +109,48 @@ TEST_F(ControlsRenderTest, GalleryDrawsAsLaidOut) {
     EXPECT_TRUE(off.save_png(path, error)) << error;
     std::printf("gallery: %s\n", path.c_str());
 }
+
+TEST_F(ControlsRenderTest, TextSitsOnTheMiddleOfItsBox) {
+    ASSERT_TRUE(fonts->ready()) << fonts->error();
+    struct Case {
+        const char* text;
+        double size;
+        bool bold;
+        int window_w, window_h;
+    };
+    const Case cases[] = {
+        {"音效", 28, false, 750, 1334},   {"字母单位", 30, false, 750, 1334}, {"12345", 32, true, 750, 1334},
+        {"探索点不足", 56, true, 750, 1334}, {"Lv.3 升级", 22, false, 750, 1334}, {"字母单位", 30, false, 360, 640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(int(c.size)) + " in " +
+                     std::to_string(c.window_w) + "x" + std::to_string(c.window_h));
+        SceneTree scene;
+        const Rect box{100, 400, 400, 120};
+        auto* label = scene.root().add<Label>("Text", c.text, c.size);
+        label->position = {box.x, box.y};
+        label->size = {box.w, box.h};
+        label->style.bold = c.bold;
+        label->style.align = TextAlign::Center;
+
+        Offscreen off(*fonts, log, c.window_w, c.window_h);
+        ASSERT_TRUE(off.ok()) << off.error();
+        off.begin_frame();
+        off.renderer()->clear(Color(0, 0, 0));
+        scene.draw(*off.renderer());
+
+        const double k = off.renderer()->viewport().scale();
+        const Vec2 top_left = off.renderer()->viewport().to_pixels(Vec2{box.x, box.y});
+        int top = off.height(), bottom = -1;
+        for (int y = 0; y < off.height(); ++y)
+            for (int x = int(top_left.x); x < int(top_left.x + box.w * k); ++x)
+                if (off.pixel(x, y).r > 110) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(bottom, top) << "no ink drawn";
+        const double ink_middle = (top + bottom + 1) / 2.0;
+        const double box_middle = top_left.y + box.h * k / 2;
+        EXPECT_NEAR(ink_middle, box_middle, 1.5);
+    }
+}
