@@ -49,6 +49,8 @@ using MeasureText = std::function<double(const std::u32string&)>;
 // With `phrases`, lines end after a space or a punctuation mark (or at a newline) where they
 // can, so a list like "战斗奖励、资源箱、商店" breaks between its items and a sentence
 // between its clauses; a phrase wider than the line breaks as it would without.
+// A paragraph never ends on a line of one character (with its closing mark) where the
+// piece before it can go down too without adding a line.
 std::vector<TextLine> lay_out_text(const std::vector<TextRun>& runs, double width, const MeasureText& measure,
                                    bool phrases = false);
 

@@ -93,6 +93,17 @@ TEST(TextLayout, PhrasesBreakOnlyAfterPunctuationOrSpaces) {
     }
 }
 
+TEST(TextLayout, AParagraphDoesNotEndOnALoneCharacter) {
+    const BreakCase cases[] = {
+        {"the character before goes down with it", "一二三四五六七八九十。", 50, "一二三四五|六七八|九十。"},
+        {"so at each paragraph's end", "一二三四五六\n七八九十百千", 50, "一二三四|五六|七八九十|百千"},
+        {"two characters make a line", "一二三四五六七", 50, "一二三四五|六七"},
+        {"a number is not split to fill the line", "速度x1.25倍", 50, "速度|x1.25|倍"},
+        {"a line of its own is left as it is", "一二三\n四", 50, "一二三|四"},
+    };
+    for (const BreakCase& c : cases) EXPECT_EQ(lines_of(c.text, c.width), c.lines) << c.what;
+}
+
 TEST(TextLayout, KeepsEachRunsColourAcrossABreakInsideAWord) {
     const Color red(255, 0, 0);
     const std::vector<TextRun> runs{{U"暴击提升", Color()}, {U"20", red}, {U"%", Color()}};
