@@ -27,7 +27,8 @@ foreach(d ${test_dirs})
   target_link_libraries(${tname} PRIVATE test_support starhive_app GTest::gtest_main)
   # The simulator's arithmetic is tested in-process too.
   if(tname STREQUAL "test_tools_sim")
-    target_sources(${tname} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tools/simulate/CampaignFigures.cpp)
+    target_sources(${tname} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tools/simulate/CampaignFigures.cpp
+                                    ${CMAKE_CURRENT_SOURCE_DIR}/tools/simulate/OreHunt.cpp)
   endif()
   # A fixture in an anonymous namespace is fine in a test file; batched into one unity
   # source, GCC takes the file for a header and warns about it.

@@ -15,8 +15,10 @@
 #include "core/records/Ore.h"
 #include "core/records/Planet.h"
 #include "core/records/PlayerRecord.h"
+#include "core/records/Role.h"
 #include "engine/ui/Control.h"
 #include "explore/EventAnswer.h"
+#include "tools/simulate/OreHunt.h"
 #include "engine/ui/ScrollList.h"
 
 namespace game::sim {
@@ -244,8 +246,15 @@ void GreedyBot::buy_mines() {
         const double pool = pools();
         const MineChoice* best = nullptr;
         const auto cs = choices();
+        // A slot on the way to an ore a unit waits on comes before any payback.
+        const std::set<int> wanted = wanted_ores();
+        const auto planets = m_s.table<Planet>();
+        auto before = [&](const MineChoice& a, const MineChoice& b) {
+            const bool ta = leads_to_ore(a, planets, m_kinds, wanted), tb = leads_to_ore(b, planets, m_kinds, wanted);
+            return ta != tb ? ta : a.payback() < b.payback();
+        };
         for (const MineChoice& c : cs)
-            if (c.cost <= coins + pool && (!best || c.payback() < best->payback())) best = &c;
+            if (c.cost <= coins + pool && (!best || before(c, *best))) best = &c;
         if (!best) break;
         if (best->cost > coins) {
             harvest_all();
@@ -478,13 +487,25 @@ void GreedyBot::handle_planet_find() {
     // one whose mines earn nothing yet, so a replacement never costs income; in the short
     // visits after that the lowest grade's poorest, for the ores and units of higher grades.
     const bool patient = in_visits();
+    // In the visits a planet with a slot for an ore a unit waits on is kept, and a find with
+    // one no held planet offers replaces the poorest other planet, whatever its grade.
+    const std::set<int> wanted = wanted_ores();
+    const bool drawn_wanted = offers_ore(*drawn, m_kinds, ores_not_held(planets, m_kinds, wanted));
     const Planet* weakest = nullptr;
     double weakest_income = 0, total_income = 0;
     for (const Planet& pl : planets)
         if (pl.is_unlock == 2) total_income += planet_income(pl.planet_id);
     for (const Planet& pl : planets) {
         if (pl.is_unlock != 2 || pl.unlock_order == 1) continue;  // the first planet stays
+        if (offers_ore(pl, m_kinds, wanted)) continue;
         const double income = planet_income(pl.planet_id);
+        if (drawn_wanted) {
+            if (!weakest || income < weakest_income) {
+                weakest = &pl;
+                weakest_income = income;
+            }
+            continue;
+        }
         // A planet that earns much of the income is kept: its mines took long to raise.
         if (income > 0 && (!patient || income > 0.1 * total_income)) continue;
         if (!weakest || pl.planet_lv < weakest->planet_lv || (pl.planet_lv == weakest->planet_lv && income < weakest_income)) {
@@ -492,7 +513,7 @@ void GreedyBot::handle_planet_find() {
             weakest_income = income;
         }
     }
-    if (!weakest || drawn->planet_lv <= weakest->planet_lv || !m_s.shown("ExploreScreen/ReplacePlanet")) return;
+    if (!weakest || (!drawn_wanted && drawn->planet_lv <= weakest->planet_lv) || !m_s.shown("ExploreScreen/ReplacePlanet")) return;
     m_s.press("ExploreScreen/ReplacePlanet");
     m_s.advance(0.3);
     if (!m_s.press("ExploreScreen/ReplaceSelect/ReplaceSlot" + std::to_string(weakest->unlock_order))) {
@@ -511,6 +532,10 @@ void GreedyBot::handle_planet_find() {
     }
     m_s.advance(1.0);
     if (m_s.player().replace_planet_num > p.replace_planet_num) ++m_counters.planets_taken;
+}
+
+std::set<int> GreedyBot::wanted_ores() {
+    return in_visits() ? ores_units_wait_on(m_s.table<Role>(), m_s.table<Ore>()) : std::set<int>{};
 }
 
 double GreedyBot::planet_income(int planet_id) {

@@ -102,6 +102,8 @@ private:
     void use_exchange();
     bool wanted_from_exchange(int currency);
     double coins_kept_for_mines();
+    // Ores a hidden unit still lacks: kept empty while playing on, so the opening stays as tuned.
+    std::set<int> wanted_ores();
     // The exchange offers the campaign wants and their prices, for a stall line.
     std::string exchange_shortfall();
 
