@@ -107,7 +107,7 @@ FontLibrary::Size& FontLibrary::size_in_use(int pixel_size, bool bold) {
         m_sizes.front().last_frame = m_frame;
         return m_sizes.front();
     }
-    m_sizes.push_front(Size{pixel_size, bold, m_frame, {}});
+    m_sizes.push_front(Size{pixel_size, bold, m_frame, {}, std::nullopt});
     return m_sizes.front();
 }
 
