@@ -58,6 +58,7 @@ void SoundManager::load(const std::string& name, Player& player) {
     if (!ok) m_log.line("SoundManager: could not load sound '" + name + "'");
     m_synthesis->release(i);
     player.unloaded = -1;
+    player.let_go = false;
     --m_unloaded;
 }
 
@@ -66,11 +67,6 @@ void SoundManager::load_ready() {
     for (auto* group : {&m_sfx, &m_bgm})
         for (auto& [name, player] : *group)
             if (player.unloaded >= 0 && m_synthesis->ready(static_cast<std::size_t>(player.unloaded))) load(name, player);
-}
-
-void SoundManager::load_layers_of(const std::string& track) {
-    for (auto& [name, layer] : m_bgm)
-        if (layer.leader == track) load(name, layer);
 }
 
 void SoundManager::let_silent_music_go(double dt) {
@@ -82,6 +78,7 @@ void SoundManager::let_silent_music_go(double dt) {
         if (player.silent < kMusicKeptSilentSeconds) continue;
         m_audio.forget_stream(name);
         player.unloaded = player.recipe;
+        player.let_go = true;
         player.silent = 0;
         ++m_unloaded;
     }
@@ -149,11 +146,37 @@ void SoundManager::play_bgm(const std::string& name) {
             fade_out(player);
             end_layers_of(other);
         }
-    Player& player = it->second;
-    load(name, player);
-    load_layers_of(name);  // made now rather than when a layer rises mid-track
-    player.voice = m_audio.fade_in(name, kMusicBus, player.loop, kMusicFadeSeconds);
+    m_asked_bgm.clear();
+    if (ask_for_track(name)) start_bgm(name, it->second);
+    else m_asked_bgm = name;
     tell("bgm", name);
+}
+
+// True when the track and its layers are all with the backend. One the start-up worker has
+// not reached yet is made now, as any sound is; one let go is made again on a worker, not in
+// this frame. Layers are made with their track rather than when one rises mid-track.
+bool SoundManager::ask_for_track(const std::string& track) {
+    bool ready = true;
+    for (auto& [name, player] : m_bgm) {
+        if ((name != track && player.leader != track) || player.unloaded < 0) continue;
+        if (!player.let_go) {
+            load(name, player);
+            continue;
+        }
+        m_synthesis->make_soon(static_cast<std::size_t>(player.unloaded));
+        ready = false;
+    }
+    return ready;
+}
+
+void SoundManager::start_bgm(const std::string& name, Player& player) {
+    player.voice = m_audio.fade_in(name, kMusicBus, player.loop, kMusicFadeSeconds);
+}
+
+void SoundManager::start_asked_bgm() {
+    if (m_asked_bgm.empty() || !ask_for_track(m_asked_bgm)) return;
+    start_bgm(m_asked_bgm, m_bgm[m_asked_bgm]);
+    m_asked_bgm.clear();
 }
 
 void SoundManager::stop_bgm(const std::string& name) {
@@ -162,6 +185,7 @@ void SoundManager::stop_bgm(const std::string& name) {
         m_log.line("SoundManager: no music named '" + name + "' to stop");
         return;
     }
+    if (m_asked_bgm == name) m_asked_bgm.clear();
     fade_out(it->second);
     end_layers_of(name);
     tell("bgm_stop", name);
@@ -216,6 +240,7 @@ double SoundManager::bus_volume_db(int bus) const { return m_audio.bus_volume_db
 
 void SoundManager::update(double dt) {
     load_ready();
+    start_asked_bgm();
     let_silent_music_go(dt);
     drop_finished_mining();
 }

@@ -54,7 +54,9 @@ public:
     // Stops the effect; for "Mining", every mining voice.
     void stop_sfx(const std::string& name);
     // Starts the track from its beginning, looping, fading in while whatever track played
-    // fades out; a playing track starts over the same way.
+    // fades out; a playing track starts over the same way. A track let go is made again on
+    // the worker and starts, with its layers, at the first update() it is ready (unless
+    // another track was asked for meanwhile).
     void play_bgm(const std::string& name);
     // Fades the track out, with its layers.
     void stop_bgm(const std::string& name);
@@ -90,6 +92,7 @@ private:
         int unloaded = -1;  // recipe of m_synthesis not yet given to the backend
         int recipe = -1;    // its recipe in m_synthesis, if it is synthesised
         double silent = 0;  // seconds a synthesised track has not sounded
+        bool let_go = false;  // unloaded after silence: made again on the worker
         bool stream = false;  // music: mixed from its own compact samples
         std::string leader;   // a layer's track
         double gain = 0.0;    // a layer's gain
@@ -101,8 +104,10 @@ private:
     void add_recipes(const std::vector<SoundRecipe>& recipes);
     void load(const std::string& name, Player& player);
     void load_ready();
-    void load_layers_of(const std::string& track);
     void let_silent_music_go(double dt);
+    bool ask_for_track(const std::string& track);
+    void start_bgm(const std::string& name, Player& player);
+    void start_asked_bgm();
     void start(const std::string& name, Player& player, int bus, double offset);
     void play_mining();
     void drop_finished_mining();
@@ -115,6 +120,7 @@ private:
     std::deque<engine::VoiceId> m_mining_voices;  // oldest first
     std::unique_ptr<SoundSynthesis> m_synthesis;
     int m_unloaded = 0;
+    std::string m_asked_bgm;  // a track being made again, to start when ready
     struct ListenerEntry {
         int id;
         Listener fn;

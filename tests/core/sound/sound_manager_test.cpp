@@ -302,14 +302,20 @@ public:
     engine::VoiceId next = 1;
 };
 
+// Updates, with no game time passing, until `done` holds; the bound is only a safety net.
+template <typename Done>
+void wait_for(SoundManager& sound, Done done) {
+    for (int i = 0; i < 60000 && !done(); ++i) {
+        sound.update(0.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 // Waits until every sound is made and handed to the backend. No game time passes meanwhile,
 // so how long the worker takes (many seconds in a sanitized build on a busy machine) cannot
 // count as silence; the bound is only a safety net.
 void wait_for_every_sound(SoundManager& sound, const SampleBackend& audio) {
-    for (int i = 0; i < 60000 && audio.frames.size() < sound_recipes().size(); ++i) {
-        sound.update(0.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    wait_for(sound, [&] { return audio.frames.size() >= sound_recipes().size(); });
 }
 
 TEST(SoundManagerFromRecipes, SilentBackendGetsEveryLengthAtOnce) {
@@ -357,14 +363,58 @@ TEST(SoundManagerFromRecipes, TracksSilentForAWhileAreLetGoAndMadeAgainWhenPlaye
     for (const char* gone : {"BattleBgm", "BattleBgmRise", "ExploreBgm"}) EXPECT_FALSE(held(gone)) << gone;
     EXPECT_TRUE(held("RoleDie"));  // effects stay
 
-    // Played again: made on the spot, the same, with its layer.
+    // Played again: the frame asking does not make it; the worker does, the same, with its
+    // layer, and the track starts once both are there.
+    const std::size_t played_before = audio.played.size();
     sound.play_bgm("BattleBgm");
-    EXPECT_EQ(audio.played.back(), "BattleBgm");
+    EXPECT_FALSE(held("BattleBgm"));
+    EXPECT_FALSE(held("BattleBgmRise"));
+    EXPECT_FALSE(sound.is_bgm_playing("BattleBgm"));
+    EXPECT_FALSE(sound.is_bgm_playing("MiningBgm"));  // the scene's change is not held up
+    wait_for(sound, [&] { return sound.is_bgm_playing("BattleBgm"); });
+    EXPECT_EQ(std::vector<std::string>(audio.played.begin() + played_before, audio.played.end()),
+              (std::vector<std::string>{"BattleBgm"}));
     for (const char* name : {"BattleBgm", "BattleBgmRise"}) EXPECT_EQ(audio.frames[name], find_recipe(name)->frames) << name;
     play_on(SoundManager::kMusicKeptSilentSeconds + 1);
     EXPECT_FALSE(held("MiningBgm"));  // faded out when the battle's track began
     EXPECT_TRUE(held("BattleBgm"));
     EXPECT_TRUE(held("BattleBgmRise"));  // a layer stays while its track plays
+}
+
+// Scenes changing again while a track let go is being made: the track asked for last plays,
+// and one stopped before it was ready never starts.
+TEST(SoundManagerFromRecipes, OfTracksAskedForWhileOneIsMadeTheLastPlays) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> asked;  // "-Name" stops it
+        const char* playing;             // "" for none
+    };
+    const Case cases[] = {
+        {"two let go in a row", {"BattleBgm", "ExploreBgm"}, "ExploreBgm"},
+        {"let go, then one still held", {"BattleBgm", "MiningBgm"}, "MiningBgm"},
+        {"back to the first", {"BattleBgm", "ExploreBgm", "BattleBgm"}, "BattleBgm"},
+        {"stopped before ready", {"BattleBgm", "-BattleBgm"}, ""},
+    };
+    for (const Case& c : cases) {
+        SampleBackend audio;
+        engine::Log log;
+        log.set_echo_to_stderr(false);
+        SoundManager sound(audio, log);
+        wait_for_every_sound(sound, audio);
+        sound.play_bgm("MiningBgm");
+        for (double t = 0; t <= SoundManager::kMusicKeptSilentSeconds; t += 0.5) sound.update(0.5);
+        ASSERT_EQ(audio.frames.count("ExploreBgm"), 0u) << c.what;
+        for (const std::string& a : c.asked) {
+            if (a[0] == '-') sound.stop_bgm(a.substr(1));
+            else sound.play_bgm(a);
+        }
+        wait_for(sound, [&] {
+            return std::all_of(c.asked.begin(), c.asked.end(), [&](const std::string& a) { return a[0] == '-' || audio.frames.count(a); });
+        });
+        sound.update(0.0);
+        for (const char* track : {"MiningBgm", "BattleBgm", "ExploreBgm"})
+            EXPECT_EQ(sound.is_bgm_playing(track), std::string(track) == c.playing) << c.what << ": " << track;
+    }
 }
 
 // Scenes switch the music through the director alone: entering a scene starts its track and
