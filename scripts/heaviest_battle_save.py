@@ -11,13 +11,10 @@ import json
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from max_load_save import table  # noqa: E402  (the shipped tables, read one way)
+
 SQUAD = 4
-
-
-def table(name):
-    with open(os.path.join(ROOT, "file", name + ".json"), encoding="utf-8") as f:
-        return json.load(f)["data"]
 
 
 def main():
